@@ -1,0 +1,11 @@
+// Entry of sortlab. The program takes no arguments and reads no environment or files.
+#include <iostream>
+
+#include "app/mainloop.h"
+
+int main() {
+    // The standard streams get buffers of their own instead of the C library's, so the console can
+    // tell input that is already waiting from a read that would block.
+    std::ios::sync_with_stdio(false);
+    return sortlab::START();
+}

@@ -1,0 +1,22 @@
+// The program-wide state: the work array and the figures that every screen reads and writes.
+// All of it lives for the whole run and is zero at start; nothing is allocated while it runs.
+#pragma once
+
+#include <cstdint>
+
+namespace sortlab {
+
+using SMALLINT = std::int16_t;  // array values, positions, loop indices, answers, series count
+using REAL = double;            // checksum and counters: whole numbers beyond the 16-bit range
+
+inline constexpr SMALLINT N = 200;  // number of values in the work array
+
+inline SMALLINT A[N + 1];  // the work array at positions 1..N; position 0 is never used
+inline REAL CHECK;         // checksum of the last screen: A[1] + ... + A[N]
+inline SMALLINT SER;       // series count of the last listing
+inline REAL M;             // moves made by the last sort
+inline REAL C;             // comparisons made by the last sort
+inline SMALLINT PV;        // values already printed on the current listing line (0..9)
+inline SMALLINT SEL;       // the last menu answer
+
+}  // namespace sortlab

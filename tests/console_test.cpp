@@ -1,0 +1,223 @@
+// The number formats and the reader of answers, one table each, and every 16-bit value read back
+// in every base.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "support.h"
+
+using sortlab::Read;
+using sortlab::SMALLINT;
+using testing_support::Console;
+
+namespace {
+
+TEST(NumberFormats, IntegersAndRealsAreRightAlignedAndNeverCut) {
+    struct Row {
+        bool real;
+        double value;
+        int width;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {false, 7, 4, "   7"},           {false, 20100, 10, "     20100"},
+        {false, 123456, 4, "123456"},    {false, -5, 4, "  -5"},
+        {false, 0, 4, "   0"},           {false, -32768, 6, "-32768"},
+        {false, 200, 0, "200"},          {true, 0.0, 6, "     0"},
+        {true, 127.0, 6, "   127"},      {true, 58229.0, 6, " 58229"},
+        {true, 1234567.0, 6, "1234567"}, {true, 20100.0, 10, "     20100"},
+    };
+    for (const Row& row : rows) {
+        Console console;
+        if (row.real) {
+            sortlab::WRITEREAL(row.value, row.width);
+        } else {
+            sortlab::WRITEINT(static_cast<long>(row.value), row.width);
+        }
+        EXPECT_EQ(console.output(), row.shown) << row.value << " in " << row.width;
+    }
+}
+
+TEST(NumberFormats, TextLinesAndClearScreen) {
+    Console console;
+    sortlab::CLRSCR();
+    sortlab::WRITETEXT("ab");
+    sortlab::WRITELINE("cd");
+    sortlab::ENDLINE();
+    EXPECT_EQ(console.output(),
+              "\x1b[H\x1b[2J"
+              "abcd\n\n");
+}
+
+struct ReadRow {
+    std::string typed;
+    Read kind;
+    SMALLINT value;    // the answer, when kind is NUMBER
+    std::string rest;  // the input left for the next read
+};
+
+void expect_read(const ReadRow& row) {
+    Console console(row.typed);
+    SMALLINT answer = 12345;
+    const Read kind = sortlab::READANSWER(answer);
+    const std::string shown = row.typed.size() > 40 ? row.typed.substr(0, 40) + "..." : row.typed;
+    EXPECT_EQ(kind, row.kind) << '"' << shown << '"';
+    EXPECT_EQ(answer, row.kind == Read::NUMBER ? row.value : 0) << '"' << shown << '"';
+    EXPECT_EQ(console.rest(), row.rest) << '"' << shown << '"';
+    // Only the end of input prints anything: one line end.
+    EXPECT_EQ(console.output(), kind == Read::END ? "\n" : "") << '"' << shown << '"';
+}
+
+TEST(ReadAnswer, WholeNumbersInEveryForm) {
+    const ReadRow rows[] = {
+        {"7\n", Read::NUMBER, 7, ""},
+        {"  3\n", Read::NUMBER, 3, ""},
+        {"\n  3\nnext\n", Read::NUMBER, 3, "next\n"},
+        {"\n\n\t \r\n3\n", Read::NUMBER, 3, ""},
+        {"\x7f\x01"
+         "3\n",
+         Read::NUMBER, 3, ""},
+        {"2 3\nnext\n", Read::NUMBER, 2, "next\n"},
+        {"3\r\n5\n", Read::NUMBER, 3, "5\n"},
+        {"3", Read::NUMBER, 3, ""},
+        {"3 and more", Read::NUMBER, 3, ""},
+        {"007\n", Read::NUMBER, 7, ""},
+        {"$3\n", Read::NUMBER, 3, ""},
+        {"+3\n", Read::NUMBER, 3, ""},
+        {"-0\n", Read::NUMBER, 0, ""},
+        {"0\n", Read::NUMBER, 0, ""},
+        {"-1\n", Read::NUMBER, -1, ""},
+        {"$1a\n", Read::NUMBER, 26, ""},
+        {"$1A\n", Read::NUMBER, 26, ""},
+        {"x1A\n", Read::NUMBER, 26, ""},
+        {"X1a\n", Read::NUMBER, 26, ""},
+        {"0x1A\n", Read::NUMBER, 26, ""},
+        {"0X1A\n", Read::NUMBER, 26, ""},
+        {"0x001A\n", Read::NUMBER, 26, ""},
+        {"-$1A\n", Read::NUMBER, -26, ""},
+        {"+$1A\n", Read::NUMBER, 26, ""},
+        {"-x1A\n", Read::NUMBER, -26, ""},
+        {"-0x1A\n", Read::NUMBER, -26, ""},
+        {"+0X1a\n", Read::NUMBER, 26, ""},
+        {"%101\n", Read::NUMBER, 5, ""},
+        {"-%101\n", Read::NUMBER, -5, ""},
+        {"+%101\n", Read::NUMBER, 5, ""},
+        {"&17\n", Read::NUMBER, 15, ""},
+        {"-&17\n", Read::NUMBER, -15, ""},
+        {"+&17\n", Read::NUMBER, 15, ""},
+        {std::string(5000, '0') + "3\n", Read::NUMBER, 3, ""},
+        {"-" + std::string(5000, '0') + "3\n", Read::NUMBER, -3, ""},
+        {"$" + std::string(5000, '0') + "F\n", Read::NUMBER, 15, ""},
+    };
+    for (const ReadRow& row : rows) {
+        expect_read(row);
+    }
+}
+
+TEST(ReadAnswer, RangeLimitsAndOnePastThemInEveryBase) {
+    const ReadRow rows[] = {
+        {"32767\n", Read::NUMBER, 32767, ""},
+        {"-32768\n", Read::NUMBER, -32768, ""},
+        {"32768\n", Read::NONE, 0, ""},
+        {"-32769\n", Read::NONE, 0, ""},
+        {"$7FFF\n", Read::NUMBER, 32767, ""},
+        {"-$8000\n", Read::NUMBER, -32768, ""},
+        {"$8000\n", Read::NONE, 0, ""},
+        {"-$8001\n", Read::NONE, 0, ""},
+        {"$FFFF\n", Read::NONE, 0, ""},
+        {"0x7fff\n", Read::NUMBER, 32767, ""},
+        {"0x8000\n", Read::NONE, 0, ""},
+        {"-0x8000\n", Read::NUMBER, -32768, ""},
+        {"-x8001\n", Read::NONE, 0, ""},
+        {"%111111111111111\n", Read::NUMBER, 32767, ""},
+        {"%1000000000000000\n", Read::NONE, 0, ""},
+        {"-%1000000000000000\n", Read::NUMBER, -32768, ""},
+        {"-%1000000000000001\n", Read::NONE, 0, ""},
+        {"&77777\n", Read::NUMBER, 32767, ""},
+        {"&100000\n", Read::NONE, 0, ""},
+        {"-&100000\n", Read::NUMBER, -32768, ""},
+        {"-&100001\n", Read::NONE, 0, ""},
+        {"65538\n", Read::NONE, 0, ""},
+        {"4294967298\n", Read::NONE, 0, ""},
+        {"-4294967298\n", Read::NONE, 0, ""},
+        {"18446744073709551618\n", Read::NONE, 0, ""},
+        {"$10002\n", Read::NONE, 0, ""},
+        {std::string(100000, '9') + "\n", Read::NONE, 0, ""},
+    };
+    for (const ReadRow& row : rows) {
+        expect_read(row);
+    }
+}
+
+TEST(ReadAnswer, GroupsThatAreNoWholeNumber) {
+    const char* const groups[] = {
+        "abc", "2x",  "$",   "0x",       "0X",        "x",     "X",    "%",     "&",    "+",   "-",
+        "1.5", "$-5", "x-5", "%2",       "&8",        "1a",    "00x1", "0x0x1", "--1",  "+-1", "3-",
+        "$G",  "1,5", "1e3", "\xc3\xa9", "3\xc3\xa9", "0b101", "x+1",  "++1",   "\x80",
+    };
+    for (const char* group : groups) {
+        expect_read({std::string(group) + "\nnext\n", Read::NONE, 0, "next\n"});
+        expect_read({std::string(group) + " 3\nnext\n", Read::NONE, 0, "next\n"});
+    }
+}
+
+TEST(ReadAnswer, EndOfInputBeforeAnyAnswer) {
+    for (const char* typed : {"", " ", "\n", "\n\n  \t\r\n", "\x7f"}) {
+        expect_read({typed, Read::END, 0, ""});
+    }
+}
+
+TEST(ReadAnswer, EveryValueReadsBackInEveryBase) {
+    auto in_base = [](long magnitude, int base) {
+        std::string digits;
+        do {
+            digits.insert(digits.begin(), "0123456789ABCDEF"[magnitude % base]);
+            magnitude /= base;
+        } while (magnitude > 0);
+        return digits;
+    };
+    const char* const hex_prefixes[] = {"$", "x", "X", "0x", "0X"};
+    std::string typed;
+    for (long value = -32768; value <= 32767; ++value) {
+        const long magnitude = value < 0 ? -value : value;
+        const std::string sign = value < 0 ? "-" : (value % 3 == 0 ? "+" : "");
+        typed += sign + in_base(magnitude, 10) + "\n";
+        typed += sign + hex_prefixes[magnitude % 5] + in_base(magnitude, 16) + "\n";
+        typed += sign + "%" + in_base(magnitude, 2) + "\n";
+        typed += sign + "&" + in_base(magnitude, 8) + " tail\n";
+    }
+    Console console(typed);
+    for (long value = -32768; value <= 32767; ++value) {
+        for (int form = 0; form < 4; ++form) {
+            SMALLINT answer = 0;
+            ASSERT_EQ(sortlab::READANSWER(answer), Read::NUMBER) << value << " form " << form;
+            ASSERT_EQ(answer, value) << "form " << form;
+        }
+    }
+    SMALLINT answer = 0;
+    EXPECT_EQ(sortlab::READANSWER(answer), Read::END);
+}
+
+TEST(WaitEnter, DropsOneLineWhateverItHolds) {
+    struct Row {
+        std::string typed;
+        bool going;
+        std::string rest;
+    };
+    const Row rows[] = {
+        {"\nnext\n", true, "next\n"},
+        {"3 4 abc\nnext\n", true, "next\n"},
+        {std::string(100000, 'z') + "\nnext", true, "next"},
+        {"last line without a line end", true, ""},
+        {"", false, ""},
+    };
+    for (const Row& row : rows) {
+        Console console(row.typed);
+        EXPECT_EQ(sortlab::WAITENTER(), row.going) << row.typed.substr(0, 30);
+        EXPECT_EQ(console.rest(), row.rest);
+        EXPECT_EQ(console.output(), row.going ? "" : "\n");
+    }
+}
+
+}  // namespace

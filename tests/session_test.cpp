@@ -1,0 +1,116 @@
+// The built program end to end: typed input on a pipe or a pseudo-terminal, the whole output, the
+// exit status and the time it takes to end.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <poll.h>
+#include <chrono>
+
+#include "support.h"
+
+using namespace testing_support;
+
+namespace {
+
+const std::string MENU = CLS + MAIN_MENU;
+const std::string START = CLS;  // start-up clears the screen before the first menu
+
+TEST(Session, ViewAnswerRedrawAndExitAsAWholeTranscript) {
+    const Outcome run = run_program("  3\n\n7\n\n4\n");
+    EXPECT_EQ(run.out, START + MENU + view_screen(Values{}) + MENU + MENU);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(Session, EndOfInputEndsTheProgramAtEveryKindOfRead) {
+    struct Row {
+        const char* typed;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"", START + MENU + "\n"},                             // at the main menu
+        {"\n \n", START + MENU + "\n"},                        // after empty lines
+        {"3\n", START + MENU + view_screen(Values{}) + "\n"},  // at a wait for Enter
+        {"3", START + MENU + view_screen(Values{}) + "\n"},    // a last line without a line end
+        {"3\nx", START + MENU + view_screen(Values{}) + MENU + "\n"},
+    };
+    for (const Row& row : rows) {
+        const auto started = std::chrono::steady_clock::now();
+        const Outcome run = run_program(row.typed, 10);
+        EXPECT_FALSE(run.timed_out) << '"' << row.typed << '"';
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_EQ(run.out, row.shown) << '"' << row.typed << '"';
+        EXPECT_EQ(run.status, 0) << '"' << row.typed << '"';
+    }
+}
+
+// Reads from the terminal's master side until the text has come or the time is up.
+bool await(int master, std::string& seen, const std::string& text, int milliseconds = 5000) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (seen.find(text) == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd fd{master, POLLIN, 0};
+        if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) {
+            continue;
+        }
+        char buffer[4096];
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) {
+            return false;
+        }
+        seen.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+TEST(Session, TypingOnATerminalWithBackspace) {
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl(SORTLAB_EXE, "sortlab", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // A terminal turns the line end into CR LF on output.
+    auto on_terminal = [](std::string text) {
+        std::string shown;
+        for (char ch : text) {
+            if (ch == '\n') {
+                shown += '\r';
+            }
+            shown += ch;
+        }
+        return shown;
+    };
+    std::string seen;
+    // The whole menu must be on the screen before the program blocks on its read.
+    ASSERT_TRUE(await(master, seen, on_terminal(MAIN_MENU))) << seen;
+    ASSERT_EQ(write(master,
+                    "5\x7f"
+                    "3\r",
+                    4),
+              4);  // 5, Backspace, 3, Enter
+    const std::string zero_view = SORTED_HEADER + listing(Values{}) + summary(0, 0);
+    ASSERT_TRUE(await(master, seen, on_terminal(zero_view))) << seen;
+    ASSERT_EQ(write(master, "\r", 1), 1);
+    seen.clear();
+    ASSERT_TRUE(await(master, seen, on_terminal(MAIN_MENU))) << seen;
+    ASSERT_EQ(write(master, "4\r", 2), 2);
+    int status = -1;
+    for (int tries = 0; tries < 500 && waitpid(pid, &status, WNOHANG) == 0; ++tries) {
+        std::string ignored;
+        await(master, ignored, "never", 10);
+    }
+    close(master);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
