@@ -35,6 +35,9 @@ TEST(Session, EndOfInputEndsTheProgramAtEveryKindOfRead) {
         {"3\n", START + MENU + view_screen(Values{}) + "\n"},  // at a wait for Enter
         {"3", START + MENU + view_screen(Values{}) + "\n"},    // a last line without a line end
         {"3\nx", START + MENU + view_screen(Values{}) + MENU + "\n"},
+        {"1\n", START + MENU + CLS + FILL_MENU + "\n"},  // at the fill menu
+        {"1\n2\n", START + MENU + CLS + FILL_MENU + CLS + FILL_HEADER + listing(ascending()) +
+                       summary(199, 20100) + "\n"},  // after a fill
     };
     for (const Row& row : rows) {
         const auto started = std::chrono::steady_clock::now();

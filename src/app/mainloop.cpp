@@ -2,8 +2,12 @@
 // of input, or once the output can no longer be written.
 #include "app/mainloop.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include "array/listing.h"
 #include "console/console.h"
+#include "fill/fill.h"
 
 namespace sortlab {
 
@@ -22,6 +26,9 @@ void MAINLOOP() {
             return;
         }
         switch (SEL) {
+            case 1:
+                GOING = FILLMENU();
+                break;
             case 3:
                 GOING = VIEW();
                 break;
@@ -36,6 +43,10 @@ void MAINLOOP() {
 int START() {
     OPENCONSOLE();
     CLRSCR();
+    // The millisecond count since the system started, truncated to 32 bits, as the seed.
+    const auto UPTIME = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    RNG.seed(static_cast<std::uint32_t>(UPTIME.count()));
     MAINLOOP();
     return CLOSECONSOLE();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace sortlab {
 
@@ -18,5 +19,6 @@ inline REAL M;             // moves made by the last sort
 inline REAL C;             // comparisons made by the last sort
 inline SMALLINT PV;        // values already printed on the current listing line (0..9)
 inline SMALLINT SEL;       // the last menu answer
+inline std::mt19937 RNG;   // generator of the random fill, seeded once at start-up
 
 }  // namespace sortlab

@@ -1,0 +1,134 @@
+// The fill menu and the fills: the generator's draws, the fill screens as whole transcripts, and
+// answers that fill nothing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+
+#include "app/mainloop.h"
+#include "fill/fill.h"
+#include "support.h"
+
+using namespace testing_support;
+
+namespace {
+
+const std::string MENU = CLS + MAIN_MENU;
+const std::string FILLS = CLS + FILL_MENU;
+
+std::string fill_screen(const Values& values) {
+    return CLS + FILL_HEADER + listing(values) + summary_of(values);
+}
+
+// The 200 values of the listing that follows the header in this text.
+Values listed(const std::string& text, const std::string& header) {
+    Values values{};
+    std::size_t at = text.find(header);
+    EXPECT_NE(at, std::string::npos);
+    at += header.size();
+    for (int i = 0; i < 200; ++i) {
+        values[i] = static_cast<sortlab::SMALLINT>(std::stoi(text.substr(at, 4)));
+        at += i % 10 == 9 ? 5 : 4;
+    }
+    return values;
+}
+
+class Fill : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        set_array(Values{});
+        sortlab::RNG.seed(5489);
+    }
+};
+
+TEST_F(Fill, DrawsAreTheUpperHalfOfTheOutputTimes200) {
+    std::mt19937 reference(5489);
+    EXPECT_EQ(reference(), 3499211612u);
+    EXPECT_EQ(reference(), 581869302u);
+    EXPECT_EQ(reference(), 3890346734u);
+    EXPECT_EQ(sortlab::DRAW(), 162);
+    EXPECT_EQ(sortlab::DRAW(), 27);
+    EXPECT_EQ(sortlab::DRAW(), 181);
+}
+
+TEST_F(Fill, AscendingAndDescendingScreens) {
+    struct Row {
+        const char* typed;
+        Values values;
+        long series;
+    };
+    const Row rows[] = {
+        {"1\n2\n\n4\n", ascending(), 199},
+        {"1\n3\n\n4\n", descending(), 0},
+        {"  1 9\n\n  3   \nanything\n4\n", descending(), 0},
+    };
+    for (const Row& row : rows) {
+        Console console(row.typed);
+        sortlab::MAINLOOP();
+        const std::string screen =
+            CLS + FILL_HEADER + listing(row.values) + summary(row.series, 20100);
+        EXPECT_EQ(console.output(), MENU + FILLS + screen + MENU) << row.typed;
+        EXPECT_EQ(array_now(), row.values);
+    }
+}
+
+TEST_F(Fill, RandomFillListsTheDrawsOfTheOneStream) {
+    // Two random fills in one run take the next 200 draws each.
+    std::mt19937 reference(5489);
+    Values first{};
+    Values second{};
+    for (Values* values : {&first, &second}) {
+        for (auto& value : *values) {
+            value = static_cast<sortlab::SMALLINT>((std::uint64_t{reference()} * 200) >> 32);
+        }
+    }
+    Console console("1\n1\n\n1\n1\n\n4\n");
+    sortlab::MAINLOOP();
+    const std::string text = console.output();
+    EXPECT_EQ(text, MENU + FILLS + fill_screen(first) + MENU + FILLS + fill_screen(second) + MENU);
+    EXPECT_EQ(array_now(), second);
+    EXPECT_NE(first, second);
+}
+
+TEST_F(Fill, RandomValuesStayInRangeAndTheChecksumIsTheirSum) {
+    sortlab::RNG.seed(20261231);
+    std::set<int> seen;
+    for (int round = 0; round < 50; ++round) {
+        Console console("\n");
+        ASSERT_TRUE(sortlab::FILL(sortlab::RANDOMFILL));
+        const std::string text = console.output();
+        const Values values = listed(text, FILL_HEADER);
+        EXPECT_EQ(text, fill_screen(values));  // the summary line holds the sum of the listing
+        EXPECT_EQ(values, array_now());
+        for (auto value : values) {
+            ASSERT_GE(value, 0);
+            ASSERT_LE(value, 199);
+            seen.insert(value);
+        }
+    }
+    EXPECT_EQ(seen.size(), 200u);  // 10,000 draws reach every value, and 200 is never one of them
+}
+
+TEST_F(Fill, AnswersThatNameNoFillLeaveTheArray) {
+    Values before = ascending();
+    before[0] = 77;
+    set_array(before);
+    for (const char* answer : {"0", "4", "-3", "abc", "65538", "$", "32767"}) {
+        Console console("1\n" + std::string(answer) + "\n3\n\n4\n");
+        sortlab::MAINLOOP();
+        EXPECT_EQ(console.output(), MENU + FILLS + MENU + view_screen(before) + MENU) << answer;
+        EXPECT_EQ(array_now(), before) << answer;
+    }
+}
+
+TEST_F(Fill, FillingAgainReplacesTheWholeArray) {
+    Console console("1\n2\n\n1\n3\n\n3\n\n4\n");
+    sortlab::MAINLOOP();
+    const std::string asc = CLS + FILL_HEADER + listing(ascending()) + summary(199, 20100);
+    const std::string desc = CLS + FILL_HEADER + listing(descending()) + summary(0, 20100);
+    EXPECT_EQ(console.output(),
+              MENU + FILLS + asc + MENU + FILLS + desc + MENU + view_screen(descending()) + MENU);
+}
+
+}  // namespace
