@@ -36,6 +36,9 @@ TEST(Session, EndOfInputEndsTheProgramAtEveryKindOfRead) {
         {"3", START + MENU + view_screen(Values{}) + "\n"},    // a last line without a line end
         {"3\nx", START + MENU + view_screen(Values{}) + MENU + "\n"},
         {"1\n", START + MENU + CLS + FILL_MENU + "\n"},  // at the fill menu
+        {"2\n", START + MENU + CLS + SORT_MENU + "\n"},  // at the sorting menu
+        {"2\n2\n", START + MENU + CLS + SORT_MENU + CLS + SORTED_HEADER + listing(Values{}) +
+                       summary(0, 0) + counters(0, 298) + "\n"},  // after a sort
         {"1\n2\n", START + MENU + CLS + FILL_MENU + CLS + FILL_HEADER + listing(ascending()) +
                        summary(199, 20100) + "\n"},  // after a fill
     };
@@ -47,6 +50,16 @@ TEST(Session, EndOfInputEndsTheProgramAtEveryKindOfRead) {
         EXPECT_EQ(run.out, row.shown) << '"' << row.typed << '"';
         EXPECT_EQ(run.status, 0) << '"' << row.typed << '"';
     }
+}
+
+TEST(Session, AscendingFillSortedByHoare) {
+    const Outcome run = run_program("1\n2\n\n2\n3\n\n4\n");
+    const std::string filled = CLS + FILL_HEADER + listing(ascending()) + summary(199, 20100);
+    const std::string report = CLS + SORTED_HEADER + listing(ascending()) + summary(199, 20100) +
+                               "M =    127 C =   1153\n";
+    EXPECT_EQ(run.out,
+              START + MENU + CLS + FILL_MENU + filled + MENU + CLS + SORT_MENU + report + MENU);
+    EXPECT_EQ(run.status, 0);
 }
 
 // Reads from the terminal's master side until the text has come or the time is up.

@@ -8,6 +8,7 @@
 #include "array/listing.h"
 #include "console/console.h"
 #include "fill/fill.h"
+#include "sort/sort.h"
 
 namespace sortlab {
 
@@ -28,6 +29,9 @@ void MAINLOOP() {
         switch (SEL) {
             case 1:
                 GOING = FILLMENU();
+                break;
+            case 2:
+                GOING = SORTMENU();
                 break;
             case 3:
                 GOING = VIEW();

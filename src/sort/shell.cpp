@@ -1,0 +1,35 @@
+// The Shell-method sort: one exchange pass along the chain 1, 1+D, 1+2D, ... for each gap D,
+// the gap halved after every pass down to 1, until no neighbours are out of order.
+#include "sort/sort.h"
+
+namespace sortlab {
+
+void SHELL() {
+    SMALLINT K = N;  // neighbour pairs out of order after the last pass; N lets the first pass run
+    SMALLINT D = N / 2;
+    while (K != 0) {
+        SMALLINT I = 1;
+        K = 0;
+        while (I + D <= N) {
+            if (A[I + D] < A[I]) {  // strictly less: equal values are never exchanged
+                const SMALLINT T = A[I];
+                A[I] = A[I + D];
+                C += 1;  // an exchange adds one more comparison
+                A[I + D] = T;
+                M += 1;
+            }
+            I = static_cast<SMALLINT>(I + D);  // along the chain by the whole gap
+            C += 1;                            // every step of the chain
+        }
+        if (D > 1) {
+            D = static_cast<SMALLINT>(D / 2);  // 100, 50, 25, 12, 6, 3, 1, then 1 for good
+        }
+        for (SMALLINT J = 1; J <= N - 1; ++J) {  // the neighbour check counts nothing
+            if (A[J] > A[J + 1]) {
+                ++K;
+            }
+        }
+    }
+}
+
+}  // namespace sortlab

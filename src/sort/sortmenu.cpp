@@ -1,0 +1,51 @@
+// The sorting menu and the sort run, the frame that is the same around all three methods.
+#include "array/listing.h"
+#include "console/console.h"
+#include "sort/sort.h"
+
+namespace sortlab {
+
+bool SORTRUN(SMALLINT METHOD) {
+    CLRSCR();  // the sort runs on a blank screen
+    CHECK = 0.0;
+    SER = 0;
+    M = 0.0;
+    C = 0.0;
+    switch (METHOD) {
+        case SHELLSORT:
+            SHELL();
+            break;
+        case HEAPSORT:
+            PYRAMID();
+            break;
+        default:
+            HOAR(1, N);
+            break;
+    }
+    CHECKSUM();  // taken after the sort, so it must equal the checksum of the array before it
+    REPORT();
+    WRITETEXT("M = ");
+    WRITEREAL(M, 6);
+    WRITETEXT(" C = ");
+    WRITEREAL(C, 6);
+    ENDLINE();
+    return WAITENTER();
+}
+
+bool SORTMENU() {
+    CLRSCR();
+    WRITELINE("-----------------------");
+    WRITELINE("1. Metod shella");
+    WRITELINE("2. Metod Pyramidy");
+    WRITELINE("3. Metod Hoara");
+    WRITELINE("-----------------------");
+    if (READANSWER(SEL) == Read::END) {
+        return false;
+    }
+    if (SEL < SHELLSORT || SEL > HOARESORT) {
+        return true;  // no method chosen: back to the main menu, the array untouched
+    }
+    return SORTRUN(SEL);
+}
+
+}  // namespace sortlab

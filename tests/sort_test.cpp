@@ -1,0 +1,178 @@
+// The three methods: their counters on the fixed inputs, their results on random arrays against
+// std::sort, and the sorting menu and its report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "app/mainloop.h"
+#include "sort/sort.h"
+#include "support.h"
+
+using namespace testing_support;
+using sortlab::SMALLINT;
+
+namespace {
+
+const std::string MENU = CLS + MAIN_MENU;
+const SMALLINT UNUSED = 12345;  // kept in A[0], which no method may touch
+
+class Sort : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sortlab::A[0] = UNUSED;
+        sortlab::M = sortlab::C = 0.0;
+    }
+    void TearDown() override { EXPECT_EQ(sortlab::A[0], UNUSED); }
+};
+
+Values sorted_copy(Values values) {
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+TEST_F(Sort, CountersOnTheFixedInputsAndTheWholeReport) {
+    struct Row {
+        const char* input;
+        Values values;
+        SMALLINT method;
+        long moves;
+        long comparisons;
+    };
+    const Row rows[] = {
+        {"ASC", ascending(), sortlab::SHELLSORT, 0, 1},
+        {"ASC", ascending(), sortlab::HEAPSORT, 1289, 642},
+        {"ASC", ascending(), sortlab::HOARESORT, 127, 1153},
+        {"DESC", descending(), sortlab::SHELLSORT, 18502, 58229},
+        {"DESC", descending(), sortlab::HEAPSORT, 1007, 601},
+        {"DESC", descending(), sortlab::HOARESORT, 226, 960},
+        {"ZERO", Values{}, sortlab::SHELLSORT, 0, 1},
+        {"ZERO", Values{}, sortlab::HEAPSORT, 0, 298},
+        {"ZERO", Values{}, sortlab::HOARESORT, 724, 0},
+    };
+    for (const Row& row : rows) {
+        set_array(row.values);
+        sortlab::M = sortlab::C = 99.0;  // the run must start them from zero
+        Console console("\n");
+        EXPECT_TRUE(sortlab::SORTRUN(row.method));
+        const Values sorted = sorted_copy(row.values);
+        EXPECT_EQ(console.output(), CLS + SORTED_HEADER + listing(sorted) + summary_of(sorted) +
+                                        counters(row.moves, row.comparisons))
+            << row.input << " method " << row.method;
+        EXPECT_EQ(sortlab::M, row.moves) << row.input << " method " << row.method;
+        EXPECT_EQ(sortlab::C, row.comparisons) << row.input << " method " << row.method;
+        EXPECT_EQ(array_now(), sorted);
+    }
+}
+
+TEST_F(Sort, ShellMethodAdvancesByTheWholeGap) {
+    struct Row {
+        int swapped;  // A[swapped] and A[swapped + 100] exchanged in the ascending array
+        long moves;
+        long comparisons;
+    };
+    // One pass puts back the pair (1, 101); the pair (2, 102) lies on no chain with a gap above
+    // 1 and travels back by neighbour exchanges, one pass of 199 steps each.
+    const Row rows[] = {{1, 1, 2}, {2, 199, 20225}};
+    for (const Row& row : rows) {
+        Values values = ascending();
+        std::swap(values[row.swapped - 1], values[row.swapped + 99]);
+        set_array(values);
+        sortlab::M = sortlab::C = 0.0;
+        sortlab::SHELL();
+        EXPECT_EQ(sortlab::M, row.moves) << row.swapped;
+        EXPECT_EQ(sortlab::C, row.comparisons) << row.swapped;
+        EXPECT_EQ(array_now(), ascending());
+    }
+}
+
+TEST_F(Sort, HoareOnTwoOrderedValuesExchangesTheFirstWithItself) {
+    const Values around = descending();
+    set_array(around);
+    sortlab::A[5] = 3;
+    sortlab::A[6] = 9;
+    sortlab::HOAR(5, 6);
+    EXPECT_EQ(sortlab::C, 1.0);
+    EXPECT_EQ(sortlab::M, 1.0);
+    Values expected = around;
+    expected[4] = 3;
+    expected[5] = 9;
+    EXPECT_EQ(array_now(), expected);  // nothing outside A[5], A[6] touched
+}
+
+TEST_F(Sort, HeapSiftStopsAtOnceWhenTheValueFits) {
+    set_array(Values{});
+    sortlab::DOWNHEAP(0, 200, 0);
+    EXPECT_EQ(sortlab::M, 0.0);
+    EXPECT_EQ(sortlab::C, 1.0);
+    sortlab::DOWNHEAP(0, 1, 0);  // a heap of one node has no child: nothing counted
+    EXPECT_EQ(sortlab::C, 1.0);
+}
+
+TEST_F(Sort, EveryMethodYieldsTheSortedCopyAndKeepsTheChecksum) {
+    std::mt19937 random(7);
+    struct Kind {
+        int low;
+        int high;
+    };
+    const Kind kinds[] = {{0, 199}, {0, 3}, {5, 6}, {42, 42}, {-32768, 32767}, {0, 200}};
+    for (const Kind& kind : kinds) {
+        std::uniform_int_distribution<int> value(kind.low, kind.high);
+        for (int round = 0; round < 300; ++round) {
+            Values values{};
+            for (auto& v : values) {
+                v = static_cast<SMALLINT>(value(random));
+            }
+            if (round == 1) {
+                values = sorted_copy(values);
+            } else if (round == 2) {
+                values = sorted_copy(values);
+                std::reverse(values.begin(), values.end());
+            }
+            const double sum = std::accumulate(values.begin(), values.end(), 0.0);
+            for (SMALLINT method : {sortlab::SHELLSORT, sortlab::HEAPSORT, sortlab::HOARESORT}) {
+                set_array(values);
+                Console console("\n");
+                ASSERT_TRUE(sortlab::SORTRUN(method));
+                ASSERT_EQ(array_now(), sorted_copy(values))
+                    << "method " << method << " values " << kind.low << ".." << kind.high;
+                ASSERT_EQ(sortlab::CHECK, sum);
+                ASSERT_EQ(sortlab::A[0], UNUSED);
+            }
+        }
+    }
+}
+
+TEST_F(Sort, AnswersThatNameNoMethodLeaveTheArray) {
+    const Values before = descending();
+    for (const char* answer : {"0", "4", "-1", "abc", "$", "65539"}) {
+        set_array(before);
+        Console console("2\n" + std::string(answer) + "\n3\n\n4\n");
+        sortlab::MAINLOOP();
+        EXPECT_EQ(console.output(), MENU + CLS + SORT_MENU + MENU + view_screen(before) + MENU)
+            << answer;
+        EXPECT_EQ(array_now(), before) << answer;
+    }
+}
+
+TEST_F(Sort, MenuLineWithTwoNumbersOpensTheSortingMenuAndDropsTheSecond) {
+    set_array(ascending());
+    Console console("2 3\n\n1\n\n4\n");
+    sortlab::MAINLOOP();
+    EXPECT_EQ(console.output(), MENU + CLS + SORT_MENU + CLS + SORTED_HEADER +
+                                    listing(ascending()) + summary(199, 20100) + counters(0, 1) +
+                                    MENU);
+}
+
+TEST_F(Sort, SortingAgainReportsTheNewRunsOwnCounters) {
+    set_array(descending());
+    Console console("\n\n");
+    ASSERT_TRUE(sortlab::SORTRUN(sortlab::HOARESORT));
+    EXPECT_EQ(sortlab::M, 226.0);
+    ASSERT_TRUE(sortlab::SORTRUN(sortlab::HOARESORT));  // now on the ascending array
+    EXPECT_EQ(sortlab::M, 127.0);
+    EXPECT_EQ(sortlab::C, 1153.0);
+}
+
+}  // namespace
