@@ -44,7 +44,7 @@ TEST(Session, EndOfInputEndsTheProgramAtEveryKindOfRead) {
     };
     for (const Row& row : rows) {
         const auto started = std::chrono::steady_clock::now();
-        const Outcome run = run_program(row.typed, 10);
+        const Outcome run = run_program(row.typed, {.seconds = 10});
         EXPECT_FALSE(run.timed_out) << '"' << row.typed << '"';
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
         EXPECT_EQ(run.out, row.shown) << '"' << row.typed << '"';
@@ -60,6 +60,92 @@ TEST(Session, AscendingFillSortedByHoare) {
     EXPECT_EQ(run.out,
               START + MENU + CLS + FILL_MENU + filled + MENU + CLS + SORT_MENU + report + MENU);
     EXPECT_EQ(run.status, 0);
+}
+
+TEST(Session, OutputThatCannotBeWrittenStopsTheProgramWithOneLine) {
+    struct Row {
+        const char* what;
+        Options options;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"a full device", {.out = Stdout::FILE, .path = "/dev/full"}, "No space left on device"},
+        {"a closed descriptor", {.out = Stdout::CLOSED}, "Bad file descriptor"},
+        {"a vanished reader, SIGPIPE ignored",
+         {.out = Stdout::READER_GONE, .ignore_sigpipe = true},
+         "Broken pipe"},
+    };
+    for (Row row : rows) {
+        // Input stays open and silent after the script, so a program that went on would block.
+        row.options.hold_input = true;
+        row.options.seconds = 10;
+        const Outcome run = run_program("3\n\n1\n2\n\n", row.options);
+        EXPECT_FALSE(run.timed_out) << row.what;
+        EXPECT_EQ(run.status, 1) << row.what;
+        EXPECT_EQ(run.err,
+                  std::string("sortlab: cannot write to standard output: ") + row.reason + "\n")
+            << row.what;
+    }
+}
+
+TEST(Session, VanishedReaderWithSigpipeInPlaceEndsTheProgramBySignal) {
+    const Outcome run =
+        run_program("3\n\n", {.seconds = 10, .out = Stdout::READER_GONE, .hold_input = true});
+    EXPECT_FALSE(run.timed_out);
+    EXPECT_NE(run.status, 0);
+}
+
+TEST(Session, APipedScriptIsWrittenInFarFewerWritesThanScreens) {
+    std::string script;
+    const int rounds = 1000;  // five screens each: menu, fill menu, fill, menu, view
+    for (int round = 0; round < rounds; ++round) {
+        script += "1\n2\n\n3\n\n";
+    }
+    const Outcome run = run_program(script + "4\n");
+    const std::string round_text = MENU + CLS + FILL_MENU + CLS + FILL_HEADER +
+                                   listing(ascending()) + summary(199, 20100) + MENU +
+                                   view_screen(ascending());
+    std::string expected = START;
+    for (int round = 0; round < rounds; ++round) {
+        expected += round_text;
+    }
+    EXPECT_EQ(run.out, expected + MENU);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_GT(run.writes, 0);
+    EXPECT_LT(run.writes, 5 * rounds / 20);
+}
+
+TEST(Session, LongLinesAndLongNumbersCostNoMemory) {
+    const std::string huge(100u << 20, 'z');
+    const std::string zeros(100u << 20, '0');
+    const std::string zero_view = view_screen(Values{});
+    // Each run's peak is read while it waits at its last main menu.
+    auto peak = [](const std::string& typed, const std::string& shown) {
+        const std::string expected = START + shown;
+        const Outcome run =
+            run_program(typed, {.seconds = 120, .hold_input = true, .until = &expected});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, expected + "\n");
+        return run.peak_kib;
+    };
+    const long base = peak("3\n\n", MENU + zero_view + MENU);
+    ASSERT_GT(base, 0);
+    struct Row {
+        const char* what;
+        std::string typed;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"a long group at a menu", huge + "\n3\n\n", MENU + MENU + zero_view + MENU},
+        {"a long rest of a line at a menu", "3 " + huge + "\n\n", MENU + zero_view + MENU},
+        {"a long line at a wait", "3\n" + huge + "\n", MENU + zero_view + MENU},
+        {"leading zeros before a 3", zeros + "3\n\n", MENU + zero_view + MENU},
+    };
+    for (const Row& row : rows) {
+        const long run = peak(row.typed, row.shown);
+        EXPECT_GT(run, 0) << row.what;
+        EXPECT_LE(run, base * 5 / 4) << row.what;
+    }
 }
 
 // Reads from the terminal's master side until the text has come or the time is up.
@@ -119,11 +205,29 @@ TEST(Session, TypingOnATerminalWithBackspace) {
     seen.clear();
     ASSERT_TRUE(await(master, seen, on_terminal(MAIN_MENU))) << seen;
     ASSERT_EQ(write(master, "4\r", 2), 2);
-    int status = -1;
-    for (int tries = 0; tries < 500 && waitpid(pid, &status, WNOHANG) == 0; ++tries) {
+    siginfo_t info{};
+    for (int tries = 0; tries < 500; ++tries) {
+        info.si_pid = 0;
+        waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (info.si_pid == pid) {
+            break;
+        }
         std::string ignored;
         await(master, ignored, "never", 10);
     }
+    // One write for each screen: start-up with the menu, the view, the menu again.
+    std::FILE* io = std::fopen(("/proc/" + std::to_string(pid) + "/io").c_str(), "r");
+    long writes = -1;
+    char line[128];
+    while (io != nullptr && std::fgets(line, sizeof line, io) != nullptr) {
+        std::sscanf(line, "syscw: %ld", &writes);
+    }
+    if (io != nullptr) {
+        std::fclose(io);
+    }
+    EXPECT_EQ(writes, 3);
+    int status = -1;
+    waitpid(pid, &status, 0);
     close(master);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);

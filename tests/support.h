@@ -133,9 +133,25 @@ struct Outcome {
     std::string err;
     int status = -1;  // exit status, or -1 if it did not exit normally
     bool timed_out = false;
+    long peak_kib = -1;      // peak resident memory, read once the output was Options::until
+    long writes = 0;         // write calls the program made, as the kernel counted them
+    double cpu_seconds = 0;  // user and system time
 };
 
-// Runs sortlab with this input on a pipe; stdout goes to a pipe unless out_path names a file.
-Outcome run_program(const std::string& input, double seconds = 20, const char* out_path = nullptr);
+// Where the program's standard output goes.
+enum class Stdout { PIPE, FILE, CLOSED, READER_GONE };
+
+struct Options {
+    double seconds = 20;  // the run is killed after this long
+    Stdout out = Stdout::PIPE;
+    const char* path = nullptr;   // for Stdout::FILE
+    bool hold_input = false;      // keep standard input open after the input, as a silent user
+    bool ignore_sigpipe = false;  // start the program with SIGPIPE ignored
+    const std::string* until = nullptr;  // once the output is this whole text, peak memory is
+                                         // read and standard input closed
+};
+
+// Runs the built sortlab with this input on a pipe.
+Outcome run_program(const std::string& input, const Options& options = {});
 
 }  // namespace testing_support

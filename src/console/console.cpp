@@ -61,11 +61,15 @@ int DIGIT(int CH, int BASE) {
     return VALUE < BASE ? VALUE : -1;
 }
 
-// The next input byte. When none is waiting the read may block, so the screen goes out first.
+// The next input byte. When none is waiting the read may block, so the screen goes out first;
+// if it cannot, the session is over and the program must not block on a read it cannot answer.
 int NEXT() {
     std::streambuf* IN = std::cin.rdbuf();
     if (IN->in_avail() <= 0) {
         FLUSH();
+        if (FAILURE != 0) {
+            return ENDOFINPUT;
+        }
     }
     return IN->sbumpc();
 }
