@@ -80,7 +80,8 @@ TEST_F(Fill, RandomFillListsTheDrawsOfTheOneStream) {
     Values second{};
     for (Values* values : {&first, &second}) {
         for (auto& value : *values) {
-            value = static_cast<sortlab::SMALLINT>((std::uint64_t{reference()} * 200) >> 32);
+            const std::uint64_t x = reference();
+            value = static_cast<sortlab::SMALLINT>((x * 200) >> 32);
         }
     }
     Console console("1\n1\n\n1\n1\n\n4\n");

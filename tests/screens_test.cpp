@@ -66,9 +66,10 @@ TEST_F(Screens, ViewOfTheAscendingAndDescendingArrays) {
         const std::string head = CLS + SORTED_HEADER;
         const std::string text = console.output();
         ASSERT_EQ(text, view_screen(row.values));
-        EXPECT_EQ(text.substr(head.size(), 41), row.first_line);
-        EXPECT_EQ(text.substr(head.size() + 19 * 41, 41), row.last_line);
-        EXPECT_EQ(text.substr(head.size() + 20 * 41), summary(row.series, 20100));
+        const std::size_t line = 41;  // ten fields of four and the line end
+        EXPECT_EQ(text.substr(head.size(), line), row.first_line);
+        EXPECT_EQ(text.substr(head.size() + 19 * line, line), row.last_line);
+        EXPECT_EQ(text.substr(head.size() + 20 * line), summary(row.series, 20100));
     }
 }
 

@@ -181,7 +181,7 @@ TEST(Session, TypingOnATerminalWithBackspace) {
         _exit(127);
     }
     // A terminal turns the line end into CR LF on output.
-    auto on_terminal = [](std::string text) {
+    auto on_terminal = [](const std::string& text) {
         std::string shown;
         for (char ch : text) {
             if (ch == '\n') {
@@ -225,7 +225,10 @@ TEST(Session, TypingOnATerminalWithBackspace) {
     if (io != nullptr) {
         std::fclose(io);
     }
-    EXPECT_EQ(writes, 3);
+    // A sanitizer's runtime makes writes of its own; a run on empty input shows how many, as the
+    // program itself makes two there: the menu, and the line end at the end of input.
+    const long runtime = run_program("").writes - 2;
+    EXPECT_EQ(writes - runtime, 3);
     int status = -1;
     waitpid(pid, &status, 0);
     close(master);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -32,15 +31,18 @@ void PUT(const char* TEXT, std::size_t LENGTH) {
     }
 }
 
-void PADDED(const char* DIGITS, std::size_t LENGTH, int WIDTH) {
-    static const char SPACES[] = "                                ";
-    std::size_t PAD = WIDTH > 0 && static_cast<std::size_t>(WIDTH) > LENGTH ? WIDTH - LENGTH : 0;
-    while (PAD > 0) {
-        const std::size_t PIECE = PAD < sizeof SPACES - 1 ? PAD : sizeof SPACES - 1;
-        PUT(SPACES, PIECE);
-        PAD -= PIECE;
+// Room for LENGTH more bytes at the end of OUT, written out first if need be; null once the output
+// is gone. LENGTH is never more than OUT holds.
+char* ROOM(std::size_t LENGTH) {
+    if (LENGTH > sizeof OUT - USED) {
+        FLUSH();
     }
-    PUT(DIGITS, LENGTH);
+    if (FAILURE != 0) {
+        return nullptr;
+    }
+    char* const AT = OUT + USED;
+    USED += LENGTH;
+    return AT;
 }
 
 // Blanks are the space and every control character; bytes from 128 up are not blanks.
@@ -130,9 +132,33 @@ void ENDLINE() {
 }
 
 void WRITEINT(long VALUE, int WIDTH) {
-    char DIGITS[24];
-    const auto RESULT = std::to_chars(DIGITS, DIGITS + sizeof DIGITS, VALUE);
-    PADDED(DIGITS, static_cast<std::size_t>(RESULT.ptr - DIGITS), WIDTH);
+    // The field is built in place in the output buffer, from the right, as listings are most of
+    // what the program prints.
+    unsigned long MAGNITUDE =
+        VALUE < 0 ? 0UL - static_cast<unsigned long>(VALUE) : static_cast<unsigned long>(VALUE);
+    int LENGTH = VALUE < 0 ? 2 : 1;
+    for (unsigned long REST = MAGNITUDE; REST >= 10; REST /= 10) {
+        ++LENGTH;
+    }
+    for (; WIDTH > static_cast<int>(sizeof OUT); --WIDTH) {
+        PUT(" ", 1);  // far wider than any field of the program's own (4, 6 and 10)
+    }
+    const int SIZE = std::max(LENGTH, WIDTH);
+    char* const AT = ROOM(static_cast<std::size_t>(SIZE));
+    if (AT == nullptr) {
+        return;
+    }
+    char* FIRST = AT + SIZE;
+    do {
+        *--FIRST = static_cast<char>('0' + MAGNITUDE % 10);
+        MAGNITUDE /= 10;
+    } while (MAGNITUDE != 0);
+    if (VALUE < 0) {
+        *--FIRST = '-';
+    }
+    while (FIRST != AT) {
+        *--FIRST = ' ';
+    }
 }
 
 void WRITEREAL(REAL VALUE, int WIDTH) {

@@ -5,7 +5,7 @@
 namespace sortlab {
 namespace {
 
-SMALLINT& NODE(SMALLINT K) {
+SMALLINT& NODE(int K) {
     return A[K + 1];
 }
 
