@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <iostream>
 #include <streambuf>
@@ -29,20 +30,6 @@ void PUT(const char* TEXT, std::size_t LENGTH) {
         TEXT += PIECE;
         LENGTH -= PIECE;
     }
-}
-
-// Room for LENGTH more bytes at the end of OUT, written out first if need be; null once the output
-// is gone. LENGTH is never more than OUT holds.
-char* ROOM(std::size_t LENGTH) {
-    if (LENGTH > sizeof OUT - USED) {
-        FLUSH();
-    }
-    if (FAILURE != 0) {
-        return nullptr;
-    }
-    char* const AT = OUT + USED;
-    USED += LENGTH;
-    return AT;
 }
 
 // Blanks are the space and every control character; bytes from 128 up are not blanks.
@@ -132,23 +119,16 @@ void ENDLINE() {
 }
 
 void WRITEINT(long VALUE, int WIDTH) {
-    // The field is built in place in the output buffer, from the right, as listings are most of
-    // what the program prints.
+    // Listings are most of what the program prints. A field is built from the right at the end of
+    // a blank block and the whole block is copied into the output buffer, a copy of fixed size
+    // that compiles to a few moves; only the field's own LENGTH bytes are then kept.
+    constexpr int BLOCK = 24;  // more than the sign and digits of any long
+    char FIELD[2 * BLOCK];
+    std::memset(FIELD, ' ', sizeof FIELD);
+    char* const END = FIELD + BLOCK;
+    char* FIRST = END;
     unsigned long MAGNITUDE =
         VALUE < 0 ? 0UL - static_cast<unsigned long>(VALUE) : static_cast<unsigned long>(VALUE);
-    int LENGTH = VALUE < 0 ? 2 : 1;
-    for (unsigned long REST = MAGNITUDE; REST >= 10; REST /= 10) {
-        ++LENGTH;
-    }
-    for (; WIDTH > static_cast<int>(sizeof OUT); --WIDTH) {
-        PUT(" ", 1);  // far wider than any field of the program's own (4, 6 and 10)
-    }
-    const int SIZE = std::max(LENGTH, WIDTH);
-    char* const AT = ROOM(static_cast<std::size_t>(SIZE));
-    if (AT == nullptr) {
-        return;
-    }
-    char* FIRST = AT + SIZE;
     do {
         *--FIRST = static_cast<char>('0' + MAGNITUDE % 10);
         MAGNITUDE /= 10;
@@ -156,8 +136,16 @@ void WRITEINT(long VALUE, int WIDTH) {
     if (VALUE < 0) {
         *--FIRST = '-';
     }
-    while (FIRST != AT) {
-        *--FIRST = ' ';
+    for (; WIDTH > BLOCK; --WIDTH) {
+        PUT(" ", 1);  // wider than any field of the program's own, which are 4, 6 and 10 wide
+    }
+    const auto LENGTH = static_cast<std::size_t>(std::max(END - FIRST, std::ptrdiff_t{WIDTH}));
+    if (BLOCK > sizeof OUT - USED) {
+        FLUSH();
+    }
+    if (FAILURE == 0) {
+        std::memcpy(OUT + USED, END - LENGTH, BLOCK);
+        USED += LENGTH;
     }
 }
 
