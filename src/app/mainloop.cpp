@@ -15,15 +15,9 @@ namespace sortlab {
 void MAINLOOP() {
     bool GOING = true;
     while (GOING) {
-        CLRSCR();
-        WRITELINE("-----------------------");
-        WRITELINE("Laboratornaya rabota #2");
-        WRITELINE("1. Zapolnenie Massivov");
-        WRITELINE("2. Metodi Sortirovki");
-        WRITELINE("3. Prosmotr massiva");
-        WRITELINE("4. Exit");
-        WRITELINE("-----------------------");
-        if (READANSWER(SEL) == Read::END) {
+        if (MENU({RULE, "Laboratornaya rabota #2", "1. Zapolnenie Massivov", "2. Metodi Sortirovki",
+                  "3. Prosmotr massiva", "4. Exit", RULE},
+                 SEL) == Read::END) {
             return;
         }
         switch (SEL) {

@@ -220,4 +220,12 @@ bool WAITENTER() {
     return true;
 }
 
+Read MENU(std::initializer_list<std::string_view> LINES, SMALLINT& ANSWER) {
+    CLRSCR();
+    for (const std::string_view LINE : LINES) {
+        WRITELINE(LINE);
+    }
+    return READANSWER(ANSWER);
+}
+
 }  // namespace sortlab

@@ -42,13 +42,8 @@ bool FILL(SMALLINT HOW) {
 }
 
 bool FILLMENU() {
-    CLRSCR();
-    WRITELINE("-----------------------");
-    WRITELINE("1. Slu4ayniy vibor");
-    WRITELINE("2. Ot 1 to n");
-    WRITELINE("3. Ot n down to 1");
-    WRITELINE("-----------------------");
-    if (READANSWER(SEL) == Read::END) {
+    if (MENU({RULE, "1. Slu4ayniy vibor", "2. Ot 1 to n", "3. Ot n down to 1", RULE}, SEL) ==
+        Read::END) {
         return false;
     }
     if (SEL < RANDOMFILL || SEL > DESCENDING) {

@@ -33,13 +33,8 @@ bool SORTRUN(SMALLINT METHOD) {
 }
 
 bool SORTMENU() {
-    CLRSCR();
-    WRITELINE("-----------------------");
-    WRITELINE("1. Metod shella");
-    WRITELINE("2. Metod Pyramidy");
-    WRITELINE("3. Metod Hoara");
-    WRITELINE("-----------------------");
-    if (READANSWER(SEL) == Read::END) {
+    if (MENU({RULE, "1. Metod shella", "2. Metod Pyramidy", "3. Metod Hoara", RULE}, SEL) ==
+        Read::END) {
         return false;
     }
     if (SEL < SHELLSORT || SEL > HOARESORT) {
