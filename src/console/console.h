@@ -26,10 +26,10 @@ void WRITEINT(long VALUE, int WIDTH);   // decimal, right-aligned in WIDTH; neve
 void WRITEREAL(REAL VALUE, int WIDTH);  // rounded, no fractional digits, right-aligned in WIDTH
 Read READANSWER(SMALLINT& ANSWER);      // one whole number, then the rest of its line is dropped
 bool WAITENTER();                       // one line dropped; false when the session is over
-// A menu: clears the screen, prints LINES, each ended, and reads the answer. Every menu is framed
-// above and below by RULE.
-inline constexpr std::string_view RULE = "-----------------------";
+void FLUSH();                           // writes what is pending to standard output
+
+// A menu: clears the screen, prints LINES, each ended, and reads the answer.
 Read MENU(std::initializer_list<std::string_view> LINES, SMALLINT& ANSWER);
-void FLUSH();  // writes what is pending to standard output
+inline constexpr std::string_view RULE = "-----------------------";  // above and below every menu
 
 }  // namespace sortlab
