@@ -71,6 +71,7 @@ TEST(Session, OutputThatCannotBeWrittenStopsTheProgramWithOneLine) {
     const Row rows[] = {
         {"a full device", {.out = Stdout::FILE, .path = "/dev/full"}, "No space left on device"},
         {"a closed descriptor", {.out = Stdout::CLOSED}, "Bad file descriptor"},
+        {"a vanished reader", {.out = Stdout::READER_GONE}, "Broken pipe"},
         {"a vanished reader, SIGPIPE ignored",
          {.out = Stdout::READER_GONE, .ignore_sigpipe = true},
          "Broken pipe"},
@@ -86,13 +87,6 @@ TEST(Session, OutputThatCannotBeWrittenStopsTheProgramWithOneLine) {
                   std::string("sortlab: cannot write to standard output: ") + row.reason + "\n")
             << row.what;
     }
-}
-
-TEST(Session, VanishedReaderWithSigpipeInPlaceEndsTheProgramBySignal) {
-    const Outcome run =
-        run_program("3\n\n", {.seconds = 10, .out = Stdout::READER_GONE, .hold_input = true});
-    EXPECT_FALSE(run.timed_out);
-    EXPECT_NE(run.status, 0);
 }
 
 TEST(Session, APipedScriptIsWrittenInFarFewerWritesThanScreens) {
