@@ -210,15 +210,7 @@ TEST(Session, TypingOnATerminalWithBackspace) {
         await(master, ignored, "never", 10);
     }
     // One write for each screen: start-up with the menu, the view, the menu again.
-    std::FILE* io = std::fopen(("/proc/" + std::to_string(pid) + "/io").c_str(), "r");
-    long writes = -1;
-    char line[128];
-    while (io != nullptr && std::fgets(line, sizeof line, io) != nullptr) {
-        std::sscanf(line, "syscw: %ld", &writes);
-    }
-    if (io != nullptr) {
-        std::fclose(io);
-    }
+    const long writes = proc_figure(pid, "io", "syscw: %ld");
     // A sanitizer's runtime makes writes of its own; a run on empty input shows how many, as the
     // program itself makes two there: the menu, and the line end at the end of input.
     const long runtime = run_program("").writes - 2;

@@ -41,10 +41,7 @@ std::string Console::rest() {
     return text;
 }
 
-namespace {
-
-// A figure from one of the kernel's files about the process, or -1.
-long proc_figure(pid_t pid, const char* file, const char* format) {
+long proc_figure(int pid, const char* file, const char* format) {
     std::FILE* in = std::fopen(("/proc/" + std::to_string(pid) + "/" + file).c_str(), "r");
     long figure = -1;
     if (in != nullptr) {
@@ -56,8 +53,6 @@ long proc_figure(pid_t pid, const char* file, const char* format) {
     }
     return figure;
 }
-
-}  // namespace
 
 Outcome run_program(const std::string& input, const Options& options) {
     int to_child[2];

@@ -151,6 +151,9 @@ struct Options {
                                          // read and standard input closed
 };
 
+// A figure from one of the kernel's files about a process, such as ("io", "syscw: %ld"), or -1.
+long proc_figure(int pid, const char* file, const char* format);
+
 // Runs the built sortlab with this input on a pipe.
 Outcome run_program(const std::string& input, const Options& options = {});
 

@@ -11,8 +11,8 @@ inline constexpr SMALLINT ASCENDING = 2;   // 1..N
 inline constexpr SMALLINT DESCENDING = 3;  // N..1
 
 SMALLINT DRAW();  // the next value of the random fill, 0..N-1
-bool FILL(
-    SMALLINT HOW);  // the fill screen: fills, lists and sums A; false when the session is over
-bool FILLMENU();    // the fill menu; false when the session is over
+// The fill screen: fills, lists and sums A; false when the session is over.
+bool FILL(SMALLINT HOW);
+bool FILLMENU();  // the fill menu; false when the session is over
 
 }  // namespace sortlab
