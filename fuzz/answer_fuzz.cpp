@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "console/console.h"
+#include "support.h"
 
 namespace {
 
@@ -84,18 +84,13 @@ Expected reference(const std::string& in, std::size_t at) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string typed(reinterpret_cast<const char*>(data), size);
-    std::stringbuf in(typed, std::ios::in);
-    std::stringbuf out;
-    std::streambuf* saved_in = std::cin.rdbuf(&in);
-    std::streambuf* saved_out = std::cout.rdbuf(&out);
-    sortlab::OPENCONSOLE();
+    testing_support::Console console(typed);  // a byte a read, so what is left is exact
     std::size_t at = 0;
     for (;;) {
         sortlab::SMALLINT answer = 12345;
         const sortlab::Read kind = sortlab::READANSWER(answer);
         const Expected expected = reference(typed, at);
-        const auto position =
-            static_cast<std::size_t>(in.pubseekoff(0, std::ios::cur, std::ios::in));
+        const std::size_t position = typed.size() - console.rest().size();
         if (kind != expected.kind || position != expected.next ||
             answer != (kind == sortlab::Read::NUMBER ? expected.value : 0)) {
             std::cerr << "answer reader disagrees at byte " << at << '\n';
@@ -106,8 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         at = expected.next;
     }
-    sortlab::FLUSH();
-    std::cin.rdbuf(saved_in);
-    std::cout.rdbuf(saved_out);
+    if (console.reads_after_end() != 0) {
+        std::cerr << "standard input was read after its end\n";
+        std::abort();
+    }
     return 0;
 }

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/mainloop.h"
 #include "console/console.h"
+#include "support.h"
 
 namespace {
 
@@ -76,21 +76,15 @@ void check_screens(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A fresh run: every variable zero, and a fixed seed so that a finding can be replayed.
-    std::fill(std::begin(sortlab::A), std::end(sortlab::A), 0);
-    sortlab::CHECK = sortlab::M = sortlab::C = 0.0;
-    sortlab::SER = sortlab::PV = sortlab::SEL = 0;
-    sortlab::RNG.seed(5489);
-
-    std::stringbuf in(std::string(reinterpret_cast<const char*>(data), size), std::ios::in);
-    std::stringbuf out;
-    std::streambuf* saved_in = std::cin.rdbuf(&in);
-    std::streambuf* saved_out = std::cout.rdbuf(&out);
-    sortlab::OPENCONSOLE();
+    testing_support::fresh_run();
+    // Reads of seven bytes split groups and lines across reads.
+    testing_support::Console console(std::string(reinterpret_cast<const char*>(data), size), 7);
     sortlab::CLRSCR();
     sortlab::MAINLOOP();
     const int status = sortlab::CLOSECONSOLE();
-    std::cin.rdbuf(saved_in);
-    std::cout.rdbuf(saved_out);
+    if (console.reads_after_end() != 0) {
+        fail("standard input was read after its end");
+    }
 
     if (status != 0) {
         fail("a session on strings ended with a failure");
@@ -103,6 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("a value outside 0..200");
         }
     }
-    check_screens(out.str());
+    check_screens(console.output());
     return 0;
 }

@@ -2,7 +2,12 @@
 // in every base.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <vector>
+
+#include "app/mainloop.h"
 
 #include "console/console.h"
 #include "support.h"
@@ -221,3 +226,101 @@ TEST(WaitEnter, DropsOneLineWhateverItHolds) {
 }
 
 }  // namespace
+
+// Whole sessions on scripted reads: what the screen shows, the exit status and the one line on
+// standard error, whatever the reads of standard input bring.
+TEST(ConsoleInput, SessionsOnEveryKindOfRead) {
+    const std::string menu = testing_support::CLS + testing_support::MAIN_MENU;
+    const std::string start = testing_support::CLS + menu;
+    const std::string zero_view = testing_support::view_screen(testing_support::Values{});
+    const std::string ascending_fill = testing_support::CLS + testing_support::FILL_MENU +
+                                       testing_support::CLS + testing_support::FILL_HEADER +
+                                       testing_support::listing(testing_support::ascending()) +
+                                       testing_support::summary(199, 20100);
+    const std::string eio =
+        std::string("sortlab: cannot read standard input: ") + std::strerror(EIO) + "\n";
+    struct Row {
+        const char* what;
+        std::vector<testing_support::Event> reads;
+        std::string shown;
+        int status;
+        std::string errors;
+        int reads_made;  // -1 where it does not matter
+    };
+    const Row rows[] = {
+        {"odd chunks, a group and a line end split across reads",
+         {{"  +0"}, {"0"}, {"1\r"}, {"\n2"}, {"\n"}, {"\n3"}, {"\n"}, {"\n4\n"}},
+         start + ascending_fill + menu +
+             testing_support::view_screen(testing_support::ascending()) + menu,
+         0,
+         "",
+         8},
+        {"interrupted reads are made again",
+         {{"", EINTR}, {"3\n"}, {"", EINTR}, {"", EINTR}, {"\n4\n"}},
+         start + zero_view + menu,
+         0,
+         "",
+         5},
+        {"a non-blocking input is waited on, then read",
+         {{"", EAGAIN}, {"3\n"}, {"", EAGAIN}, {"\n4\n"}},
+         start + zero_view + menu,
+         0,
+         "",
+         4},
+        {"a failed read after some bytes ends the session like the end of input",
+         {{"3\n"}, {"", EIO}},
+         start + zero_view + "\n",
+         1,
+         eio,
+         2},
+        {"a failed first read",
+         {{"", EISDIR}},
+         start + "\n",
+         1,
+         std::string("sortlab: cannot read standard input: ") + std::strerror(EISDIR) + "\n",
+         1},
+        {"the end of input is final: the wait for Enter does not read again",
+         {{"3"}, {""}, {"\n4\n"}},
+         start + zero_view + "\n",
+         0,
+         "",
+         2},
+    };
+    for (const Row& row : rows) {
+        testing_support::fresh_run();
+        testing_support::Console console(row.reads);
+        sortlab::CLRSCR();
+        sortlab::MAINLOOP();
+        EXPECT_EQ(sortlab::CLOSECONSOLE(), row.status) << row.what;
+        EXPECT_EQ(console.output(), row.shown) << row.what;
+        EXPECT_EQ(console.errors(), row.errors) << row.what;
+        EXPECT_EQ(console.reads_after_end(), 0) << row.what;
+        if (row.reads_made >= 0) {
+            EXPECT_EQ(console.reads(), row.reads_made) << row.what;
+        }
+    }
+}
+
+TEST(ConsoleInput, EachScreenIsWrittenBeforeTheReadThatMayWait) {
+    testing_support::fresh_run();
+    // A read of the whole script at once: every screen in it is written before the next read only.
+    testing_support::Console console({{"3\n\n3\n\n"}, {"4\n"}});
+    sortlab::CLRSCR();
+    sortlab::MAINLOOP();
+    EXPECT_EQ(sortlab::CLOSECONSOLE(), 0);
+    EXPECT_EQ(console.writes(), 2);
+    EXPECT_EQ(console.waits(), 0);
+}
+
+TEST(ConsoleInput, OutputAndInputBothFailingAreReportedOnceEachOutputFirst) {
+    testing_support::fresh_run();
+    testing_support::Console console({{"3\n"}, {"", EIO}});
+    // The menu and the view go out; the line end after the failed read is the write that fails.
+    console.fail_output(ENOSPC, 2);
+    sortlab::CLRSCR();
+    sortlab::MAINLOOP();
+    EXPECT_EQ(sortlab::CLOSECONSOLE(), 1);
+    EXPECT_EQ(console.errors(),
+              std::string("sortlab: cannot write to standard output: ") + std::strerror(ENOSPC) +
+                  "\nsortlab: cannot read standard input: " + std::strerror(EIO) + "\n");
+}

@@ -6,8 +6,13 @@
 #include <unistd.h>
 
 #include <poll.h>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
+#include "process.h"
 #include "support.h"
 
 using namespace testing_support;
@@ -171,8 +176,7 @@ TEST(Session, TypingOnATerminalWithBackspace) {
     const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        execl(SORTLAB_EXE, "sortlab", static_cast<char*>(nullptr));
-        _exit(127);
+        exec_program();
     }
     // A terminal turns the line end into CR LF on output.
     auto on_terminal = [](const std::string& text) {
@@ -220,6 +224,141 @@ TEST(Session, TypingOnATerminalWithBackspace) {
     close(master);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string reason(int error) {
+    return std::strerror(error);
+}
+
+TEST(Session, InputThatCannotBeReadEndsTheProgramWithOneLine) {
+    struct Row {
+        const char* what;
+        Options options;
+        int error;
+    };
+    const Row rows[] = {
+        {"a folder", {.in = Stdin::FILE, .in_path = "/"}, EISDIR},
+        {"a closed descriptor", {.in = Stdin::CLOSED}, EBADF},
+        {"a descriptor open for writing only",
+         {.in = Stdin::FILE, .in_path = "/dev/null", .in_write_only = true},
+         EBADF},
+    };
+    for (Row row : rows) {
+        row.options.seconds = 10;
+        const Outcome run = run_program("", row.options);
+        EXPECT_FALSE(run.timed_out) << row.what;
+        EXPECT_EQ(run.out, START + MENU + "\n") << row.what;
+        EXPECT_EQ(run.status, 1) << row.what;
+        EXPECT_EQ(run.err, "sortlab: cannot read standard input: " + reason(row.error) + "\n")
+            << row.what;
+    }
+}
+
+TEST(Session, AFileGrownPastItsLimitIsAFailedWrite) {
+    char path[] = "/tmp/sortlab-limit-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const Outcome run = run_program(
+        "1\n2\n\n3\n\n4\n", {.seconds = 10, .out = Stdout::FILE, .path = path, .file_limit = 1000});
+    unlink(path);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "sortlab: cannot write to standard output: " + reason(EFBIG) + "\n");
+}
+
+TEST(Session, TheMenuArrivesWhileBlanksKeepArriving) {
+    const std::string menu = START + MENU;
+    const Outcome run = run_program("", {.seconds = 10, .blanks = true, .until = &menu});
+    EXPECT_FALSE(run.timed_out);
+    EXPECT_GE(run.seen_after, 0);
+    EXPECT_LT(run.seen_after, 1.0);
+    EXPECT_EQ(run.out, menu + "\n");  // the blanks stop, the input ends, and so does the program
+    EXPECT_EQ(run.status, 0);
+}
+
+// A terminal session with standard error on a pipe of its own, so that its one line can be read.
+struct Terminal {
+    int master = -1;
+    int errors = -1;
+    pid_t pid = -1;
+};
+
+Terminal start_on_terminal(bool ignore_hangup) {
+    int err[2];
+    Terminal terminal;
+    if (pipe(err) != 0) {
+        return terminal;
+    }
+    terminal.pid = forkpty(&terminal.master, nullptr, nullptr, nullptr);
+    if (terminal.pid == 0) {
+        dup2(err[1], 2);
+        close(err[0]);
+        close(err[1]);
+        if (ignore_hangup) {
+            signal(SIGHUP, SIG_IGN);
+        }
+        exec_program();
+    }
+    close(err[1]);
+    terminal.errors = err[0];
+    return terminal;
+}
+
+// Waits up to ten seconds for the end of the program; its exit status, or -1.
+int finish(const Terminal& terminal, std::string& errors) {
+    int status = -1;
+    for (int tries = 0; tries < 1000; ++tries) {
+        if (waitpid(terminal.pid, &status, WNOHANG) == terminal.pid) {
+            break;
+        }
+        usleep(10000);
+        status = -1;
+    }
+    if (status == -1) {
+        kill(terminal.pid, SIGKILL);
+        waitpid(terminal.pid, nullptr, 0);
+    }
+    char buffer[512];
+    ssize_t got = 0;
+    while ((got = read(terminal.errors, buffer, sizeof buffer)) > 0) {
+        errors.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(terminal.errors);
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Session, EndOfInputAtATerminalIsRemembered) {
+    // 3, Ctrl-D (the 3 goes to the program without a line end), Ctrl-D (the end of input): the
+    // view screen, and then the program ends; a third Ctrl-D is never needed.
+    const Terminal terminal = start_on_terminal(false);
+    ASSERT_GE(terminal.pid, 0);
+    std::string seen;
+    ASSERT_TRUE(await(terminal.master, seen, "4. Exit")) << seen;
+    ASSERT_EQ(write(terminal.master, "3\x04", 2), 2);
+    usleep(100000);
+    ASSERT_EQ(write(terminal.master, "\x04", 1), 1);
+    EXPECT_TRUE(await(terminal.master, seen, "Kontrolnaya summa")) << seen;
+    std::string errors;
+    EXPECT_EQ(finish(terminal, errors), 0);
+    EXPECT_EQ(errors, "");
+    close(terminal.master);
+}
+
+TEST(Session, ATerminalHungUpWhileHangUpsAreIgnored) {
+    const Terminal terminal = start_on_terminal(true);
+    ASSERT_GE(terminal.pid, 0);
+    std::string seen;
+    ASSERT_TRUE(await(terminal.master, seen, "4. Exit")) << seen;
+    close(terminal.master);  // the terminal goes away under the waiting program
+    std::string errors;
+    EXPECT_EQ(finish(terminal, errors), 1);
+    // The line end after the failed read cannot reach the terminal either: both are told.
+    EXPECT_EQ(errors, "sortlab: cannot write to standard output: " + reason(EIO) +
+                          "\nsortlab: cannot read standard input: " + reason(EIO) + "\n");
 }
 
 }  // namespace

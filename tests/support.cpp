@@ -1,162 +1,145 @@
-// The console guard and the runner of the built program.
+// The scripted console and the fresh state of a run.
 #include "support.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <iostream>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "console/console.h"
 
 namespace testing_support {
 
-Console::Console(const std::string& typed)
-    : in_(typed),
-      saved_in_(std::cin.rdbuf(in_.rdbuf())),
-      saved_out_(std::cout.rdbuf(out_.rdbuf())) {
+namespace {
+
+// The one scripted console of the running test.
+struct Script {
+    std::vector<Event> events;
+    std::size_t next = 0;     // the next event
+    std::size_t chunk = 0;    // for typed text: bytes a read; 0 for a script of events
+    std::string typed;        // for typed text
+    std::size_t taken = 0;    // bytes of it already read
+    bool ended = false;       // a read has returned the end of input
+    int reads_after_end = 0;  // reads the console made after it saw the end
+    int reads = 0;
+    int waits = 0;
+    int write_error = 0;
+    int writes_before_error = 0;
+    int writes = 0;
+    std::string out;
+    std::string err;
+} script;
+
+long long scripted_read(char* buffer, std::size_t size) {
+    ++script.reads;
+    if (script.ended) {
+        ++script.reads_after_end;
+        return 0;
+    }
+    std::string bytes;
+    if (script.chunk > 0) {
+        bytes = script.typed.substr(script.taken, std::min(script.chunk, size));
+        script.taken += bytes.size();
+    } else if (script.next < script.events.size()) {
+        const Event& event = script.events[script.next++];
+        if (event.error != 0) {
+            return -event.error;
+        }
+        bytes = event.bytes.substr(0, size);
+    }
+    if (bytes.empty()) {
+        script.ended = true;
+        return 0;
+    }
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    return static_cast<long long>(bytes.size());
+}
+
+long long scripted_write(int fd, const char* text, std::size_t size) {
+    if (fd == 1 && script.write_error != 0 && script.writes_before_error-- <= 0) {
+        return -script.write_error;
+    }
+    if (fd == 1) {
+        ++script.writes;
+    }
+    (fd == 2 ? script.err : script.out).append(text, size);
+    return static_cast<long long>(size);
+}
+
+void scripted_wait(int /*fd*/) {
+    ++script.waits;
+}
+
+void point_console_at_script() {
+    sortlab::READIN = scripted_read;
+    sortlab::WRITEOUT = scripted_write;
+    sortlab::AWAIT = scripted_wait;
     sortlab::OPENCONSOLE();
+}
+
+}  // namespace
+
+Console::Console(const std::string& typed, std::size_t chunk) {
+    script = Script{};
+    script.chunk = chunk;
+    script.typed = typed;
+    point_console_at_script();
+}
+
+Console::Console(std::vector<Event> events) {
+    script = Script{};
+    script.events = std::move(events);
+    point_console_at_script();
 }
 
 Console::~Console() {
     sortlab::FLUSH();
-    std::cin.rdbuf(saved_in_);
-    std::cout.rdbuf(saved_out_);
+    sortlab::READIN = sortlab::PLATFORMREAD;
+    sortlab::WRITEOUT = sortlab::PLATFORMWRITE;
+    sortlab::AWAIT = sortlab::PLATFORMAWAIT;
 }
 
 std::string Console::output() {
     sortlab::FLUSH();
-    return out_.str();
+    return script.out;
+}
+
+std::string Console::errors() {
+    return script.err;
 }
 
 std::string Console::rest() {
-    std::string text;
-    std::getline(in_, text, '\0');
-    return text;
+    return script.typed.substr(script.taken);
 }
 
-long proc_figure(int pid, const char* file, const char* format) {
-    std::FILE* in = std::fopen(("/proc/" + std::to_string(pid) + "/" + file).c_str(), "r");
-    long figure = -1;
-    if (in != nullptr) {
-        char line[256];
-        while (std::fgets(line, sizeof line, in) != nullptr) {
-            std::sscanf(line, format, &figure);
-        }
-        std::fclose(in);
-    }
-    return figure;
+void Console::fail_output(int error, int after) {
+    script.write_error = error;
+    script.writes_before_error = after;
 }
 
-Outcome run_program(const std::string& input, const Options& options) {
-    int to_child[2];
-    int from_child[2];
-    int errors[2];
-    if (pipe(to_child) != 0 || pipe(from_child) != 0 || pipe(errors) != 0) {
-        return {};
-    }
-    signal(SIGPIPE, SIG_IGN);  // the test itself must survive a program that stopped reading
-    if (options.out == Stdout::READER_GONE) {
-        close(from_child[0]);
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGPIPE, options.ignore_sigpipe ? SIG_IGN : SIG_DFL);
-        dup2(to_child[0], 0);
-        if (options.out == Stdout::FILE) {
-            dup2(open(options.path, O_WRONLY), 1);
-        } else if (options.out == Stdout::CLOSED) {
-            close(1);
-        } else {
-            dup2(from_child[1], 1);
-        }
-        dup2(errors[1], 2);
-        for (int fd :
-             {to_child[0], to_child[1], from_child[0], from_child[1], errors[0], errors[1]}) {
-            if (fd > 2) {
-                close(fd);
-            }
-        }
-        execl(SORTLAB_EXE, "sortlab", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(to_child[0]);
-    close(from_child[1]);
-    close(errors[1]);
-    fcntl(to_child[1], F_SETFL, O_NONBLOCK);
+int Console::writes() const {
+    return script.writes;
+}
 
-    Outcome run;
-    std::size_t written = 0;
-    int in_fd = to_child[1];
-    int out_fd = options.out == Stdout::READER_GONE ? -1 : from_child[0];
-    int err_fd = errors[0];
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
-    std::vector<char> buffer(1 << 16);
-    while (out_fd >= 0 || err_fd >= 0) {
-        const bool seen = options.until != nullptr && run.out == *options.until;
-        if (seen && run.peak_kib < 0) {
-            run.peak_kib = proc_figure(pid, "status", "VmHWM: %ld kB");
-        }
-        if (in_fd >= 0 && written == input.size() && (!options.hold_input || seen)) {
-            close(in_fd);
-            in_fd = -1;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            run.timed_out = true;
-            kill(pid, SIGKILL);
-            break;
-        }
-        const bool feeding = in_fd >= 0 && written < input.size();
-        pollfd fds[3] = {
-            {out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}, {feeding ? in_fd : -1, POLLOUT, 0}};
-        poll(fds, 3, static_cast<int>(std::min<long>(left.count(), 100)));
-        for (int k = 0; k < 2; ++k) {
-            int& fd = k == 0 ? out_fd : err_fd;
-            if (fd >= 0 && (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-                const ssize_t got = read(fd, buffer.data(), buffer.size());
-                if (got > 0) {
-                    (k == 0 ? run.out : run.err)
-                        .append(buffer.data(), static_cast<std::size_t>(got));
-                } else {
-                    close(fd);
-                    fd = -1;
-                }
-            }
-        }
-        if (feeding && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-            const ssize_t put = write(in_fd, input.data() + written, input.size() - written);
-            if (put > 0) {
-                written += static_cast<std::size_t>(put);
-            } else if (errno != EAGAIN) {
-                written = input.size();  // the program has stopped reading
-            }
-        }
-    }
-    // Wait for the end without reaping, so that the kernel's count of its writes can be read.
-    siginfo_t info{};
-    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
-    run.writes = proc_figure(pid, "io", "syscw: %ld");
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    for (int fd : {in_fd, out_fd, err_fd}) {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
-    return run;
+int Console::reads() const {
+    return script.reads;
+}
+
+int Console::waits() const {
+    return script.waits;
+}
+
+int Console::reads_after_end() const {
+    return script.reads_after_end;
+}
+
+void fresh_run(std::uint32_t seed) {
+    std::fill(std::begin(sortlab::A), std::end(sortlab::A), 0);
+    sortlab::CHECK = sortlab::M = sortlab::C = 0.0;
+    sortlab::SER = sortlab::PV = sortlab::SEL = 0;
+    sortlab::RNG.seed(seed);
 }
 
 }  // namespace testing_support

@@ -1,12 +1,14 @@
-// Helpers for the tests: the program's fixed texts written out again, screens assembled from them,
-// a guard that points the console at strings, and a runner for the built program.
+// Helpers for the tests, the fuzz targets and the benchmarks: the program's fixed texts written out
+// again, screens assembled from them, and a guard that points the console at a script.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "fill/fill.h"
 
 #include "array/state.h"
 
@@ -110,51 +112,35 @@ inline void set_array(const Values& v) {
     }
 }
 
-// Points the console at a string of typed input and collects what it prints, for one test.
+// The state of a fresh run: every variable zero, and the generator seeded with SEED.
+void fresh_run(std::uint32_t seed = 5489);
+
+// One read of a scripted standard input: the bytes it brings, or the errno value it fails with.
+struct Event {
+    std::string bytes;
+    int error = 0;
+};
+
+// Points the console at scripted input and collects what it writes, for one test. Typed text is
+// handed over CHUNK bytes a read (one by default, so that rest() is exactly what was not taken);
+// a script of events is handed over read by read. Either way the end of input follows, and a read
+// after the end has been seen is a fault of the console that the guard reports.
 class Console {
   public:
-    explicit Console(const std::string& typed = "");
+    explicit Console(const std::string& typed = "", std::size_t chunk = 1);
+    explicit Console(std::vector<Event> script);
     ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
-    std::string output();  // everything printed so far, including what the console still holds
-    std::string rest();    // the input not yet read
-
-  private:
-    std::istringstream in_;
-    std::ostringstream out_;
-    std::streambuf* saved_in_;
-    std::streambuf* saved_out_;
+    std::string output();  // everything written to standard output, with what is still pending
+    std::string errors();  // everything written to standard error
+    std::string rest();    // the typed input not yet read
+    void fail_output(int error, int after = 0);  // writes to standard output fail with this errno
+                                                 // after AFTER more
+    int writes() const;                          // writes to standard output made so far
+    int reads() const;                           // read calls made so far
+    int waits() const;                           // waits for a ready descriptor made so far
+    int reads_after_end() const;  // reads made after the end was seen: each is a fault
 };
-
-// What a run of the built program did.
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;  // exit status, or -1 if it did not exit normally
-    bool timed_out = false;
-    long peak_kib = -1;      // peak resident memory, read once the output was Options::until
-    long writes = 0;         // write calls the program made, as the kernel counted them
-    double cpu_seconds = 0;  // user and system time
-};
-
-// Where the program's standard output goes.
-enum class Stdout { PIPE, FILE, CLOSED, READER_GONE };
-
-struct Options {
-    double seconds = 20;  // the run is killed after this long
-    Stdout out = Stdout::PIPE;
-    const char* path = nullptr;   // for Stdout::FILE
-    bool hold_input = false;      // keep standard input open after the input, as a silent user
-    bool ignore_sigpipe = false;  // start the program with SIGPIPE ignored
-    const std::string* until = nullptr;  // once the output is this whole text, peak memory is
-                                         // read and standard input closed
-};
-
-// A figure from one of the kernel's files about a process, such as ("io", "syscw: %ld"), or -1.
-long proc_figure(int pid, const char* file, const char* format);
-
-// Runs the built sortlab with this input on a pipe.
-Outcome run_program(const std::string& input, const Options& options = {});
 
 }  // namespace testing_support

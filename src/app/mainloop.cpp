@@ -2,9 +2,6 @@
 // of input, or once the output can no longer be written.
 #include "app/mainloop.h"
 
-#include <chrono>
-#include <cstdint>
-
 #include "array/listing.h"
 #include "console/console.h"
 #include "fill/fill.h"
@@ -41,10 +38,7 @@ void MAINLOOP() {
 int START() {
     OPENCONSOLE();
     CLRSCR();
-    // The millisecond count since the system started, truncated to 32 bits, as the seed.
-    const auto UPTIME = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    RNG.seed(static_cast<std::uint32_t>(UPTIME.count()));
+    RNG.seed(UPTIME());  // the milliseconds since the system started, truncated to 32 bits
     MAINLOOP();
     return CLOSECONSOLE();
 }

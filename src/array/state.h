@@ -2,13 +2,9 @@
 // All of it lives for the whole run and is zero at start; nothing is allocated while it runs.
 #pragma once
 
-#include <cstdint>
-#include <random>
+#include "types.h"
 
 namespace sortlab {
-
-using SMALLINT = std::int16_t;  // array values, positions, loop indices, answers, series count
-using REAL = double;            // checksum and counters: whole numbers beyond the 16-bit range
 
 inline constexpr SMALLINT N = 200;  // number of values in the work array
 
@@ -19,6 +15,5 @@ inline REAL M;             // moves made by the last sort
 inline REAL C;             // comparisons made by the last sort
 inline SMALLINT PV;        // values already printed on the current listing line (0..9)
 inline SMALLINT SEL;       // the last menu answer
-inline std::mt19937 RNG;   // generator of the random fill, seeded once at start-up
 
 }  // namespace sortlab

@@ -1,26 +1,32 @@
-// Console operations. Output is gathered here and handed to standard output only when the program
-// is about to wait for input or the buffer is full, so a screen reaches the terminal in one write.
+// Console operations. Output is gathered here and handed to standard output before every read of
+// standard input and whenever the buffer is full; input is read in blocks into a buffer of its own.
 #include "console/console.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstddef>
 #include <cstring>
-#include <iostream>
-#include <streambuf>
+#include <limits>
 
 namespace sortlab {
 namespace {
 
-constexpr int ENDOFINPUT = std::char_traits<char>::eof();
+constexpr int ENDOFINPUT = -1;
+constexpr long LARGEST = std::numeric_limits<SMALLINT>::max();  // the largest answer
+constexpr long BEYOND = LARGEST + 1;  // one past it, the magnitude of the smallest answer
 
 char OUT[1 << 16];     // output not yet written
 std::size_t USED = 0;  // bytes of OUT in use
-int FAILURE = 0;  // errno of the first failed write (-1 if none was given); 0 while all is well
+int OUTFAILURE = 0;    // errno of the first failed write; 0 while all is well
+
+char IN[1 << 16];        // input read but not yet taken
+std::size_t TAKEN = 0;   // bytes of IN already taken
+std::size_t FILLED = 0;  // bytes of IN that the last read brought
+bool ENDED = false;      // a read has returned no bytes: standard input is never read again
+int INFAILURE = 0;       // errno of a failed read; 0 while all is well
 
 void PUT(const char* TEXT, std::size_t LENGTH) {
-    while (LENGTH > 0 && FAILURE == 0) {  // once the output is gone, the next read ends the session
+    while (LENGTH > 0 && OUTFAILURE == 0) {  // once output is gone, the next read ends it all
         if (USED == sizeof OUT) {
             FLUSH();
         }
@@ -30,6 +36,46 @@ void PUT(const char* TEXT, std::size_t LENGTH) {
         TEXT += PIECE;
         LENGTH -= PIECE;
     }
+}
+
+// Brings the next block of input. Pending output goes first, as the read may wait for the user;
+// when output cannot be written the session is over and nothing more is read.
+bool REFILL() {
+    if (ENDED || INFAILURE != 0) {
+        return false;
+    }
+    FLUSH();
+    if (OUTFAILURE != 0) {
+        return false;
+    }
+    for (;;) {
+        const long long GOT = READIN(IN, sizeof IN);
+        if (GOT > 0) {
+            TAKEN = 0;
+            FILLED = static_cast<std::size_t>(GOT);
+            return true;
+        }
+        if (GOT == 0) {
+            ENDED = true;
+            return false;
+        }
+        if (GOT == -EINTR) {
+            continue;  // a signal came first; the read is made again
+        }
+        if (GOT == -EAGAIN) {
+            AWAIT(0);  // a non-blocking standard input: wait until there is something to read
+            continue;
+        }
+        INFAILURE = static_cast<int>(-GOT);
+        return false;
+    }
+}
+
+int NEXT() {
+    if (TAKEN == FILLED && !REFILL()) {
+        return ENDOFINPUT;
+    }
+    return static_cast<unsigned char>(IN[TAKEN++]);
 }
 
 // Blanks are the space and every control character; bytes from 128 up are not blanks.
@@ -50,19 +96,6 @@ int DIGIT(int CH, int BASE) {
     return VALUE < BASE ? VALUE : -1;
 }
 
-// The next input byte. When none is waiting the read may block, so the screen goes out first;
-// if it cannot, the session is over and the program must not block on a read it cannot answer.
-int NEXT() {
-    std::streambuf* IN = std::cin.rdbuf();
-    if (IN->in_avail() <= 0) {
-        FLUSH();
-        if (FAILURE != 0) {
-            return ENDOFINPUT;
-        }
-    }
-    return IN->sbumpc();
-}
-
 // Skips the rest of the line that CH belongs to; CH itself may already be its line end.
 void SKIPLINE(int CH) {
     while (CH != '\n' && CH != ENDOFINPUT) {
@@ -70,39 +103,72 @@ void SKIPLINE(int CH) {
     }
 }
 
+// One line on standard error; if even that cannot be written there is nobody left to tell.
+void COMPLAIN(std::string_view WHAT, int ERROR) {
+    char LINE[256];
+    std::size_t LENGTH = 0;
+    for (const std::string_view PIECE :
+         {std::string_view("sortlab: "), WHAT, std::string_view(": "),
+          std::string_view(std::strerror(ERROR))}) {
+        const std::size_t PART = std::min(PIECE.size(), sizeof LINE - 1 - LENGTH);
+        std::memcpy(LINE + LENGTH, PIECE.data(), PART);
+        LENGTH += PART;
+    }
+    LINE[LENGTH++] = '\n';
+    std::size_t DONE = 0;
+    while (DONE < LENGTH) {
+        const long long PUT = WRITEOUT(2, LINE + DONE, LENGTH - DONE);
+        if (PUT > 0) {
+            DONE += static_cast<std::size_t>(PUT);
+        } else if (PUT != -EINTR) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void OPENCONSOLE() {
     USED = 0;
-    FAILURE = 0;
+    OUTFAILURE = 0;
+    TAKEN = FILLED = 0;
+    ENDED = false;
+    INFAILURE = 0;
 }
 
 int CLOSECONSOLE() {
     FLUSH();
-    if (FAILURE == 0) {
-        return 0;
+    if (OUTFAILURE != 0) {
+        COMPLAIN("cannot write to standard output", OUTFAILURE);
     }
-    std::cerr << "sortlab: cannot write to standard output: "
-              << (FAILURE > 0 ? std::strerror(FAILURE) : "write failed") << '\n';
-    return 1;
+    if (INFAILURE != 0) {
+        COMPLAIN("cannot read standard input", INFAILURE);
+    }
+    return OUTFAILURE != 0 || INFAILURE != 0 ? 1 : 0;
 }
 
 void FLUSH() {
-    if (FAILURE != 0 || USED == 0) {
-        USED = 0;
-        return;
+    std::size_t DONE = 0;
+    while (DONE < USED && OUTFAILURE == 0) {
+        const long long PUT = WRITEOUT(1, OUT + DONE, USED - DONE);
+        if (PUT > 0) {
+            DONE += static_cast<std::size_t>(PUT);  // a short write: the rest goes next
+        } else if (PUT == -EAGAIN) {
+            AWAIT(1);  // a non-blocking standard output that is full for now
+        } else if (PUT != -EINTR) {
+            OUTFAILURE = PUT < 0 ? static_cast<int>(-PUT) : EIO;
+        }
     }
-    std::streambuf* OUTPUT = std::cout.rdbuf();
-    errno = 0;
-    const auto LENGTH = static_cast<std::streamsize>(USED);
     USED = 0;
-    if (OUTPUT == nullptr || OUTPUT->sputn(OUT, LENGTH) != LENGTH || OUTPUT->pubsync() != 0) {
-        FAILURE = errno != 0 ? errno : -1;
-    }
 }
 
 void CLRSCR() {
-    WRITETEXT("\x1b[H\x1b[2J");
+    if (PLATFORMESCAPES()) {
+        WRITETEXT("\x1b[H\x1b[2J");
+    } else {
+        FLUSH();  // a console that shows no escapes is cleared by the platform, after what it holds
+        PLATFORMCLEAR();
+    }
 }
 
 void WRITETEXT(std::string_view TEXT) {
@@ -118,17 +184,13 @@ void ENDLINE() {
     PUT("\n", 1);
 }
 
-void WRITEINT(long VALUE, int WIDTH) {
-    // Listings are most of what the program prints. A field is built from the right at the end of
-    // a blank block and the whole block is copied into the output buffer, a copy of fixed size
-    // that compiles to a few moves; only the field's own LENGTH bytes are then kept.
-    constexpr int BLOCK = 24;  // more than the sign and digits of any long
-    char FIELD[2 * BLOCK];
-    std::memset(FIELD, ' ', sizeof FIELD);
-    char* const END = FIELD + BLOCK;
+void WRITEINT(long long VALUE, int WIDTH) {
+    char DIGITS[24];  // the sign and the digits of any long long
+    char* const END = DIGITS + sizeof DIGITS;
     char* FIRST = END;
-    unsigned long MAGNITUDE =
-        VALUE < 0 ? 0UL - static_cast<unsigned long>(VALUE) : static_cast<unsigned long>(VALUE);
+    // The magnitude is taken in unsigned arithmetic, where the most negative value has one too.
+    unsigned long long MAGNITUDE = VALUE < 0 ? 0ULL - static_cast<unsigned long long>(VALUE)
+                                             : static_cast<unsigned long long>(VALUE);
     do {
         *--FIRST = static_cast<char>('0' + MAGNITUDE % 10);
         MAGNITUDE /= 10;
@@ -136,26 +198,31 @@ void WRITEINT(long VALUE, int WIDTH) {
     if (VALUE < 0) {
         *--FIRST = '-';
     }
-    for (; WIDTH > BLOCK; --WIDTH) {
-        PUT(" ", 1);  // wider than any field of the program's own, which are 4, 6 and 10 wide
+    const auto LENGTH = static_cast<int>(END - FIRST);
+    for (; WIDTH > LENGTH; --WIDTH) {
+        PUT(" ", 1);
     }
-    const auto LENGTH = static_cast<std::size_t>(std::max(END - FIRST, std::ptrdiff_t{WIDTH}));
-    if (BLOCK > sizeof OUT - USED) {
-        FLUSH();
-    }
-    if (FAILURE == 0) {
-        std::memcpy(OUT + USED, END - LENGTH, BLOCK);
-        USED += LENGTH;
-    }
+    PUT(FIRST, static_cast<std::size_t>(LENGTH));
 }
 
 void WRITEREAL(REAL VALUE, int WIDTH) {
-    WRITEINT(std::lround(VALUE), WIDTH);
+    // Every whole number a REAL holds exactly, up to 2^53 and far beyond, rounds to itself here;
+    // only values outside the range of long long are held at its ends.
+    constexpr REAL LIMIT = 9223372036854775807.0;  // 2^63, the first value beyond long long
+    long long WHOLE = 0;
+    if (VALUE >= LIMIT) {
+        WHOLE = std::numeric_limits<long long>::max();
+    } else if (VALUE < -LIMIT) {
+        WHOLE = std::numeric_limits<long long>::min();
+    } else if (VALUE == VALUE) {  // not a NaN
+        WHOLE = std::llround(VALUE);
+    }
+    WRITEINT(WHOLE, WIDTH);
 }
 
 Read READANSWER(SMALLINT& ANSWER) {
     ANSWER = 0;
-    if (FAILURE != 0) {
+    if (OUTFAILURE != 0) {
         return Read::END;
     }
     int CH = NEXT();
@@ -187,7 +254,7 @@ Read READANSWER(SMALLINT& ANSWER) {
             DIGITS = true;  // that 0 was the first digit
         }
     }
-    long MAGNITUDE = 0;  // held at 32769 once beyond every answer, so it never wraps round
+    long MAGNITUDE = 0;  // held just beyond every answer once there, so it never wraps round
     bool WHOLE = true;
     for (; CH != ENDOFINPUT && !BLANK(CH); CH = NEXT()) {
         const int VALUE = DIGIT(CH, BASE);
@@ -195,12 +262,12 @@ Read READANSWER(SMALLINT& ANSWER) {
             WHOLE = false;
         } else if (WHOLE) {
             DIGITS = true;
-            MAGNITUDE = std::min(MAGNITUDE * BASE + VALUE, 32769L);
+            MAGNITUDE = std::min(MAGNITUDE * BASE + VALUE, BEYOND + 1);
         }
     }
     SKIPLINE(CH);
 
-    if (!WHOLE || !DIGITS || MAGNITUDE > (NEGATIVE ? 32768 : 32767)) {
+    if (!WHOLE || !DIGITS || MAGNITUDE > (NEGATIVE ? BEYOND : LARGEST)) {
         return Read::NONE;
     }
     ANSWER = static_cast<SMALLINT>(NEGATIVE ? -MAGNITUDE : MAGNITUDE);
@@ -208,7 +275,7 @@ Read READANSWER(SMALLINT& ANSWER) {
 }
 
 bool WAITENTER() {
-    if (FAILURE != 0) {
+    if (OUTFAILURE != 0) {
         return false;
     }
     const int CH = NEXT();

@@ -1,0 +1,19 @@
+// The platform's own calls for the standard descriptors and the system's clock: the only place
+// where the program meets POSIX or Windows. Errors come back as errno values.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace sortlab {
+
+void PLATFORMSTART();    // at start-up: failed writes reported, not signalled; raw bytes; escapes
+void PLATFORMEND();      // at exit: the console as it was found
+bool PLATFORMESCAPES();  // whether standard output takes ANSI escapes (all but an old console)
+void PLATFORMCLEAR();    // clears a console that takes no escapes through the console's own calls
+long long PLATFORMREAD(char* BUFFER, std::size_t SIZE);  // from standard input: bytes, 0, -errno
+long long PLATFORMWRITE(int FD, const char* TEXT, std::size_t SIZE);  // bytes written, or -errno
+void PLATFORMAWAIT(int FD);  // waits until FD (0, 1 or 2) is ready after an EAGAIN
+std::uint32_t UPTIME();      // milliseconds since the system started, truncated to 32 bits
+
+}  // namespace sortlab
