@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,21 +27,47 @@ TEST(NumberFormats, IntegersAndRealsAreRightAlignedAndNeverCut) {
         const char* shown;
     };
     const Row rows[] = {
-        {false, 7, 4, "   7"},           {false, 20100, 10, "     20100"},
-        {false, 123456, 4, "123456"},    {false, -5, 4, "  -5"},
-        {false, 0, 4, "   0"},           {false, -32768, 6, "-32768"},
-        {false, 200, 0, "200"},          {true, 0.0, 6, "     0"},
-        {true, 127.0, 6, "   127"},      {true, 58229.0, 6, " 58229"},
-        {true, 1234567.0, 6, "1234567"}, {true, 20100.0, 10, "     20100"},
+        {false, 7, 4, "   7"},
+        {false, 20100, 10, "     20100"},
+        {false, 123456, 4, "123456"},
+        {false, -5, 4, "  -5"},
+        {false, 0, 4, "   0"},
+        {false, -32768, 6, "-32768"},
+        {false, 200, 0, "200"},
+        {true, 0.0, 6, "     0"},
+        {true, 127.0, 6, "   127"},
+        {true, 58229.0, 6, " 58229"},
+        {true, 1234567.0, 6, "1234567"},
+        {true, 20100.0, 10, "     20100"},
+        // Beyond 32-bit long: exact wherever long is 32 bits wide, up to 2^53.
+        {true, 3e9, 6, "3000000000"},
+        {true, -3e9, 12, " -3000000000"},
+        {true, 9007199254740992.0, 0, "9007199254740992"},
     };
     for (const Row& row : rows) {
         Console console;
         if (row.real) {
             sortlab::WRITEREAL(row.value, row.width);
         } else {
-            sortlab::WRITEINT(static_cast<long>(row.value), row.width);
+            sortlab::WRITEINT(static_cast<long long>(row.value), row.width);
         }
         EXPECT_EQ(console.output(), row.shown) << row.value << " in " << row.width;
+    }
+}
+
+TEST(NumberFormats, EveryLongLongInFull) {
+    const struct {
+        long long value;
+        const char* shown;
+    } rows[] = {
+        {std::numeric_limits<long long>::max(), "9223372036854775807"},
+        {std::numeric_limits<long long>::min(), "-9223372036854775808"},
+        {4294967296LL, "4294967296"},
+    };
+    for (const auto& row : rows) {
+        Console console;
+        sortlab::WRITEINT(row.value, 22);
+        EXPECT_EQ(console.output(), std::string(22 - std::strlen(row.shown), ' ') + row.shown);
     }
 }
 
