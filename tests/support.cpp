@@ -12,9 +12,9 @@
 
 namespace testing_support {
 
-namespace {
+namespace {}  // namespace
 
-// The one scripted console of the running test.
+// The scripted input and the output collected for the running test.
 struct Script {
     std::vector<Event> events;
     std::size_t next = 0;     // the next event
@@ -30,46 +30,50 @@ struct Script {
     int writes = 0;
     std::string out;
     std::string err;
-} script;
+};
+
+namespace {
+
+Script* active = nullptr;  // the script of the console guard in force
 
 long long scripted_read(char* buffer, std::size_t size) {
-    ++script.reads;
-    if (script.ended) {
-        ++script.reads_after_end;
+    ++active->reads;
+    if (active->ended) {
+        ++active->reads_after_end;
         return 0;
     }
     std::string bytes;
-    if (script.chunk > 0) {
-        bytes = script.typed.substr(script.taken, std::min(script.chunk, size));
-        script.taken += bytes.size();
-    } else if (script.next < script.events.size()) {
-        const Event& event = script.events[script.next++];
+    if (active->chunk > 0) {
+        bytes = active->typed.substr(active->taken, std::min(active->chunk, size));
+        active->taken += bytes.size();
+    } else if (active->next < active->events.size()) {
+        const Event& event = active->events[active->next++];
         if (event.error != 0) {
             return -event.error;
         }
         bytes = event.bytes.substr(0, size);
     }
     if (bytes.empty()) {
-        script.ended = true;
+        active->ended = true;
         return 0;
     }
-    std::memcpy(buffer, bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer);
     return static_cast<long long>(bytes.size());
 }
 
 long long scripted_write(int fd, const char* text, std::size_t size) {
-    if (fd == 1 && script.write_error != 0 && script.writes_before_error-- <= 0) {
-        return -script.write_error;
+    if (fd == 1 && active->write_error != 0 && active->writes_before_error-- <= 0) {
+        return -active->write_error;
     }
     if (fd == 1) {
-        ++script.writes;
+        ++active->writes;
     }
-    (fd == 2 ? script.err : script.out).append(text, size);
+    (fd == 2 ? active->err : active->out).append(text, size);
     return static_cast<long long>(size);
 }
 
 void scripted_wait(int /*fd*/) {
-    ++script.waits;
+    ++active->waits;
 }
 
 void point_console_at_script() {
@@ -81,16 +85,17 @@ void point_console_at_script() {
 
 }  // namespace
 
-Console::Console(const std::string& typed, std::size_t chunk) {
-    script = Script{};
-    script.chunk = chunk;
-    script.typed = typed;
+Console::Console(const std::string& typed, std::size_t chunk)
+    : script_(std::make_unique<Script>()) {
+    script_->chunk = chunk;
+    script_->typed = typed;
+    active = script_.get();
     point_console_at_script();
 }
 
-Console::Console(std::vector<Event> events) {
-    script = Script{};
-    script.events = std::move(events);
+Console::Console(std::vector<Event> events) : script_(std::make_unique<Script>()) {
+    script_->events = std::move(events);
+    active = script_.get();
     point_console_at_script();
 }
 
@@ -99,40 +104,42 @@ Console::~Console() {
     sortlab::READIN = sortlab::PLATFORMREAD;
     sortlab::WRITEOUT = sortlab::PLATFORMWRITE;
     sortlab::AWAIT = sortlab::PLATFORMAWAIT;
+    active = nullptr;
+    sortlab::PROGRAM = "sortlab";
 }
 
 std::string Console::output() {
     sortlab::FLUSH();
-    return script.out;
+    return script_->out;
 }
 
 std::string Console::errors() {
-    return script.err;
+    return script_->err;
 }
 
 std::string Console::rest() {
-    return script.typed.substr(script.taken);
+    return script_->typed.substr(script_->taken);
 }
 
 void Console::fail_output(int error, int after) {
-    script.write_error = error;
-    script.writes_before_error = after;
+    script_->write_error = error;
+    script_->writes_before_error = after;
 }
 
 int Console::writes() const {
-    return script.writes;
+    return script_->writes;
 }
 
 int Console::reads() const {
-    return script.reads;
+    return script_->reads;
 }
 
 int Console::waits() const {
-    return script.waits;
+    return script_->waits;
 }
 
 int Console::reads_after_end() const {
-    return script.reads_after_end;
+    return script_->reads_after_end;
 }
 
 void fresh_run(std::uint32_t seed) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,7 @@ struct Event {
 class Console {
   public:
     explicit Console(const std::string& typed = "", std::size_t chunk = 1);
-    explicit Console(std::vector<Event> script);
+    explicit Console(std::vector<Event> events);
     ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -141,6 +142,9 @@ class Console {
     int reads() const;                           // read calls made so far
     int waits() const;                           // waits for a ready descriptor made so far
     int reads_after_end() const;  // reads made after the end was seen: each is a fault
+
+  private:
+    std::unique_ptr<struct Script> script_;
 };
 
 }  // namespace testing_support

@@ -103,21 +103,39 @@ void SKIPLINE(int CH) {
     }
 }
 
-// One line on standard error; if even that cannot be written there is nobody left to tell.
-void COMPLAIN(std::string_view WHAT, int ERROR) {
+// A failure of a standard descriptor, told on standard error.
+void FAILED(std::string_view WHAT, int ERROR) {
     char LINE[256];
     std::size_t LENGTH = 0;
     for (const std::string_view PIECE :
-         {std::string_view("sortlab: "), WHAT, std::string_view(": "),
-          std::string_view(std::strerror(ERROR))}) {
+         {WHAT, std::string_view(": "), std::string_view(std::strerror(ERROR))}) {
+        const std::size_t PART = std::min(PIECE.size(), sizeof LINE - LENGTH);
+        std::memcpy(LINE + LENGTH, PIECE.data(), PART);
+        LENGTH += PART;
+    }
+    COMPLAIN(std::string_view(LINE, LENGTH));
+}
+
+}  // namespace
+
+void COMPLAIN(std::string_view WHAT) {
+    char LINE[512];
+    std::size_t LENGTH = 0;
+    for (const std::string_view PIECE : {PROGRAM, std::string_view(": "), WHAT}) {
         const std::size_t PART = std::min(PIECE.size(), sizeof LINE - 1 - LENGTH);
         std::memcpy(LINE + LENGTH, PIECE.data(), PART);
         LENGTH += PART;
     }
     LINE[LENGTH++] = '\n';
+    WRITEERROR(std::string_view(LINE, LENGTH));
+}
+
+void WRITEERROR(std::string_view TEXT) {
+    // Written at once and whole, so that a line is not torn; if even standard error cannot be
+    // written there is nobody left to tell.
     std::size_t DONE = 0;
-    while (DONE < LENGTH) {
-        const long long PUT = WRITEOUT(2, LINE + DONE, LENGTH - DONE);
+    while (DONE < TEXT.size()) {
+        const long long PUT = WRITEOUT(2, TEXT.data() + DONE, TEXT.size() - DONE);
         if (PUT > 0) {
             DONE += static_cast<std::size_t>(PUT);
         } else if (PUT != -EINTR) {
@@ -125,8 +143,6 @@ void COMPLAIN(std::string_view WHAT, int ERROR) {
         }
     }
 }
-
-}  // namespace
 
 void OPENCONSOLE() {
     USED = 0;
@@ -139,10 +155,10 @@ void OPENCONSOLE() {
 int CLOSECONSOLE() {
     FLUSH();
     if (OUTFAILURE != 0) {
-        COMPLAIN("cannot write to standard output", OUTFAILURE);
+        FAILED("cannot write to standard output", OUTFAILURE);
     }
     if (INFAILURE != 0) {
-        COMPLAIN("cannot read standard input", INFAILURE);
+        FAILED("cannot read standard input", INFAILURE);
     }
     return OUTFAILURE != 0 || INFAILURE != 0 ? 1 : 0;
 }
@@ -218,6 +234,14 @@ void WRITEREAL(REAL VALUE, int WIDTH) {
         WHOLE = std::llround(VALUE);
     }
     WRITEINT(WHOLE, WIDTH);
+}
+
+void WRITEFIXED(unsigned long long THOUSANDTHS, int WIDTH) {
+    const char FRACTION[4] = {'.', static_cast<char>('0' + THOUSANDTHS / 100 % 10),
+                              static_cast<char>('0' + THOUSANDTHS / 10 % 10),
+                              static_cast<char>('0' + THOUSANDTHS % 10)};
+    WRITEINT(static_cast<long long>(THOUSANDTHS / 1000), WIDTH - 4);
+    PUT(FRACTION, sizeof FRACTION);
 }
 
 Read READANSWER(SMALLINT& ANSWER) {

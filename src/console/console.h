@@ -26,6 +26,7 @@ void WRITELINE(std::string_view TEXT);      // the characters, then the line end
 void ENDLINE();                             // cursor to the start of the next line
 void WRITEINT(long long VALUE, int WIDTH);  // decimal, right-aligned in WIDTH; never cut
 void WRITEREAL(REAL VALUE, int WIDTH);      // rounded, no fractional digits, right-aligned in WIDTH
+void WRITEFIXED(unsigned long long THOUSANDTHS, int WIDTH);  // with three decimals, in WIDTH
 Read READANSWER(SMALLINT& ANSWER);  // one whole number, then the rest of its line is dropped
 bool WAITENTER();                   // one line dropped; false when the session is over
 void FLUSH();                       // writes what is pending to standard output
@@ -33,6 +34,10 @@ void FLUSH();                       // writes what is pending to standard output
 // A menu: clears the screen, prints LINES, each ended, and reads the answer.
 Read MENU(std::initializer_list<std::string_view> LINES, SMALLINT& ANSWER);
 inline constexpr std::string_view RULE = "-----------------------";  // above and below every menu
+
+inline std::string_view PROGRAM = "sortlab";  // the name that opens each line on standard error
+void COMPLAIN(std::string_view WHAT);         // "PROGRAM: WHAT" as one line on standard error
+void WRITEERROR(std::string_view TEXT);       // TEXT on standard error at once, unbuffered
 
 // The console's ways to the descriptors: they lead to the platform's own calls, and a test points
 // them at a scripted source and sink. Results are as the platform's: bytes moved, 0 at the end of

@@ -119,6 +119,10 @@ long long PLATFORMWRITE(int FD, const char* TEXT, std::size_t SIZE) {
     return PUT > 0 ? static_cast<long long>(PUT) : -EIO;
 }
 
+bool PLATFORMTERMINAL(int FD) {
+    return ISCONSOLE(HANDLEOF(FD));
+}
+
 void PLATFORMAWAIT(int /*FD*/) {
     Sleep(1);  // Windows handles are not non-blocking; this is never reached there
 }
@@ -158,6 +162,10 @@ long long PLATFORMWRITE(int FD, const char* TEXT, std::size_t SIZE) {
         return errno == EWOULDBLOCK ? -EAGAIN : -errno;
     }
     return PUT > 0 ? static_cast<long long>(PUT) : -EIO;
+}
+
+bool PLATFORMTERMINAL(int FD) {
+    return isatty(FD) == 1;
 }
 
 void PLATFORMAWAIT(int FD) {

@@ -8,19 +8,25 @@ void SHELL() {
     SMALLINT K = N;  // neighbour pairs out of order after the last pass; N lets the first pass run
     SMALLINT D = N / 2;
     while (K != 0) {
+        // A pass counts in whole numbers and adds them to M and C at its end: the same figures,
+        // without a chain of floating-point additions through the hottest loop of the program.
+        int MOVES = 0;
+        int COMPARISONS = 0;
         SMALLINT I = 1;
         K = 0;
         while (I + D <= N) {
             if (A[I + D] < A[I]) {  // strictly less: equal values are never exchanged
                 const SMALLINT T = A[I];
                 A[I] = A[I + D];
-                C += 1;  // an exchange adds one more comparison
+                ++COMPARISONS;  // an exchange adds one more comparison
                 A[I + D] = T;
-                M += 1;
+                ++MOVES;
             }
             I = static_cast<SMALLINT>(I + D);  // along the chain by the whole gap
-            C += 1;                            // every step of the chain
+            ++COMPARISONS;                     // every step of the chain
         }
+        M += MOVES;
+        C += COMPARISONS;
         if (D > 1) {
             D = static_cast<SMALLINT>(D / 2);  // 100, 50, 25, 12, 6, 3, 1, then 1 for good
         }

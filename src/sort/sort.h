@@ -16,7 +16,8 @@ void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift do
 void PYRAMID();                                                   // the heap sort built on DOWNHEAP
 void HOAR(SMALLINT L, SMALLINT R);                                // the Hoare sort of A[L]..A[R]
 
-bool SORTRUN(SMALLINT METHOD);  // sorts with METHOD and shows the report; false when it is over
+void SORTWITH(SMALLINT WHICH);  // sorts A[1]..A[N] with that method, adding to M and C
+bool SORTRUN(SMALLINT WHICH);   // sorts with that method and shows the report; false when over
 bool SORTMENU();                // the sorting menu; false when the session is over
 
 }  // namespace sortlab

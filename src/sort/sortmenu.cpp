@@ -5,13 +5,8 @@
 
 namespace sortlab {
 
-bool SORTRUN(SMALLINT METHOD) {
-    CLRSCR();  // the sort runs on a blank screen
-    CHECK = 0.0;
-    SER = 0;
-    M = 0.0;
-    C = 0.0;
-    switch (METHOD) {
+void SORTWITH(SMALLINT WHICH) {
+    switch (WHICH) {
         case SHELLSORT:
             SHELL();
             break;
@@ -22,6 +17,15 @@ bool SORTRUN(SMALLINT METHOD) {
             HOAR(1, N);
             break;
     }
+}
+
+bool SORTRUN(SMALLINT WHICH) {
+    CLRSCR();  // the sort runs on a blank screen
+    CHECK = 0.0;
+    SER = 0;
+    M = 0.0;
+    C = 0.0;
+    SORTWITH(WHICH);
     CHECKSUM();  // taken after the sort, so it must equal the checksum of the array before it
     REPORT();
     WRITETEXT("M = ");

@@ -1,0 +1,218 @@
+// sortlab-compare in-process: the fixed rows against the figures of the sorting table, the random
+// rows against statistics computed here from independently drawn arrays, and bad command lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/compare.h"
+#include "sort/sort.h"
+#include "support.h"
+
+using namespace testing_support;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result compare(std::vector<const char*> args) {
+    args.insert(args.begin(), "sortlab-compare");
+    Console console;
+    const int status = sortlab::COMPARE(static_cast<int>(args.size()), args.data());
+    return {status, console.output(), console.errors()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The figures of the sorting table: M and C of each method on each fixed input.
+struct Fixed {
+    const char* input;
+    const char* method;
+    long moves;
+    long comparisons;
+};
+const Fixed FIXED[] = {
+    {"ascending", "shell", 0, 1},      {"ascending", "heap", 1289, 642},
+    {"ascending", "hoare", 127, 1153}, {"descending", "shell", 18502, 58229},
+    {"descending", "heap", 1007, 601}, {"descending", "hoare", 226, 960},
+    {"zero", "shell", 0, 1},           {"zero", "heap", 0, 298},
+    {"zero", "hoare", 724, 0},
+};
+
+std::string csv_row(const std::string& input, const std::string& method, long arrays, double m_mean,
+                    long m_min, long m_max, double c_mean, long c_min, long c_max) {
+    char row[256];
+    std::snprintf(row, sizeof row, "%s,%s,%ld,%.3f,%ld,%ld,%.3f,%ld,%ld", input.c_str(),
+                  method.c_str(), arrays, m_mean, m_min, m_max, c_mean, c_min, c_max);
+    return row;
+}
+
+TEST(Compare, FixedRowsAreTheFiguresOfTheSortingTableInBothFormats) {
+    const Result csv = compare({"--csv", "--random", "1"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.err, "");
+    const auto rows = lines_of(csv.out);
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[0], "input,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
+    for (std::size_t k = 0; k < 9; ++k) {
+        const Fixed& f = FIXED[k];
+        EXPECT_EQ(rows[k + 1], csv_row(f.input, f.method, 1, f.moves, f.moves, f.moves,
+                                       f.comparisons, f.comparisons, f.comparisons));
+    }
+
+    const Result table = compare({"--random", "1"});
+    ASSERT_EQ(table.status, 0);
+    EXPECT_EQ(table.err, "");
+    const auto lines = lines_of(table.out);
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
+    EXPECT_NE(lines.at(0).find("1 array,"), std::string::npos) << lines[0];
+    EXPECT_NE(lines.at(0).find("seed 5489"), std::string::npos) << lines[0];
+    for (const Fixed& f : FIXED) {
+        // input, method, then M, its least and most, and C, its least and most.
+        const std::string expected = std::string(f.input) + " " + f.method + " " +
+                                     std::to_string(f.moves) + " " + std::to_string(f.moves) + " " +
+                                     std::to_string(f.moves) + " " + std::to_string(f.comparisons) +
+                                     " " + std::to_string(f.comparisons) + " " +
+                                     std::to_string(f.comparisons);
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            std::istringstream words(line);
+            std::string word;
+            std::string joined;
+            while (words >> word) {
+                joined += (joined.empty() ? "" : " ") + word;
+            }
+            return joined == expected;
+        });
+        EXPECT_NE(found, lines.end()) << expected << "\n" << table.out;
+    }
+}
+
+TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
+    for (const unsigned seed : {5489u, 0u, 4294967295u}) {
+        const int arrays = 9;
+        // Each array drawn here by the draw rule, each method on a copy of it.
+        std::mt19937 generator(seed);
+        long sum[3][2] = {};
+        long least[3][2];
+        long most[3][2] = {};
+        std::fill(&least[0][0], &least[0][0] + 6, 1L << 40);
+        for (int r = 0; r < arrays; ++r) {
+            Values start{};
+            for (auto& value : start) {
+                value = static_cast<sortlab::SMALLINT>((std::uint64_t{generator()} * 200) >> 32);
+            }
+            for (int k = 0; k < 3; ++k) {
+                set_array(start);
+                sortlab::M = sortlab::C = 0.0;
+                if (k == 0) {
+                    sortlab::SHELL();
+                } else if (k == 1) {
+                    sortlab::PYRAMID();
+                } else {
+                    sortlab::HOAR(1, sortlab::N);
+                }
+                Values sorted = start;
+                std::sort(sorted.begin(), sorted.end());
+                ASSERT_EQ(array_now(), sorted);
+                const long figures[2] = {static_cast<long>(sortlab::M),
+                                         static_cast<long>(sortlab::C)};
+                for (int f = 0; f < 2; ++f) {
+                    sum[k][f] += figures[f];
+                    least[k][f] = std::min(least[k][f], figures[f]);
+                    most[k][f] = std::max(most[k][f], figures[f]);
+                }
+            }
+        }
+        const std::string seed_text = std::to_string(seed);
+        const Result csv = compare({"--csv", "--random", "9", "--seed", seed_text.c_str()});
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const auto rows = lines_of(csv.out);
+        ASSERT_EQ(rows.size(), 13u);
+        const char* const methods[] = {"shell", "heap", "hoare"};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(rows[10 + k],
+                      csv_row("random", methods[k], arrays, sum[k][0] / double{arrays}, least[k][0],
+                              most[k][0], sum[k][1] / double{arrays}, least[k][1], most[k][1]))
+                << "seed " << seed;
+        }
+    }
+}
+
+TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
+    const std::string usage = "usage: sortlab-compare [--random R] [--seed S] [--csv] [--help]\n";
+    struct Row {
+        std::vector<const char*> args;
+        const char* says;
+    };
+    const Row rows[] = {
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"-r", "5"}, "unknown option '-r'"},
+        {{"--random"}, "--random needs a number"},
+        {{"--seed"}, "--seed needs a number"},
+        {{"--random", "abc"}, "--random takes a whole number from 1 to 10000000, not 'abc'"},
+        {{"--random", "0"}, "--random takes a whole number from 1 to 10000000, not '0'"},
+        {{"--random", "10000001"},
+         "--random takes a whole number from 1 to 10000000, not '10000001'"},
+        {{"--random", "-5"}, "--random takes a whole number from 1 to 10000000, not '-5'"},
+        {{"--random", "+5"}, "--random takes a whole number from 1 to 10000000, not '+5'"},
+        {{"--random", ""}, "--random takes a whole number from 1 to 10000000, not ''"},
+        {{"--random=1e3"}, "--random takes a whole number from 1 to 10000000, not '1e3'"},
+        {{"--seed", "4294967296"},
+         "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--seed", "99999999999999999999999"},
+         "--seed takes a whole number from 0 to 4294967295, not '99999999999999999999999'"},
+        {{"--csv=yes"}, "--csv takes no value"},
+        {{"extra"}, "unexpected argument 'extra'"},
+        {{"--csv", "--random", "3", "left"}, "unexpected argument 'left'"},
+        {{"-"}, "unexpected argument '-'"},
+    };
+    for (const Row& row : rows) {
+        const Result run = compare(row.args);
+        EXPECT_EQ(run.status, 2) << row.says;
+        EXPECT_EQ(run.out, "") << row.says;
+        EXPECT_EQ(run.err, std::string("sortlab-compare: ") + row.says + "\n" + usage);
+    }
+}
+
+TEST(Compare, HelpGoesToStandardOutputAndBothFormsOfAValueAreTaken) {
+    const Result help = compare({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.starts_with("usage: sortlab-compare [--random R] [--seed S] [--csv]"));
+
+    const Result joined = compare({"--csv", "--random=4", "--seed=77"});
+    const Result apart = compare({"--csv", "--random", "4", "--seed", "77"});
+    EXPECT_EQ(joined.status, 0);
+    EXPECT_EQ(joined.out, apart.out);
+    EXPECT_NE(joined.out.find("random,heap,4,"), std::string::npos);
+}
+
+TEST(Compare, AFailedWriteIsReportedWithStatusOne) {
+    Console console;
+    console.fail_output(ENOSPC);
+    const char* args[] = {"sortlab-compare", "--random", "2"};
+    EXPECT_EQ(sortlab::COMPARE(3, args), 1);
+    EXPECT_EQ(console.errors(), std::string("sortlab-compare: cannot write to standard output: ") +
+                                    std::strerror(ENOSPC) + "\n");
+}
+
+}  // namespace
