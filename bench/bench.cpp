@@ -1,20 +1,14 @@
 // Benchmarks: each method on each fill in-process, and a whole scripted session of the built
-// program on a pipe, with its CPU time and write calls beside what cat spends on the same bytes.
+// program with its CPU time beside what cat and a bare printer spend on the same bytes.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "fill/fill.h"
+#include "process.h"
 #include "sort/sort.h"
-
-extern char** environ;
 
 namespace {
 
@@ -54,93 +48,86 @@ void BM_Method(benchmark::State& state) {
 // Fills: 1 random, 2 ascending, 3 descending. Methods: 1 Shell, 2 heap, 3 Hoare.
 BENCHMARK(BM_Method)->ArgsProduct({{1, 2, 3}, {1, 2, 3}})->ArgNames({"fill", "method"});
 
-struct Spent {
-    double cpu_seconds;
-    long writes;
-};
-
-// Runs a program with standard input from a file and standard output into a pipe that is read
-// to the end here, and returns what the program spent.
-Spent run(const char* program, const char* input, const char* arg, const char* keep) {
-    int out[2];
-    if (pipe(out) != 0) {
-        return {0, 0};
+// The CPU time of one run of PROGRAM (sortlab when null) with standard input from the file IN and
+// standard output to /dev/null or into a pipe that is read to the end by this process.
+double cpu_ms(const char* program, const char* in, bool pipe, long* writes = nullptr) {
+    testing_support::Options options;
+    options.program = program;
+    options.seconds = 60;
+    options.in = testing_support::Stdin::FILE;
+    options.in_path = in;
+    if (!pipe) {
+        options.out = testing_support::Stdout::FILE;
+        options.path = "/dev/null";
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* argv[] = {const_cast<char*>(program), const_cast<char*>(arg), nullptr};
-    if (arg == nullptr) {
-        argv[1] = nullptr;
+    const testing_support::Outcome run = testing_support::run_program("", options);
+    if (writes != nullptr) {
+        *writes = run.writes;
     }
-    pid_t pid = 0;
-    posix_spawn(&pid, program, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::FILE* copy = keep != nullptr ? std::fopen(keep, "wb") : nullptr;
-    char buffer[1 << 16];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
-        if (copy != nullptr) {
-            std::fwrite(buffer, 1, static_cast<std::size_t>(got), copy);
-        }
-    }
-    if (copy != nullptr) {
-        std::fclose(copy);
-    }
-    close(out[0]);
-    siginfo_t info{};
-    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
-    long writes = -1;
-    if (std::FILE* io = std::fopen(("/proc/" + std::to_string(pid) + "/io").c_str(), "r")) {
-        char line[128];
-        while (std::fgets(line, sizeof line, io) != nullptr) {
-            std::sscanf(line, "syscw: %ld", &writes);
-        }
-        std::fclose(io);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    return {static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
-            writes};
+    return 1e3 * run.cpu_seconds;
 }
 
-// A scripted session of fill and view screens: each round is the main menu, the fill menu, a
-// fill (random, ascending, descending in turn), the main menu and the view.
-void BM_SessionOnAPipe(benchmark::State& state) {
-    const auto rounds = static_cast<int>(state.range(0));
+// The scripted session of fill and view screens: each round fills 1..200 and views it, fills
+// 200..1 and views it, and fills at random; about 52,000 screens, 22 MB. Beside sortlab: cat
+// pushing the same bytes, and bench/floor.cpp, a program written only to print those bytes fast.
+// Start-up is reported apart: the CPU time of a session that only answers 4, and of cat on an
+// empty file. Argument 0: output to /dev/null; 1: output into a pipe (the producer's time only).
+void BM_Session(benchmark::State& state) {
+    const bool pipe = state.range(0) == 1;
     const std::string script = "/tmp/sortlab_bench_script";
     const std::string output = "/tmp/sortlab_bench_output";
+    const std::string exit_only = "/tmp/sortlab_bench_exit";
     {
         std::ofstream out(script);
-        for (int round = 0; round < rounds; ++round) {
-            out << "1\n" << 1 + round % 3 << "\n\n3\n\n";
+        for (int round = 0; round < 4000; ++round) {
+            out << "1\n2\n\n3\n\n1\n3\n\n3\n\n1\n1\n\n";
         }
         out << "4\n";
+        std::ofstream(exit_only) << "4\n";
     }
-    double sortlab_cpu = 0;
-    double cat_cpu = 0;
+    {
+        testing_support::Options options;
+        options.in = testing_support::Stdin::FILE;
+        options.in_path = script.c_str();
+        options.out = testing_support::Stdout::FILE;
+        options.path = output.c_str();
+        std::ofstream(output).close();  // the file must exist to be opened for writing
+        testing_support::run_program("", options);
+    }
+    double program = 0;
+    double cat = 0;
+    double floor = 0;
+    double program_start = 0;
+    double cat_start = 0;
     long writes = 0;
     for (auto _ : state) {
-        const Spent program = run(SORTLAB_EXE, script.c_str(), nullptr, output.c_str());
-        const Spent cat = run("/bin/cat", "/dev/null", output.c_str(), nullptr);
-        sortlab_cpu += program.cpu_seconds;
-        cat_cpu += cat.cpu_seconds;
-        writes = program.writes;
+        program += cpu_ms(nullptr, script.c_str(), pipe, &writes);
+        cat += cpu_ms("/bin/cat", output.c_str(), pipe);
+        floor += cpu_ms(SORTLAB_FLOOR, "/dev/null", pipe);
+        program_start += cpu_ms(nullptr, exit_only.c_str(), pipe);
+        cat_start += cpu_ms("/bin/cat", "/dev/null", pipe);
     }
     const auto n = static_cast<double>(state.iterations());
-    state.counters["screens"] = 5.0 * rounds + 1;
+    state.counters["sortlab_ms"] = program / n;
+    state.counters["cat_ms"] = cat / n;
+    state.counters["floor_ms"] = floor / n;
+    state.counters["ratio"] = cat > 0 ? program / cat : 0;
+    state.counters["floor_ratio"] = cat > 0 ? floor / cat : 0;
+    state.counters["start_ms"] = program_start / n;
+    state.counters["cat_start_ms"] = cat_start / n;
+    state.counters["net_ratio"] =
+        cat > cat_start ? (program - program_start) / (cat - cat_start) : 0;
     state.counters["writes"] = static_cast<double>(writes);
-    state.counters["sortlab_cpu_ms"] = 1e3 * sortlab_cpu / n;
-    state.counters["cat_cpu_ms"] = 1e3 * cat_cpu / n;
-    state.counters["cost_vs_cat"] = cat_cpu > 0 ? sortlab_cpu / cat_cpu : 0;
     std::remove(script.c_str());
     std::remove(output.c_str());
+    std::remove(exit_only.c_str());
 }
-BENCHMARK(BM_SessionOnAPipe)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Session)
+    ->ArgName("pipe")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -55,6 +55,17 @@ TEST(NumberFormats, IntegersAndRealsAreRightAlignedAndNeverCut) {
     }
 }
 
+TEST(NumberFormats, EverySmallintInAListingField) {
+    // Over 300 KB, so that fields also meet the end of the output buffer at every offset.
+    Console console;
+    std::string expected;
+    for (long value = -32768; value <= 32767; ++value) {
+        sortlab::WRITEINT(value, 4);
+        expected += testing_support::field(value, 4);
+    }
+    EXPECT_EQ(console.output(), expected);
+}
+
 TEST(NumberFormats, EveryLongLongInFull) {
     const struct {
         long long value;

@@ -52,6 +52,16 @@ TEST_F(Fill, DrawsAreTheUpperHalfOfTheOutputTimes200) {
     EXPECT_EQ(sortlab::DRAW(), 181);
 }
 
+TEST_F(Fill, TheGeneratorIsTheStandardMt19937) {
+    for (const std::uint32_t seed : {0u, 1u, 5489u, 4294967295u}) {
+        std::mt19937 reference(seed);
+        sortlab::RNG.seed(seed);
+        for (int k = 0; k < 2000; ++k) {  // past the first regeneration of the state, at 624
+            ASSERT_EQ(sortlab::RNG(), reference()) << "seed " << seed << ", output " << k;
+        }
+    }
+}
+
 TEST_F(Fill, AscendingAndDescendingScreens) {
     struct Row {
         const char* typed;

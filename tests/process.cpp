@@ -29,7 +29,10 @@ long proc_figure(int pid, const char* file, const char* format) {
     return figure;
 }
 
-void exec_program() {
+void exec_program(const char* program) {
+    if (program != nullptr) {
+        execl(program, program, static_cast<char*>(nullptr));
+    }
 #ifdef SORTLAB_EMULATOR
     execl(SORTLAB_EMULATOR, SORTLAB_EMULATOR, SORTLAB_EXE, static_cast<char*>(nullptr));
 #else
@@ -78,7 +81,7 @@ Outcome run_program(const std::string& input, const Options& options) {
                 close(fd);
             }
         }
-        exec_program();
+        exec_program(options.program);
     }
     close(to_child[0]);
     close(from_child[1]);

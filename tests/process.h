@@ -25,7 +25,8 @@ enum class Stdin { PIPE, FILE, CLOSED };
 enum class Stdout { PIPE, FILE, CLOSED, READER_GONE };
 
 struct Options {
-    double seconds = 20;  // the run is killed after this long
+    const char* program = nullptr;  // another program to run instead, such as /bin/cat
+    double seconds = 20;            // the run is killed after this long
     Stdout out = Stdout::PIPE;
     const char* path = nullptr;  // for Stdout::FILE
     Stdin in = Stdin::PIPE;
@@ -43,8 +44,9 @@ struct Options {
 // A figure from one of the kernel's files about a process, such as ("io", "syscw: %ld"), or -1.
 long proc_figure(int pid, const char* file, const char* format);
 
-// In a child process: becomes the built sortlab, started through the emulator where there is one.
-[[noreturn]] void exec_program();
+// In a child process: becomes the built sortlab (or PROGRAM), started through the emulator where
+// there is one.
+[[noreturn]] void exec_program(const char* program = nullptr);
 
 // Runs the built sortlab with this input on a pipe.
 Outcome run_program(const std::string& input, const Options& options = {});

@@ -16,20 +16,24 @@ void VIVOD(SMALLINT X) {
 }
 
 void SERIES() {
-    SER = 0;
+    // Counted without a branch, so that the compiler compares many neighbours at a time.
+    int COUNT = 0;
     for (SMALLINT I = 1; I <= N - 1; ++I) {
         // Only a step of exactly one up counts; equal neighbours and larger steps do not.
-        if (A[I] + 1 == A[I + 1]) {
-            ++SER;
-        }
+        COUNT += A[I] + 1 == A[I + 1] ? 1 : 0;
     }
+    SER = static_cast<SMALLINT>(COUNT);
 }
 
 void CHECKSUM() {
-    CHECK = 0.0;
+    // The values are whole and their sum is far below 2^53, so the sum taken in whole numbers is
+    // the floating-point sum taken value by value, bit for bit; it is taken so because a chain of
+    // 200 floating-point additions is a quarter of the time of a view screen.
+    int SUM = 0;
     for (SMALLINT I = 1; I <= N; ++I) {
-        CHECK += A[I];
+        SUM += A[I];
     }
+    CHECK = SUM;
 }
 
 void SUMMARY() {

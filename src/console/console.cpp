@@ -3,6 +3,7 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -24,6 +25,24 @@ std::size_t TAKEN = 0;   // bytes of IN already taken
 std::size_t FILLED = 0;  // bytes of IN that the last read brought
 bool ENDED = false;      // a read has returned no bytes: standard input is never read again
 int INFAILURE = 0;       // errno of a failed read; 0 while all is well
+
+// Fields of width 4 for the values 0..999, ready to be copied.
+constexpr int LISTWIDTH = 4;
+constexpr int LISTED = 1000;
+constexpr auto LISTFIELDS = [] {
+    std::array<std::array<char, LISTWIDTH>, LISTED> FIELDS{};
+    for (int VALUE = 0; VALUE < LISTED; ++VALUE) {
+        auto& FIELD = FIELDS[static_cast<std::size_t>(VALUE)];
+        FIELD = {' ', ' ', ' ', ' '};
+        int AT = LISTWIDTH;
+        int REST = VALUE;
+        do {
+            FIELD[static_cast<std::size_t>(--AT)] = static_cast<char>('0' + REST % 10);
+            REST /= 10;
+        } while (REST != 0);
+    }
+    return FIELDS;
+}();
 
 void PUT(const char* TEXT, std::size_t LENGTH) {
     while (LENGTH > 0 && OUTFAILURE == 0) {  // once output is gone, the next read ends it all
@@ -116,6 +135,31 @@ void FAILED(std::string_view WHAT, int ERROR) {
     COMPLAIN(std::string_view(LINE, LENGTH));
 }
 
+// Any whole number right-aligned in WIDTH, built from the right in a block of its own.
+// Kept out of line, so that WRITEINT stays small enough to be compiled into every listing.
+[[gnu::noinline]] void WRITEFIELD(long long VALUE, int WIDTH) {
+    char FIELD[32];  // the sign and the digits of any long long, and the blanks before them
+    char* const END = FIELD + sizeof FIELD;
+    char* FIRST = END;
+    // The magnitude is taken in unsigned arithmetic, where the most negative value has one too.
+    unsigned long long MAGNITUDE = VALUE < 0 ? 0ULL - static_cast<unsigned long long>(VALUE)
+                                             : static_cast<unsigned long long>(VALUE);
+    do {
+        *--FIRST = static_cast<char>('0' + MAGNITUDE % 10);
+        MAGNITUDE /= 10;
+    } while (MAGNITUDE != 0);
+    if (VALUE < 0) {
+        *--FIRST = '-';
+    }
+    while (END - FIRST < WIDTH && FIRST > FIELD) {
+        *--FIRST = ' ';
+    }
+    for (auto EXTRA = WIDTH - (END - FIRST); EXTRA > 0; --EXTRA) {
+        PUT(" ", 1);  // wider than the block: no field of the program's own is
+    }
+    PUT(FIRST, static_cast<std::size_t>(END - FIRST));
+}
+
 }  // namespace
 
 void COMPLAIN(std::string_view WHAT) {
@@ -197,28 +241,22 @@ void WRITELINE(std::string_view TEXT) {
 }
 
 void ENDLINE() {
-    PUT("\n", 1);
+    if (USED < sizeof OUT) {
+        OUT[USED++] = '\n';
+    } else {
+        PUT("\n", 1);
+    }
 }
 
 void WRITEINT(long long VALUE, int WIDTH) {
-    char DIGITS[24];  // the sign and the digits of any long long
-    char* const END = DIGITS + sizeof DIGITS;
-    char* FIRST = END;
-    // The magnitude is taken in unsigned arithmetic, where the most negative value has one too.
-    unsigned long long MAGNITUDE = VALUE < 0 ? 0ULL - static_cast<unsigned long long>(VALUE)
-                                             : static_cast<unsigned long long>(VALUE);
-    do {
-        *--FIRST = static_cast<char>('0' + MAGNITUDE % 10);
-        MAGNITUDE /= 10;
-    } while (MAGNITUDE != 0);
-    if (VALUE < 0) {
-        *--FIRST = '-';
+    // A listing is 200 fields of width 4 holding 0..200, and listings are nearly all the output:
+    // such a field is a ready one from the table, stored straight into the buffer.
+    if (WIDTH == LISTWIDTH && VALUE >= 0 && VALUE < LISTED && sizeof OUT - USED >= LISTWIDTH) {
+        std::memcpy(OUT + USED, LISTFIELDS[VALUE].data(), LISTWIDTH);
+        USED += LISTWIDTH;
+        return;
     }
-    const auto LENGTH = static_cast<int>(END - FIRST);
-    for (; WIDTH > LENGTH; --WIDTH) {
-        PUT(" ", 1);
-    }
-    PUT(FIRST, static_cast<std::size_t>(LENGTH));
+    WRITEFIELD(VALUE, WIDTH);
 }
 
 void WRITEREAL(REAL VALUE, int WIDTH) {

@@ -20,6 +20,8 @@ bool FILL(SMALLINT HOW) {
     SER = 0;
     WRITELINE("Massiv a:");
     SMALLINT J = N;  // the next value of the descending fill
+    int SUM =
+        0;  // the checksum in whole numbers: exact, as in CHECKSUM, and off the listing's path
     for (SMALLINT I = 1; I <= N; ++I) {
         switch (HOW) {
             case RANDOMFILL:
@@ -34,8 +36,9 @@ bool FILL(SMALLINT HOW) {
                 break;
         }
         VIVOD(I);
-        CHECK += A[I];
+        SUM += A[I];
     }
+    CHECK = SUM;
     SERIES();
     SUMMARY();
     return WAITENTER();
