@@ -45,8 +45,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 struct Fixed {
     const char* input;
     const char* method;
-    long moves;
-    long comparisons;
+    long long moves;
+    long long comparisons;
 };
 const Fixed FIXED[] = {
     {"ascending", "shell", 0, 1},      {"ascending", "heap", 1289, 642},
@@ -56,10 +56,11 @@ const Fixed FIXED[] = {
     {"zero", "hoare", 724, 0},
 };
 
-std::string csv_row(const std::string& input, const std::string& method, long arrays, double m_mean,
-                    long m_min, long m_max, double c_mean, long c_min, long c_max) {
+std::string csv_row(const std::string& input, const std::string& method, long long arrays,
+                    double m_mean, long long m_min, long long m_max, double c_mean, long long c_min,
+                    long long c_max) {
     char row[256];
-    std::snprintf(row, sizeof row, "%s,%s,%ld,%.3f,%ld,%ld,%.3f,%ld,%ld", input.c_str(),
+    std::snprintf(row, sizeof row, "%s,%s,%lld,%.3f,%lld,%lld,%.3f,%lld,%lld", input.c_str(),
                   method.c_str(), arrays, m_mean, m_min, m_max, c_mean, c_min, c_max);
     return row;
 }
@@ -111,10 +112,10 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
         const int arrays = 9;
         // Each array drawn here by the draw rule, each method on a copy of it.
         std::mt19937 generator(seed);
-        long sum[3][2] = {};
-        long least[3][2];
-        long most[3][2] = {};
-        std::fill(&least[0][0], &least[0][0] + 6, 1L << 40);
+        long long sum[3][2] = {};
+        long long least[3][2];
+        long long most[3][2] = {};
+        std::fill(&least[0][0], &least[0][0] + 6, 1LL << 40);
         for (int r = 0; r < arrays; ++r) {
             Values start{};
             for (auto& value : start) {
@@ -133,8 +134,8 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
                 Values sorted = start;
                 std::sort(sorted.begin(), sorted.end());
                 ASSERT_EQ(array_now(), sorted);
-                const long figures[2] = {static_cast<long>(sortlab::M),
-                                         static_cast<long>(sortlab::C)};
+                const long long figures[2] = {static_cast<long long>(sortlab::M),
+                                              static_cast<long long>(sortlab::C)};
                 for (int f = 0; f < 2; ++f) {
                     sum[k][f] += figures[f];
                     least[k][f] = std::min(least[k][f], figures[f]);
@@ -150,8 +151,9 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
         const char* const methods[] = {"shell", "heap", "hoare"};
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(rows[10 + k],
-                      csv_row("random", methods[k], arrays, sum[k][0] / double{arrays}, least[k][0],
-                              most[k][0], sum[k][1] / double{arrays}, least[k][1], most[k][1]))
+                      csv_row("random", methods[k], arrays, static_cast<double>(sum[k][0]) / arrays,
+                              least[k][0], most[k][0], static_cast<double>(sum[k][1]) / arrays,
+                              least[k][1], most[k][1]))
                 << "seed " << seed;
         }
     }

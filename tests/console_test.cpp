@@ -150,8 +150,8 @@ TEST(ReadAnswer, WholeNumbersInEveryForm) {
         {"-&17\n", Read::NUMBER, -15, ""},
         {"+&17\n", Read::NUMBER, 15, ""},
         {std::string(5000, '0') + "3\n", Read::NUMBER, 3, ""},
-        {"-" + std::string(5000, '0') + "3\n", Read::NUMBER, -3, ""},
-        {"$" + std::string(5000, '0') + "F\n", Read::NUMBER, 15, ""},
+        {std::string("-").append(5000, '0').append("3\n"), Read::NUMBER, -3, ""},
+        {std::string("$").append(5000, '0').append("F\n"), Read::NUMBER, 15, ""},
     };
     for (const ReadRow& row : rows) {
         expect_read(row);
@@ -325,7 +325,7 @@ TEST(ConsoleInput, SessionsOnEveryKindOfRead) {
          2},
     };
     for (const Row& row : rows) {
-        testing_support::fresh_run();
+        testing_support::fresh_run();  // each row is a run of its own
         testing_support::Console console(row.reads);
         sortlab::CLRSCR();
         sortlab::MAINLOOP();
@@ -340,7 +340,6 @@ TEST(ConsoleInput, SessionsOnEveryKindOfRead) {
 }
 
 TEST(ConsoleInput, EachScreenIsWrittenBeforeTheReadThatMayWait) {
-    testing_support::fresh_run();
     // A read of the whole script at once: every screen in it is written before the next read only.
     testing_support::Console console({{"3\n\n3\n\n"}, {"4\n"}});
     sortlab::CLRSCR();
@@ -351,14 +350,15 @@ TEST(ConsoleInput, EachScreenIsWrittenBeforeTheReadThatMayWait) {
 }
 
 TEST(ConsoleInput, OutputAndInputBothFailingAreReportedOnceEachOutputFirst) {
-    testing_support::fresh_run();
     testing_support::Console console({{"3\n"}, {"", EIO}});
     // The menu and the view go out; the line end after the failed read is the write that fails.
     console.fail_output(ENOSPC, 2);
     sortlab::CLRSCR();
     sortlab::MAINLOOP();
     EXPECT_EQ(sortlab::CLOSECONSOLE(), 1);
-    EXPECT_EQ(console.errors(),
-              std::string("sortlab: cannot write to standard output: ") + std::strerror(ENOSPC) +
-                  "\nsortlab: cannot read standard input: " + std::strerror(EIO) + "\n");
+    // One strerror at a time: on Windows it returns the same buffer every time.
+    std::string expected =
+        std::string("sortlab: cannot write to standard output: ") + std::strerror(ENOSPC) + "\n";
+    expected += std::string("sortlab: cannot read standard input: ") + std::strerror(EIO) + "\n";
+    EXPECT_EQ(console.errors(), expected);
 }

@@ -34,15 +34,7 @@ Values listed(const std::string& text, const std::string& header) {
     return values;
 }
 
-class Fill : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        set_array(Values{});
-        sortlab::RNG.seed(5489);
-    }
-};
-
-TEST_F(Fill, DrawsAreTheUpperHalfOfTheOutputTimes200) {
+TEST(Fill, DrawsAreTheUpperHalfOfTheOutputTimes200) {
     std::mt19937 reference(5489);
     EXPECT_EQ(reference(), 3499211612u);
     EXPECT_EQ(reference(), 581869302u);
@@ -52,7 +44,7 @@ TEST_F(Fill, DrawsAreTheUpperHalfOfTheOutputTimes200) {
     EXPECT_EQ(sortlab::DRAW(), 181);
 }
 
-TEST_F(Fill, TheGeneratorIsTheStandardMt19937) {
+TEST(Fill, TheGeneratorIsTheStandardMt19937) {
     for (const std::uint32_t seed : {0u, 1u, 5489u, 4294967295u}) {
         std::mt19937 reference(seed);
         sortlab::RNG.seed(seed);
@@ -62,7 +54,7 @@ TEST_F(Fill, TheGeneratorIsTheStandardMt19937) {
     }
 }
 
-TEST_F(Fill, AscendingAndDescendingScreens) {
+TEST(Fill, AscendingAndDescendingScreens) {
     struct Row {
         const char* typed;
         Values values;
@@ -83,7 +75,7 @@ TEST_F(Fill, AscendingAndDescendingScreens) {
     }
 }
 
-TEST_F(Fill, RandomFillListsTheDrawsOfTheOneStream) {
+TEST(Fill, RandomFillListsTheDrawsOfTheOneStream) {
     // Two random fills in one run take the next 200 draws each.
     std::mt19937 reference(5489);
     Values first{};
@@ -102,7 +94,7 @@ TEST_F(Fill, RandomFillListsTheDrawsOfTheOneStream) {
     EXPECT_NE(first, second);
 }
 
-TEST_F(Fill, RandomValuesStayInRangeAndTheChecksumIsTheirSum) {
+TEST(Fill, RandomValuesStayInRangeAndTheChecksumIsTheirSum) {
     sortlab::RNG.seed(20261231);
     std::set<int> seen;
     for (int round = 0; round < 50; ++round) {
@@ -121,7 +113,7 @@ TEST_F(Fill, RandomValuesStayInRangeAndTheChecksumIsTheirSum) {
     EXPECT_EQ(seen.size(), 200u);  // 10,000 draws reach every value, and 200 is never one of them
 }
 
-TEST_F(Fill, AnswersThatNameNoFillLeaveTheArray) {
+TEST(Fill, AnswersThatNameNoFillLeaveTheArray) {
     Values before = ascending();
     before[0] = 77;
     set_array(before);
@@ -133,7 +125,7 @@ TEST_F(Fill, AnswersThatNameNoFillLeaveTheArray) {
     }
 }
 
-TEST_F(Fill, FillingAgainReplacesTheWholeArray) {
+TEST(Fill, FillingAgainReplacesTheWholeArray) {
     Console console("1\n2\n\n1\n3\n\n3\n\n4\n");
     sortlab::MAINLOOP();
     const std::string asc = CLS + FILL_HEADER + listing(ascending()) + summary(199, 20100);

@@ -34,7 +34,7 @@ void exec_program(const char* program) {
         execl(program, program, static_cast<char*>(nullptr));
     }
 #ifdef SORTLAB_EMULATOR
-    execl(SORTLAB_EMULATOR, SORTLAB_EMULATOR, SORTLAB_EXE, static_cast<char*>(nullptr));
+    execlp(SORTLAB_EMULATOR, SORTLAB_EMULATOR, SORTLAB_EXE, static_cast<char*>(nullptr));
 #else
     execl(SORTLAB_EXE, "sortlab", static_cast<char*>(nullptr));
 #endif

@@ -10,19 +10,9 @@ using namespace testing_support;
 
 namespace {
 
-// Every test starts from the state of a fresh run: all variables zero.
-class Screens : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        set_array(Values{});
-        sortlab::CHECK = sortlab::M = sortlab::C = 0.0;
-        sortlab::SER = sortlab::PV = sortlab::SEL = 0;
-    }
-};
-
 const std::string MENU = CLS + MAIN_MENU;
 
-TEST_F(Screens, ViewBeforeAnyFillShowsTwentyLinesOfZeros) {
+TEST(Screens, ViewBeforeAnyFillShowsTwentyLinesOfZeros) {
     Console console("\n");
     EXPECT_TRUE(sortlab::VIEW());
     std::string zeros;
@@ -32,7 +22,7 @@ TEST_F(Screens, ViewBeforeAnyFillShowsTwentyLinesOfZeros) {
     EXPECT_EQ(console.output(), CLS + SORTED_HEADER + zeros + summary(0, 0));
 }
 
-TEST_F(Screens, ViewListsTenToALineAndCountsOnlyStepsOfOne) {
+TEST(Screens, ViewListsTenToALineAndCountsOnlyStepsOfOne) {
     Values values = ascending();
     values[10] = values[11] = values[12] = 5;  // 5, 5, 5 adds nothing
     values[50] = 7;                            // a step of more than one
@@ -46,7 +36,7 @@ TEST_F(Screens, ViewListsTenToALineAndCountsOnlyStepsOfOne) {
     EXPECT_EQ(sortlab::SER, 199 - 4 - 2);
 }
 
-TEST_F(Screens, ViewOfTheAscendingAndDescendingArrays) {
+TEST(Screens, ViewOfTheAscendingAndDescendingArrays) {
     struct Row {
         Values values;
         const char* first_line;
@@ -73,7 +63,7 @@ TEST_F(Screens, ViewOfTheAscendingAndDescendingArrays) {
     }
 }
 
-TEST_F(Screens, MainMenuAnswers) {
+TEST(Screens, MainMenuAnswers) {
     const std::string zero_view = view_screen(Values{});
     struct Row {
         const char* typed;
@@ -98,7 +88,7 @@ TEST_F(Screens, MainMenuAnswers) {
     }
 }
 
-TEST_F(Screens, FourEndsTheLoopAndLeavesTheRestOfTheInputUnread) {
+TEST(Screens, FourEndsTheLoopAndLeavesTheRestOfTheInputUnread) {
     Console console("4\n3\n");
     sortlab::MAINLOOP();
     EXPECT_EQ(console.output(), MENU);

@@ -18,12 +18,10 @@ namespace {
 const std::string MENU = CLS + MAIN_MENU;
 const SMALLINT UNUSED = 12345;  // kept in A[0], which no method may touch
 
+// Every test starts from a fresh run (tests/fresh.cpp); here A[0] also holds a mark.
 class Sort : public ::testing::Test {
   protected:
-    void SetUp() override {
-        sortlab::A[0] = UNUSED;
-        sortlab::M = sortlab::C = 0.0;
-    }
+    void SetUp() override { sortlab::A[0] = UNUSED; }
     void TearDown() override { EXPECT_EQ(sortlab::A[0], UNUSED); }
 };
 
@@ -102,7 +100,6 @@ TEST_F(Sort, HoareOnTwoOrderedValuesExchangesTheFirstWithItself) {
 }
 
 TEST_F(Sort, HeapSiftStopsAtOnceWhenTheValueFits) {
-    set_array(Values{});
     sortlab::DOWNHEAP(0, 200, 0);
     EXPECT_EQ(sortlab::M, 0.0);
     EXPECT_EQ(sortlab::C, 1.0);

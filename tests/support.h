@@ -40,9 +40,9 @@ inline const std::string SORTED_HEADER = "Massiv a sortirovanniy v pryamom porya
 inline const std::string FILL_HEADER = "Massiv a:\n";
 
 // printf's own right alignment, independent of the program's.
-inline std::string field(long value, int width) {
+inline std::string field(long long value, int width) {
     char text[64];
-    std::snprintf(text, sizeof text, "%*ld", width, value);
+    std::snprintf(text, sizeof text, "%*lld", width, value);
     return text;
 }
 

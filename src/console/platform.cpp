@@ -21,6 +21,7 @@ namespace {
 
 DWORD SAVEDMODE = 0;       // the console's output mode found at start-up
 bool MODECHANGED = false;  // whether it has to be put back at exit
+bool ESCAPES = true;       // false on a console that refused virtual-terminal processing
 
 HANDLE HANDLEOF(int FD) {
     return GetStdHandle(FD == 0   ? STD_INPUT_HANDLE
@@ -56,12 +57,14 @@ int ERRNOOF(DWORD ERROR_) {
 void PLATFORMSTART() {
     // The console shows ANSI escapes once virtual-terminal processing is on; the other mode bits
     // stay as the user had them.
-    const HANDLE OUT = HANDLEOF(1);
+    const HANDLE SCREEN = HANDLEOF(1);
     DWORD MODE = 0;
-    if (GetConsoleMode(OUT, &MODE) != 0 && (MODE & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0) {
-        if (SetConsoleMode(OUT, MODE | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
+    if (GetConsoleMode(SCREEN, &MODE) != 0 && (MODE & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0) {
+        if (SetConsoleMode(SCREEN, MODE | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
             SAVEDMODE = MODE;
             MODECHANGED = true;
+        } else {
+            ESCAPES = false;
         }
     }
 }
@@ -73,38 +76,35 @@ void PLATFORMEND() {
 }
 
 bool PLATFORMESCAPES() {
-    const HANDLE OUT = HANDLEOF(1);
-    DWORD MODE = 0;
-    // Pipes and files take the escapes as bytes, like everywhere else.
-    return GetConsoleMode(OUT, &MODE) == 0 || (MODE & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+    return ESCAPES;  // pipes and files take the escapes as bytes, like everywhere else
 }
 
 void PLATFORMCLEAR() {
     // Blanks over the whole buffer and the cursor to the top-left corner.
-    const HANDLE OUT = HANDLEOF(1);
+    const HANDLE SCREEN = HANDLEOF(1);
     CONSOLE_SCREEN_BUFFER_INFO INFO;
-    if (GetConsoleScreenBufferInfo(OUT, &INFO) == 0) {
+    if (GetConsoleScreenBufferInfo(SCREEN, &INFO) == 0) {
         return;
     }
     const COORD HOME = {0, 0};
     const DWORD CELLS = static_cast<DWORD>(INFO.dwSize.X) * static_cast<DWORD>(INFO.dwSize.Y);
     DWORD DONE = 0;
-    FillConsoleOutputCharacterA(OUT, ' ', CELLS, HOME, &DONE);
-    FillConsoleOutputAttribute(OUT, INFO.wAttributes, CELLS, HOME, &DONE);
-    SetConsoleCursorPosition(OUT, HOME);
+    FillConsoleOutputCharacterA(SCREEN, ' ', CELLS, HOME, &DONE);
+    FillConsoleOutputAttribute(SCREEN, INFO.wAttributes, CELLS, HOME, &DONE);
+    SetConsoleCursorPosition(SCREEN, HOME);
 }
 
 long long PLATFORMREAD(char* BUFFER, std::size_t SIZE) {
-    const HANDLE IN = HANDLEOF(0);
+    const HANDLE KEYBOARD = HANDLEOF(0);
     const DWORD WANTED = SIZE > 65536 ? 65536 : static_cast<DWORD>(SIZE);
     DWORD GOT = 0;
-    if (ReadFile(IN, BUFFER, WANTED, &GOT, nullptr) == 0) {
+    if (ReadFile(KEYBOARD, BUFFER, WANTED, &GOT, nullptr) == 0) {
         const DWORD ERROR_ = GetLastError();
         // A pipe whose writer has closed is the end of the input, not a fault.
         return ERROR_ == ERROR_BROKEN_PIPE || ERROR_ == ERROR_HANDLE_EOF ? 0 : -ERRNOOF(ERROR_);
     }
     // At a console a read brings one typed line; Ctrl-Z at its start ends the input.
-    if (GOT > 0 && BUFFER[0] == '\x1a' && ISCONSOLE(IN)) {
+    if (GOT > 0 && BUFFER[0] == '\x1a' && ISCONSOLE(KEYBOARD)) {
         return 0;
     }
     return GOT;
