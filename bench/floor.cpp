@@ -96,10 +96,14 @@ int main(int argc, char** argv) {
         for (int kind = 0; kind < 3; ++kind) {  // ascending and view, descending and view, random
             put(menus);
             for (std::size_t i = 0; i < 200; ++i) {
-                values[i] = kind == 0 ? static_cast<int>(i) + 1
-                            : kind == 1
-                                ? 200 - static_cast<int>(i)
-                                : static_cast<int>((std::uint64_t{generator()} * 200) >> 32);
+                if (kind == 0) {
+                    values[i] = static_cast<int>(i) + 1;
+                } else if (kind == 1) {
+                    values[i] = 200 - static_cast<int>(i);
+                } else {
+                    values[i] =
+                        static_cast<int>((static_cast<std::uint64_t>(generator()) * 200) >> 32);
+                }
             }
             screen(fill_header);
             if (kind < 2) {

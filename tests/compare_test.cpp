@@ -119,7 +119,8 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
         for (int r = 0; r < arrays; ++r) {
             Values start{};
             for (auto& value : start) {
-                value = static_cast<sortlab::SMALLINT>((std::uint64_t{generator()} * 200) >> 32);
+                value = static_cast<sortlab::SMALLINT>(
+                    (static_cast<std::uint64_t>(generator()) * 200) >> 32);
             }
             for (int k = 0; k < 3; ++k) {
                 set_array(start);
