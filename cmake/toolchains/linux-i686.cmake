@@ -1,12 +1,3 @@
-# Linux i686, where long is 32 bits wide, by Debian's cross compiler (g++-i686-linux-gnu), linked
-# statically; an x86_64 kernel runs it natively.
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/i686-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Linux i686, where long is 32 bits wide (Debian: g++-i686-linux-gnu); an x86_64 kernel runs it.
+set(SORTLAB_TARGET_ARCH i686)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
