@@ -41,6 +41,16 @@ void exec_program(const char* program) {
     _exit(127);
 }
 
+void exec_compare(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), SORTLAB_COMPARE_EXE);
+#ifdef SORTLAB_EMULATOR
+    arguments.insert(arguments.begin(), SORTLAB_EMULATOR);
+#endif
+    arguments.push_back(nullptr);
+    execvp(arguments[0], const_cast<char* const*>(arguments.data()));
+    _exit(127);
+}
+
 Outcome run_program(const std::string& input, const Options& options) {
     int to_child[2];
     int from_child[2];
@@ -62,6 +72,9 @@ Outcome run_program(const std::string& input, const Options& options) {
         } else {
             dup2(to_child[0], 0);
         }
+        if (options.in_nonblocking) {
+            fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+        }
         if (options.file_limit >= 0) {
             const rlimit limit{static_cast<rlim_t>(options.file_limit),
                                static_cast<rlim_t>(options.file_limit)};
@@ -80,6 +93,9 @@ Outcome run_program(const std::string& input, const Options& options) {
             if (fd > 2) {
                 close(fd);
             }
+        }
+        if (!options.compare.empty()) {
+            exec_compare(options.compare);
         }
         exec_program(options.program);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -32,13 +33,15 @@ struct Options {
     Stdin in = Stdin::PIPE;
     const char* in_path = nullptr;  // for Stdin::FILE
     bool in_write_only = false;     // for Stdin::FILE: opened for writing, not reading
+    bool in_nonblocking = false;    // standard input set non-blocking, as some shells leave it
     long file_limit = -1;           // the child's limit on the size of a file it writes, in bytes
     bool blanks = false;  // instead of the input, blanks without end until Options::until is seen
     bool hold_input = false;      // keep standard input open after the input, as a silent user
     bool ignore_sigpipe = false;  // start the program with SIGPIPE ignored
-    const std::string* until = nullptr;  // once the output is this whole text, peak memory is
-                                         // read and standard input closed (blanks: once the
-                                         // output holds it)
+    const std::string* until = nullptr;     // once the output is this whole text, peak memory is
+                                            // read and standard input closed (blanks: once the
+                                            // output holds it)
+    std::vector<const char*> compare = {};  // when not empty: sortlab-compare with these arguments
 };
 
 // A figure from one of the kernel's files about a process, such as ("io", "syscw: %ld"), or -1.
@@ -47,6 +50,10 @@ long proc_figure(int pid, const char* file, const char* format);
 // In a child process: becomes the built sortlab (or PROGRAM), started through the emulator where
 // there is one.
 [[noreturn]] void exec_program(const char* program = nullptr);
+
+// In a child process: becomes the built sortlab-compare with these arguments, started through the
+// emulator where there is one.
+[[noreturn]] void exec_compare(std::vector<const char*> arguments);
 
 // Runs the built sortlab with this input on a pipe.
 Outcome run_program(const std::string& input, const Options& options = {});

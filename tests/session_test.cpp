@@ -258,6 +258,19 @@ TEST(Session, InputThatCannotBeReadEndsTheProgramWithOneLine) {
     }
 }
 
+TEST(Session, ANonBlockingInputIsWaitedOn) {
+    // The input stays open, and empty, until the view is on the screen: the wait for Enter finds
+    // nothing to read at first, waits, and then meets the end of input.
+    const std::string shown = START + MENU + view_screen(Values{});
+    const Outcome run = run_program(
+        "3\n", {.seconds = 10, .in_nonblocking = true, .hold_input = true, .until = &shown});
+    EXPECT_FALSE(run.timed_out);
+    EXPECT_EQ(run.out, shown + "\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_LT(run.cpu_seconds, 1.0);  // waited on, not spun on
+}
+
 TEST(Session, AFileGrownPastItsLimitIsAFailedWrite) {
     char path[] = "/tmp/sortlab-limit-XXXXXX";
     const int fd = mkstemp(path);
@@ -359,6 +372,67 @@ TEST(Session, ATerminalHungUpWhileHangUpsAreIgnored) {
     // The line end after the failed read cannot reach the terminal either: both are told.
     EXPECT_EQ(errors, "sortlab: cannot write to standard output: " + reason(EIO) +
                           "\nsortlab: cannot read standard input: " + reason(EIO) + "\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Compare, ALongRunShowsItsProgressOnATerminalAndErasesIt) {
+    // Standard error on a terminal, standard output on a pipe; long enough (about 3 s here) to
+    // pass the second after which progress is shown even on a machine twice as fast.
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        exec_compare({"--csv", "--random", "50000"});
+    }
+    close(out[1]);
+    // Both are read as they come, so that neither side ever waits for the other; a terminal
+    // whose program has gone reports an error rather than an end.
+    std::string table;
+    std::string shown;
+    int fds[2] = {out[0], master};
+    while (fds[0] >= 0 || fds[1] >= 0) {
+        pollfd ready[2] = {{fds[0], POLLIN, 0}, {fds[1], POLLIN, 0}};
+        if (poll(ready, 2, 60000) <= 0) {
+            break;
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k] >= 0 && (ready[k].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+                char buffer[4096];
+                const ssize_t got = read(fds[k], buffer, sizeof buffer);
+                if (got > 0) {
+                    (k == 0 ? table : shown).append(buffer, static_cast<std::size_t>(got));
+                } else {
+                    close(fds[k]);
+                    fds[k] = -1;
+                }
+            }
+        }
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(table.find("random,hoare,50000,"), std::string::npos);
+    // Drawn again in place: each state begins with a carriage return, and the last erases it.
+    EXPECT_TRUE(shown.starts_with("\rsortlab-compare: ")) << shown;
+    EXPECT_NE(shown.find(" of 50000 random arrays"), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
+    EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+}
+
+TEST(Compare, NoProgressWhereStandardErrorIsAPipe) {
+    const Outcome run = run_program("", {.seconds = 120, .compare = {"--random", "50000"}});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("random     hoare"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace
