@@ -123,11 +123,11 @@ void SKIPLINE(int CH) {
 }
 
 // A failure of a standard descriptor, told on standard error.
-void FAILED(std::string_view WHAT, int ERROR) {
+void FAILED(std::string_view WHAT, int CODE) {
     char LINE[256];
     std::size_t LENGTH = 0;
     for (const std::string_view PIECE :
-         {WHAT, std::string_view(": "), std::string_view(std::strerror(ERROR))}) {
+         {WHAT, std::string_view(": "), std::string_view(std::strerror(CODE))}) {
         const std::size_t PART = std::min(PIECE.size(), sizeof LINE - LENGTH);
         std::memcpy(LINE + LENGTH, PIECE.data(), PART);
         LENGTH += PART;

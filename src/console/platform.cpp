@@ -35,10 +35,11 @@ bool ISCONSOLE(HANDLE H) {
 }
 
 // The errno value nearest to a Windows error, so that the message reads as on POSIX.
-int ERRNOOF(DWORD ERROR_) {
-    switch (ERROR_) {
+int ERRNOOF(DWORD CODE) {
+    switch (CODE) {
         case ERROR_BROKEN_PIPE:
-        case ERROR_NO_DATA:
+        case ERROR_NO_DATA:             // the pipe is being closed by its reader
+        case ERROR_PIPE_NOT_CONNECTED:  // the reader has gone
             return EPIPE;
         case ERROR_HANDLE_DISK_FULL:
         case ERROR_DISK_FULL:
@@ -99,9 +100,9 @@ long long PLATFORMREAD(char* BUFFER, std::size_t SIZE) {
     const DWORD WANTED = SIZE > 65536 ? 65536 : static_cast<DWORD>(SIZE);
     DWORD GOT = 0;
     if (ReadFile(KEYBOARD, BUFFER, WANTED, &GOT, nullptr) == 0) {
-        const DWORD ERROR_ = GetLastError();
+        const DWORD CODE = GetLastError();
         // A pipe whose writer has closed is the end of the input, not a fault.
-        return ERROR_ == ERROR_BROKEN_PIPE || ERROR_ == ERROR_HANDLE_EOF ? 0 : -ERRNOOF(ERROR_);
+        return CODE == ERROR_BROKEN_PIPE || CODE == ERROR_HANDLE_EOF ? 0 : -ERRNOOF(CODE);
     }
     // At a console a read brings one typed line; Ctrl-Z at its start ends the input.
     if (GOT > 0 && BUFFER[0] == '\x1a' && ISCONSOLE(KEYBOARD)) {
