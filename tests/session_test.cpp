@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <poll.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -378,9 +379,21 @@ TEST(Session, ATerminalHungUpWhileHangUpsAreIgnored) {
 
 namespace {
 
+// The number of random arrays that keeps this build of sortlab-compare busy for about SECONDS
+// here, natively, under an emulator or under the sanitizers alike: timed on a short run first.
+std::string arrays_for(double seconds) {
+    const auto started = std::chrono::steady_clock::now();
+    run_program("", {.seconds = 120, .compare = {"--random", "1000"}});
+    const double taken =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return std::to_string(
+        std::clamp(static_cast<long long>(1000 * seconds / taken), 1000LL, 10000000LL));
+}
+
 TEST(Compare, ALongRunShowsItsProgressOnATerminalAndErasesIt) {
-    // Standard error on a terminal, standard output on a pipe; long enough (about 3 s here) to
-    // pass the second after which progress is shown even on a machine twice as fast.
+    // Standard error on a terminal, standard output on a pipe, and a run well past the second
+    // after which progress is shown.
+    const std::string arrays = arrays_for(3);
     int out[2];
     ASSERT_EQ(pipe(out), 0);
     int master = -1;
@@ -390,7 +403,7 @@ TEST(Compare, ALongRunShowsItsProgressOnATerminalAndErasesIt) {
         dup2(out[1], 1);
         close(out[0]);
         close(out[1]);
-        exec_compare({"--csv", "--random", "50000"});
+        exec_compare({"--csv", "--random", arrays.c_str()});
     }
     close(out[1]);
     // Both are read as they come, so that neither side ever waits for the other; a terminal
@@ -420,16 +433,17 @@ TEST(Compare, ALongRunShowsItsProgressOnATerminalAndErasesIt) {
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_NE(table.find("random,hoare,50000,"), std::string::npos);
+    EXPECT_NE(table.find("random,hoare," + arrays + ","), std::string::npos);
     // Drawn again in place: each state begins with a carriage return, and the last erases it.
     EXPECT_TRUE(shown.starts_with("\rsortlab-compare: ")) << shown;
-    EXPECT_NE(shown.find(" of 50000 random arrays"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" of " + arrays + " random arrays"), std::string::npos) << shown;
     EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
     EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
 }
 
 TEST(Compare, NoProgressWhereStandardErrorIsAPipe) {
-    const Outcome run = run_program("", {.seconds = 120, .compare = {"--random", "50000"}});
+    const std::string arrays = arrays_for(3);
+    const Outcome run = run_program("", {.seconds = 120, .compare = {"--random", arrays.c_str()}});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("random     hoare"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
