@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -29,26 +30,31 @@ long proc_figure(int pid, const char* file, const char* format) {
     return figure;
 }
 
-void exec_program(const char* program) {
-    if (program != nullptr) {
-        execl(program, program, static_cast<char*>(nullptr));
-    }
-#ifdef SORTLAB_EMULATOR
-    execlp(SORTLAB_EMULATOR, SORTLAB_EMULATOR, SORTLAB_EXE, static_cast<char*>(nullptr));
-#else
-    execl(SORTLAB_EXE, "sortlab", static_cast<char*>(nullptr));
-#endif
-    _exit(127);
-}
+namespace {
 
-void exec_compare(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), SORTLAB_COMPARE_EXE);
+// Becomes the built program EXE with these arguments, through the emulator where there is one.
+[[noreturn]] void exec_built(const char* exe, std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), exe);
 #ifdef SORTLAB_EMULATOR
     arguments.insert(arguments.begin(), SORTLAB_EMULATOR);
 #endif
     arguments.push_back(nullptr);
     execvp(arguments[0], const_cast<char* const*>(arguments.data()));
     _exit(127);
+}
+
+}  // namespace
+
+void exec_program(const char* program) {
+    if (program != nullptr) {
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    exec_built(SORTLAB_EXE, {});
+}
+
+void exec_compare(std::vector<const char*> arguments) {
+    exec_built(SORTLAB_COMPARE_EXE, std::move(arguments));
 }
 
 Outcome run_program(const std::string& input, const Options& options) {

@@ -12,8 +12,6 @@
 
 namespace testing_support {
 
-namespace {}  // namespace
-
 // The scripted input and the output collected for the running test.
 struct Script {
     std::vector<Event> events;

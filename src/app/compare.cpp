@@ -36,7 +36,6 @@ struct TALLY {
 
 TALLY MOVES[INPUTS][3];        // M of each method on each input
 TALLY COMPARISONS[INPUTS][3];  // C of each method on each input
-unsigned long long ARRAYS[INPUTS] = {1, 1, 1, 0};
 
 // Adds the figure of one more array; the first array of an input starts its tally afresh.
 void ADD(TALLY& T, REAL VALUE, bool FIRST) {
@@ -83,7 +82,6 @@ void RUN(unsigned long long R, unsigned long long S) {
 
     // The random arrays: each the next N draws of the random fill's own rule, from the seed S.
     RNG.seed(static_cast<std::uint32_t>(S));
-    ARRAYS[RANDOMINPUT] = R;
     const bool TERMINAL = PLATFORMTERMINAL(2);
     const std::uint32_t BEGAN = UPTIME();
     std::uint32_t SHOWN = BEGAN;
@@ -142,7 +140,7 @@ void TABLE(unsigned long long R, unsigned long long S) {
     }
 }
 
-void CSV() {
+void CSV(unsigned long long R) {
     WRITELINE("input,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
     for (int INPUT = 0; INPUT < INPUTS; ++INPUT) {
         for (int K = 0; K < 3; ++K) {
@@ -150,10 +148,11 @@ void CSV() {
             WRITETEXT(",");
             WRITETEXT(METHODNAME[K]);
             WRITETEXT(",");
-            WRITECOUNT(ARRAYS[INPUT], 0);
+            const unsigned long long ARRAYS = INPUT == RANDOMINPUT ? R : 1;
+            WRITECOUNT(ARRAYS, 0);
             for (const TALLY* T : {&MOVES[INPUT][K], &COMPARISONS[INPUT][K]}) {
                 WRITETEXT(",");
-                WRITEFIXED(MEAN(*T, ARRAYS[INPUT]), 0);
+                WRITEFIXED(MEAN(*T, ARRAYS), 0);
                 WRITETEXT(",");
                 WRITECOUNT(T->LEAST, 0);
                 WRITETEXT(",");
@@ -248,7 +247,7 @@ int COMPARE(int ARGC, const char* const* ARGV) {
     }
     RUN(R, S);
     if (ASCSV) {
-        CSV();
+        CSV(R);
     } else {
         TABLE(R, S);
     }

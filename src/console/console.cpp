@@ -122,19 +122,6 @@ void SKIPLINE(int CH) {
     }
 }
 
-// A failure of a standard descriptor, told on standard error.
-void FAILED(std::string_view WHAT, int CODE) {
-    char LINE[256];
-    std::size_t LENGTH = 0;
-    for (const std::string_view PIECE :
-         {WHAT, std::string_view(": "), std::string_view(std::strerror(CODE))}) {
-        const std::size_t PART = std::min(PIECE.size(), sizeof LINE - LENGTH);
-        std::memcpy(LINE + LENGTH, PIECE.data(), PART);
-        LENGTH += PART;
-    }
-    COMPLAIN(std::string_view(LINE, LENGTH));
-}
-
 // Any whole number right-aligned in WIDTH, built from the right in a block of its own.
 // Kept out of line, so that WRITEINT stays small enough to be compiled into every listing.
 [[gnu::noinline]] void WRITEFIELD(long long VALUE, int WIDTH) {
@@ -162,10 +149,12 @@ void FAILED(std::string_view WHAT, int CODE) {
 
 }  // namespace
 
-void COMPLAIN(std::string_view WHAT) {
+void COMPLAIN(std::string_view WHAT, std::string_view REASON) {
     char LINE[512];
     std::size_t LENGTH = 0;
-    for (const std::string_view PIECE : {PROGRAM, std::string_view(": "), WHAT}) {
+    const std::string_view SEPARATOR = REASON.empty() ? "" : ": ";
+    for (const std::string_view PIECE :
+         {PROGRAM, std::string_view(": "), WHAT, SEPARATOR, REASON}) {
         const std::size_t PART = std::min(PIECE.size(), sizeof LINE - 1 - LENGTH);
         std::memcpy(LINE + LENGTH, PIECE.data(), PART);
         LENGTH += PART;
@@ -199,10 +188,10 @@ void OPENCONSOLE() {
 int CLOSECONSOLE() {
     FLUSH();
     if (OUTFAILURE != 0) {
-        FAILED("cannot write to standard output", OUTFAILURE);
+        COMPLAIN("cannot write to standard output", std::strerror(OUTFAILURE));
     }
     if (INFAILURE != 0) {
-        FAILED("cannot read standard input", INFAILURE);
+        COMPLAIN("cannot read standard input", std::strerror(INFAILURE));
     }
     return OUTFAILURE != 0 || INFAILURE != 0 ? 1 : 0;
 }
@@ -268,7 +257,7 @@ void WRITEREAL(REAL VALUE, int WIDTH) {
         WHOLE = std::numeric_limits<long long>::max();
     } else if (VALUE < -LIMIT) {
         WHOLE = std::numeric_limits<long long>::min();
-    } else if (VALUE == VALUE) {  // not a NaN
+    } else if (!std::isnan(VALUE)) {
         WHOLE = std::llround(VALUE);
     }
     WRITEINT(WHOLE, WIDTH);

@@ -36,8 +36,9 @@ Read MENU(std::initializer_list<std::string_view> LINES, SMALLINT& ANSWER);
 inline constexpr std::string_view RULE = "-----------------------";  // above and below every menu
 
 inline std::string_view PROGRAM = "sortlab";  // the name that opens each line on standard error
-void COMPLAIN(std::string_view WHAT);         // "PROGRAM: WHAT" as one line on standard error
-void WRITEERROR(std::string_view TEXT);       // TEXT on standard error at once, unbuffered
+// "PROGRAM: WHAT", or "PROGRAM: WHAT: REASON", as one line on standard error.
+void COMPLAIN(std::string_view WHAT, std::string_view REASON = {});
+void WRITEERROR(std::string_view TEXT);  // TEXT on standard error at once, unbuffered
 
 // The console's ways to the descriptors: they lead to the platform's own calls, and a test points
 // them at a scripted source and sink. Results are as the platform's: bytes moved, 0 at the end of

@@ -20,8 +20,6 @@ bool FILL(SMALLINT HOW) {
     SER = 0;
     WRITELINE("Massiv a:");
     SMALLINT J = N;  // the next value of the descending fill
-    int SUM =
-        0;  // the checksum in whole numbers: exact, as in CHECKSUM, and off the listing's path
     for (SMALLINT I = 1; I <= N; ++I) {
         switch (HOW) {
             case RANDOMFILL:
@@ -36,9 +34,8 @@ bool FILL(SMALLINT HOW) {
                 break;
         }
         VIVOD(I);
-        SUM += A[I];
     }
-    CHECK = SUM;
+    CHECKSUM();  // the sum of the values just stored, taken as every screen takes it
     SERIES();
     SUMMARY();
     return WAITENTER();
