@@ -155,8 +155,9 @@ void COMPLAIN(std::string_view WHAT, std::string_view REASON) {
     const std::string_view SEPARATOR = REASON.empty() ? "" : ": ";
     for (const std::string_view PIECE :
          {PROGRAM, std::string_view(": "), WHAT, SEPARATOR, REASON}) {
+        // std::copy_n, not memcpy: an empty piece may have no characters to point at.
         const std::size_t PART = std::min(PIECE.size(), sizeof LINE - 1 - LENGTH);
-        std::memcpy(LINE + LENGTH, PIECE.data(), PART);
+        std::copy_n(PIECE.data(), PART, LINE + LENGTH);
         LENGTH += PART;
     }
     LINE[LENGTH++] = '\n';
