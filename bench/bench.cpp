@@ -12,34 +12,25 @@
 
 namespace {
 
-void fill_array(sortlab::SMALLINT how) {
+// The array as the fill of that answer leaves it, the random one from the seed 5489.
+void fill_array(const sortlab::FILLING& how) {
     sortlab::RNG.seed(5489);
     for (sortlab::SMALLINT i = 1; i <= sortlab::N; ++i) {
-        sortlab::A[i] = how == sortlab::RANDOMFILL  ? sortlab::DRAW()
-                        : how == sortlab::ASCENDING ? i
-                                                    : static_cast<sortlab::SMALLINT>(201 - i);
+        sortlab::A[i] = how.VALUE(i);
     }
 }
 
 void BM_Method(benchmark::State& state) {
-    const auto how = static_cast<sortlab::SMALLINT>(state.range(0));
-    const auto method = static_cast<sortlab::SMALLINT>(state.range(1));
+    const sortlab::FILLING& how =
+        *sortlab::FILLINGOF(static_cast<sortlab::SMALLINT>(state.range(0)));
+    const sortlab::METHOD& method =
+        *sortlab::METHODOF(static_cast<sortlab::SMALLINT>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
         fill_array(how);
         sortlab::M = sortlab::C = 0.0;
         state.ResumeTiming();
-        switch (method) {
-            case sortlab::SHELLSORT:
-                sortlab::SHELL();
-                break;
-            case sortlab::HEAPSORT:
-                sortlab::PYRAMID();
-                break;
-            default:
-                sortlab::HOAR(1, sortlab::N);
-                break;
-        }
+        method.SORT();
         benchmark::DoNotOptimize(sortlab::A);
     }
     state.counters["M"] = sortlab::M;

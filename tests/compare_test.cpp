@@ -28,7 +28,8 @@ struct Result {
 Result compare(std::vector<const char*> args) {
     args.insert(args.begin(), "sortlab-compare");
     Console console;
-    const int status = sortlab::COMPARE(static_cast<int>(args.size()), args.data());
+    const int status =
+        sortlab::COMPARE(static_cast<int>(args.size()), args.data(), Console::ways());
     return {status, console.output(), console.errors()};
 }
 
@@ -40,21 +41,6 @@ std::vector<std::string> lines_of(const std::string& text) {
     }
     return lines;
 }
-
-// The figures of the sorting table: M and C of each method on each fixed input.
-struct Fixed {
-    const char* input;
-    const char* method;
-    long long moves;
-    long long comparisons;
-};
-const Fixed FIXED[] = {
-    {"ascending", "shell", 0, 1},      {"ascending", "heap", 1289, 642},
-    {"ascending", "hoare", 127, 1153}, {"descending", "shell", 18502, 58229},
-    {"descending", "heap", 1007, 601}, {"descending", "hoare", 226, 960},
-    {"zero", "shell", 0, 1},           {"zero", "heap", 0, 298},
-    {"zero", "hoare", 724, 0},
-};
 
 std::string csv_row(const std::string& input, const std::string& method, long long arrays,
                     double m_mean, long long m_min, long long m_max, double c_mean, long long c_min,
@@ -72,9 +58,9 @@ TEST(Compare, FixedRowsAreTheFiguresOfTheSortingTableInBothFormats) {
     const auto rows = lines_of(csv.out);
     ASSERT_EQ(rows.size(), 13u);
     EXPECT_EQ(rows[0], "input,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
-    for (std::size_t k = 0; k < 9; ++k) {
-        const Fixed& f = FIXED[k];
-        EXPECT_EQ(rows[k + 1], csv_row(f.input, f.method, 1, f.moves, f.moves, f.moves,
+    for (std::size_t k = 0; k < std::size(FIXED_FIGURES); ++k) {
+        const FixedFigures& f = FIXED_FIGURES[k];
+        EXPECT_EQ(rows[k + 1], csv_row(f.input, f.method_name, 1, f.moves, f.moves, f.moves,
                                        f.comparisons, f.comparisons, f.comparisons));
     }
 
@@ -87,9 +73,9 @@ TEST(Compare, FixedRowsAreTheFiguresOfTheSortingTableInBothFormats) {
     }
     EXPECT_NE(lines.at(0).find("1 array,"), std::string::npos) << lines[0];
     EXPECT_NE(lines.at(0).find("seed 5489"), std::string::npos) << lines[0];
-    for (const Fixed& f : FIXED) {
+    for (const FixedFigures& f : FIXED_FIGURES) {
         // input, method, then M, its least and most, and C, its least and most.
-        const std::string expected = std::string(f.input) + " " + f.method + " " +
+        const std::string expected = std::string(f.input) + " " + f.method_name + " " +
                                      std::to_string(f.moves) + " " + std::to_string(f.moves) + " " +
                                      std::to_string(f.moves) + " " + std::to_string(f.comparisons) +
                                      " " + std::to_string(f.comparisons) + " " +
@@ -168,9 +154,13 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
     };
     const Row rows[] = {
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--fast=1"}, "unknown option '--fast=1'"},
         {{"-r", "5"}, "unknown option '-r'"},
-        {{"--random"}, "--random needs a number"},
-        {{"--seed"}, "--seed needs a number"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--random"}, "--random needs a value"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--s"}, "--seed needs a value"},
+        {{"--random=", "3"}, "--random takes a whole number from 1 to 10000000, not ''"},
         {{"--random", "abc"}, "--random takes a whole number from 1 to 10000000, not 'abc'"},
         {{"--random", "0"}, "--random takes a whole number from 1 to 10000000, not '0'"},
         {{"--random", "10000001"},
@@ -184,9 +174,17 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--seed", "99999999999999999999999"},
          "--seed takes a whole number from 0 to 4294967295, not '99999999999999999999999'"},
         {{"--csv=yes"}, "--csv takes no value"},
+        {{"--cs=yes"}, "--csv takes no value"},
         {{"extra"}, "unexpected argument 'extra'"},
         {{"--csv", "--random", "3", "left"}, "unexpected argument 'left'"},
         {{"-"}, "unexpected argument '-'"},
+        {{"--", "--csv"}, "unexpected argument '--csv'"},
+        // Control characters echoed as escapes, so that the message stays one line on a terminal.
+        {{"--random", "1\x1b[2J"},
+         "--random takes a whole number from 1 to 10000000, not '1\\e[2J'"},
+        {{"--seed=7\n8"}, "--seed takes a whole number from 0 to 4294967295, not '7\\n8'"},
+        {{"a\tb\\c\x01\x7f"}, "unexpected argument 'a\\tb\\\\c\\x01\\x7f'"},
+        {{"--\x1b"}, "unknown option '--\\e'"},
     };
     for (const Row& row : rows) {
         const Result run = compare(row.args);
@@ -194,6 +192,33 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         EXPECT_EQ(run.out, "") << row.says;
         EXPECT_EQ(run.err, std::string("sortlab-compare: ") + row.says + "\n" + usage);
     }
+}
+
+TEST(Compare, OptionsAsGnuToolsTakeThem) {
+    // Unambiguous abbreviations, --opt=value and --opt value, options after "--" ends them.
+    const Result full = compare({"--random", "40", "--csv"});
+    ASSERT_EQ(full.status, 0) << full.err;
+    for (const std::vector<const char*>& args :
+         std::vector<std::vector<const char*>>{{"--ran", "40", "--cs"},
+                                               {"--r=40", "--c"},
+                                               {"--csv", "--random=40", "--"},
+                                               {"--csv", "--seed", "5489", "--random", "40"}}) {
+        const Result run = compare(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, full.out) << args[0];
+    }
+    const Result plain = compare({"--"});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(
+        plain.out.starts_with("M and C of each method; random rows: 1000 arrays, seed 5489"));
+}
+
+TEST(Compare, ALongArgumentIsShownWholeInItsMessage) {
+    const std::string long_value(3000, '7');
+    const std::string option = "--seed=" + long_value;
+    const Result run = compare({option.c_str()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("not '" + long_value + "'\n"), std::string::npos);
 }
 
 TEST(Compare, HelpGoesToStandardOutputAndBothFormsOfAValueAreTaken) {
@@ -213,7 +238,7 @@ TEST(Compare, AFailedWriteIsReportedWithStatusOne) {
     Console console;
     console.fail_output(ENOSPC);
     const char* args[] = {"sortlab-compare", "--random", "2"};
-    EXPECT_EQ(sortlab::COMPARE(3, args), 1);
+    EXPECT_EQ(sortlab::COMPARE(3, args, Console::ways()), 1);
     EXPECT_EQ(console.errors(), std::string("sortlab-compare: cannot write to standard output: ") +
                                     std::strerror(ENOSPC) + "\n");
 }

@@ -362,3 +362,42 @@ TEST(ConsoleInput, OutputAndInputBothFailingAreReportedOnceEachOutputFirst) {
     expected += std::string("sortlab: cannot read standard input: ") + std::strerror(EIO) + "\n";
     EXPECT_EQ(console.errors(), expected);
 }
+
+// Descriptors that are full for now, or whose wait fails: a line is never lost, and a wait that
+// fails ends the session as the failure of its descriptor, instead of trying for ever.
+TEST(ConsoleInput, FullDescriptorsAreWaitedOnAndAFailedWaitIsAFailure) {
+    const std::string menu = testing_support::CLS + testing_support::MAIN_MENU;
+    const std::string start = testing_support::CLS + menu;
+    {
+        testing_support::Console console;
+        console.full_for(3);  // standard error is non-blocking and full, three times over
+        sortlab::COMPLAIN("cannot write to standard output", "No space left on device");
+        EXPECT_EQ(console.errors(),
+                  "sortlab: cannot write to standard output: No space left on device\n");
+        EXPECT_EQ(console.waits(), 3);
+    }
+    {
+        testing_support::fresh_run();
+        testing_support::Console console({{"", EAGAIN}, {"4\n"}});
+        console.fail_waits(EINVAL);
+        sortlab::CLRSCR();
+        sortlab::MAINLOOP();
+        EXPECT_EQ(sortlab::CLOSECONSOLE(), 1);
+        EXPECT_EQ(console.output(), start + "\n");
+        EXPECT_EQ(console.errors(), std::string("sortlab: cannot read standard input: ") +
+                                        std::strerror(EINVAL) + "\n");
+        EXPECT_EQ(console.reads(), 1);
+    }
+    {
+        testing_support::fresh_run();
+        testing_support::Console console(std::vector<testing_support::Event>{{"4\n"}});
+        console.full_for(1, true);
+        console.fail_waits(ENOMEM);
+        sortlab::CLRSCR();
+        sortlab::MAINLOOP();
+        EXPECT_EQ(sortlab::CLOSECONSOLE(), 1);
+        EXPECT_EQ(console.output(), "");
+        EXPECT_EQ(console.errors(), std::string("sortlab: cannot write to standard output: ") +
+                                        std::strerror(ENOMEM) + "\n");
+    }
+}

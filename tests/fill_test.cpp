@@ -99,7 +99,7 @@ TEST(Fill, RandomValuesStayInRangeAndTheChecksumIsTheirSum) {
     std::set<int> seen;
     for (int round = 0; round < 50; ++round) {
         Console console("\n");
-        ASSERT_TRUE(sortlab::FILL(sortlab::RANDOMFILL));
+        ASSERT_TRUE(sortlab::FILL(*sortlab::FILLINGOF(sortlab::RANDOMFILL)));
         const std::string text = console.output();
         const Values values = listed(text, FILL_HEADER);
         EXPECT_EQ(text, fill_screen(values));  // the summary line holds the sum of the listing

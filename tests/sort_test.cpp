@@ -30,31 +30,18 @@ Values sorted_copy(Values values) {
     return values;
 }
 
+const sortlab::METHOD& method(SMALLINT answer) {
+    return *sortlab::METHODOF(answer);
+}
+
 TEST_F(Sort, CountersOnTheFixedInputsAndTheWholeReport) {
-    struct Row {
-        const char* input;
-        Values values;
-        SMALLINT method;
-        long moves;
-        long comparisons;
-    };
-    const Row rows[] = {
-        {"ASC", ascending(), sortlab::SHELLSORT, 0, 1},
-        {"ASC", ascending(), sortlab::HEAPSORT, 1289, 642},
-        {"ASC", ascending(), sortlab::HOARESORT, 127, 1153},
-        {"DESC", descending(), sortlab::SHELLSORT, 18502, 58229},
-        {"DESC", descending(), sortlab::HEAPSORT, 1007, 601},
-        {"DESC", descending(), sortlab::HOARESORT, 226, 960},
-        {"ZERO", Values{}, sortlab::SHELLSORT, 0, 1},
-        {"ZERO", Values{}, sortlab::HEAPSORT, 0, 298},
-        {"ZERO", Values{}, sortlab::HOARESORT, 724, 0},
-    };
-    for (const Row& row : rows) {
-        set_array(row.values);
+    for (const FixedFigures& row : FIXED_FIGURES) {
+        const Values values = fixed_values(row.input);
+        set_array(values);
         sortlab::M = sortlab::C = 99.0;  // the run must start them from zero
         Console console("\n");
-        EXPECT_TRUE(sortlab::SORTRUN(row.method));
-        const Values sorted = sorted_copy(row.values);
+        EXPECT_TRUE(sortlab::SORTRUN(method(row.method)));
+        const Values sorted = sorted_copy(values);
         EXPECT_EQ(console.output(), CLS + SORTED_HEADER + listing(sorted) + summary_of(sorted) +
                                         counters(row.moves, row.comparisons))
             << row.input << " method " << row.method;
@@ -128,12 +115,13 @@ TEST_F(Sort, EveryMethodYieldsTheSortedCopyAndKeepsTheChecksum) {
                 std::reverse(values.begin(), values.end());
             }
             const double sum = std::accumulate(values.begin(), values.end(), 0.0);
-            for (SMALLINT method : {sortlab::SHELLSORT, sortlab::HEAPSORT, sortlab::HOARESORT}) {
+            for (const SMALLINT answer :
+                 {sortlab::SHELLSORT, sortlab::HEAPSORT, sortlab::HOARESORT}) {
                 set_array(values);
                 Console console("\n");
-                ASSERT_TRUE(sortlab::SORTRUN(method));
+                ASSERT_TRUE(sortlab::SORTRUN(method(answer)));
                 ASSERT_EQ(array_now(), sorted_copy(values))
-                    << "method " << method << " values " << kind.low << ".." << kind.high;
+                    << "method " << answer << " values " << kind.low << ".." << kind.high;
                 ASSERT_EQ(sortlab::CHECK, sum);
                 ASSERT_EQ(sortlab::A[0], UNUSED);
             }
@@ -165,9 +153,9 @@ TEST_F(Sort, MenuLineWithTwoNumbersOpensTheSortingMenuAndDropsTheSecond) {
 TEST_F(Sort, SortingAgainReportsTheNewRunsOwnCounters) {
     set_array(descending());
     Console console("\n\n");
-    ASSERT_TRUE(sortlab::SORTRUN(sortlab::HOARESORT));
+    ASSERT_TRUE(sortlab::SORTRUN(method(sortlab::HOARESORT)));
     EXPECT_EQ(sortlab::M, 226.0);
-    ASSERT_TRUE(sortlab::SORTRUN(sortlab::HOARESORT));  // now on the ascending array
+    ASSERT_TRUE(sortlab::SORTRUN(method(sortlab::HOARESORT)));  // now on the ascending array
     EXPECT_EQ(sortlab::M, 127.0);
     EXPECT_EQ(sortlab::C, 1153.0);
 }

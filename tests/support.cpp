@@ -2,6 +2,7 @@
 #include "support.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,9 @@ struct Script {
     int reads = 0;
     int waits = 0;
     int write_error = 0;
+    int wait_error = 0;
+    int full_for = 0;          // writes that find the descriptor full for now
+    bool full_output = false;  // standard output is the full one, not standard error
     int writes_before_error = 0;
     int writes = 0;
     std::string out;
@@ -63,6 +67,10 @@ long long scripted_write(int fd, const char* text, std::size_t size) {
     if (fd == 1 && active->write_error != 0 && active->writes_before_error-- <= 0) {
         return -active->write_error;
     }
+    if (active->full_for > 0 && (fd == 2 || active->full_output)) {
+        --active->full_for;
+        return -EAGAIN;
+    }
     if (fd == 1) {
         ++active->writes;
     }
@@ -70,15 +78,13 @@ long long scripted_write(int fd, const char* text, std::size_t size) {
     return static_cast<long long>(size);
 }
 
-void scripted_wait(int /*fd*/) {
+int scripted_wait(int /*fd*/) {
     ++active->waits;
+    return active->wait_error == 0 ? 0 : -active->wait_error;
 }
 
 void point_console_at_script() {
-    sortlab::READIN = scripted_read;
-    sortlab::WRITEOUT = scripted_write;
-    sortlab::AWAIT = scripted_wait;
-    sortlab::OPENCONSOLE();
+    sortlab::OPENCONSOLE("sortlab", Console::ways());
 }
 
 }  // namespace
@@ -99,11 +105,8 @@ Console::Console(std::vector<Event> events) : script_(std::make_unique<Script>()
 
 Console::~Console() {
     sortlab::FLUSH();
-    sortlab::READIN = sortlab::PLATFORMREAD;
-    sortlab::WRITEOUT = sortlab::PLATFORMWRITE;
-    sortlab::AWAIT = sortlab::PLATFORMAWAIT;
+    sortlab::OPENCONSOLE("sortlab");  // the platform's own ways again
     active = nullptr;
-    sortlab::PROGRAM = "sortlab";
 }
 
 std::string Console::output() {
@@ -119,9 +122,22 @@ std::string Console::rest() {
     return script_->typed.substr(script_->taken);
 }
 
+void Console::full_for(int writes, bool output) {
+    script_->full_for = writes;
+    script_->full_output = output;
+}
+
+void Console::fail_waits(int error) {
+    script_->wait_error = error;
+}
+
 void Console::fail_output(int error, int after) {
     script_->write_error = error;
     script_->writes_before_error = after;
+}
+
+sortlab::WAYS Console::ways() {
+    return {scripted_read, scripted_write, scripted_wait};
 }
 
 int Console::writes() const {
@@ -141,10 +157,7 @@ int Console::reads_after_end() const {
 }
 
 void fresh_run(std::uint32_t seed) {
-    std::fill(std::begin(sortlab::A), std::end(sortlab::A), 0);
-    sortlab::CHECK = sortlab::M = sortlab::C = 0.0;
-    sortlab::SER = sortlab::PV = sortlab::SEL = 0;
-    sortlab::RNG.seed(seed);
+    sortlab::RESET(seed);
 }
 
 }  // namespace testing_support

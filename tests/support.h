@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "fill/fill.h"
 
 #include "array/state.h"
@@ -99,6 +101,28 @@ inline Values descending() {
     return v;
 }
 
+// The figures of the sorting table: M and C of each method on each fixed input, as the method's
+// answer in the sorting menu and its name in sortlab-compare.
+struct FixedFigures {
+    const char* input;  // "ascending" (1..200), "descending" (200..1) or "zero" (before any fill)
+    sortlab::SMALLINT method;
+    const char* method_name;
+    long long moves;
+    long long comparisons;
+};
+inline constexpr FixedFigures FIXED_FIGURES[] = {
+    {"ascending", 1, "shell", 0, 1},      {"ascending", 2, "heap", 1289, 642},
+    {"ascending", 3, "hoare", 127, 1153}, {"descending", 1, "shell", 18502, 58229},
+    {"descending", 2, "heap", 1007, 601}, {"descending", 3, "hoare", 226, 960},
+    {"zero", 1, "shell", 0, 1},           {"zero", 2, "heap", 0, 298},
+    {"zero", 3, "hoare", 724, 0},
+};
+
+// The values of a fixed input by its name.
+inline Values fixed_values(const std::string& input) {
+    return input == "ascending" ? ascending() : input == "descending" ? descending() : Values{};
+}
+
 inline Values array_now() {
     Values v{};
     for (int i = 0; i < 200; ++i) {
@@ -138,9 +162,13 @@ class Console {
     std::string rest();    // the typed input not yet read
     void fail_output(int error, int after = 0);  // writes to standard output fail with this errno
                                                  // after AFTER more
-    int writes() const;                          // writes to standard output made so far
-    int reads() const;                           // read calls made so far
-    int waits() const;                           // waits for a ready descriptor made so far
+    void fail_waits(int error);                  // waits for a ready descriptor fail so
+    // The next WRITES writes to standard error (or OUTPUT) find it full for now: EAGAIN.
+    void full_for(int writes, bool output = false);
+    static sortlab::WAYS ways();  // the scripted ways, for a program's own start
+    int writes() const;           // writes to standard output made so far
+    int reads() const;            // read calls made so far
+    int waits() const;            // waits for a ready descriptor made so far
     int reads_after_end() const;  // reads made after the end was seen: each is a fault
 
   private:

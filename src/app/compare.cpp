@@ -4,12 +4,17 @@
 #include "app/compare.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/options.h"
 #include "array/state.h"
 #include "console/console.h"
+#include "console/platform.h"
 #include "fill/fill.h"
 #include "sort/sort.h"
 
@@ -21,11 +26,28 @@ constexpr std::string_view USAGE =
 constexpr unsigned long long MOSTARRAYS = 10000000;  // the largest R
 constexpr unsigned long long LARGESTSEED = 4294967295;
 
-constexpr int INPUTS = 4;  // ascending, descending, zero, random
-constexpr int RANDOMINPUT = 3;
-constexpr std::string_view INPUTNAME[INPUTS] = {"ascending", "descending", "zero", "random"};
-constexpr std::string_view METHODNAME[3] = {"shell", "heap", "hoare"};
-constexpr SMALLINT METHODS[3] = {SHELLSORT, HEAPSORT, HOARESORT};
+// What the command line asks for.
+struct OPTIONS {
+    unsigned long long R = 1000;  // random arrays
+    unsigned long long S = 5489;  // the seed of their generator
+    bool CSV = false;             // CSV instead of the table
+};
+
+// A kind of input: its name and the value it holds at position I. The two ordered fills and the
+// array before any fill are one array each; the random fill is R arrays, drawn one after another.
+struct KIND {
+    std::string_view NAME;
+    SMALLINT (*VALUE)(SMALLINT I);
+    bool DRAWN;
+};
+constexpr KIND KINDS[] = {
+    {"ascending", FILLINGOF(ASCENDING)->VALUE, false},
+    {"descending", FILLINGOF(DESCENDING)->VALUE, false},
+    {"zero", [](SMALLINT /*I*/) { return SMALLINT{0}; }, false},
+    {"random", FILLINGOF(RANDOMFILL)->VALUE, true},
+};
+constexpr std::size_t INPUTS = std::size(KINDS);
+constexpr std::size_t METHODCOUNT = std::size(METHODS);
 
 // One counter of one method on one kind of input, over all its arrays.
 struct TALLY {
@@ -34,8 +56,11 @@ struct TALLY {
     unsigned long long MOST = 0;
 };
 
-TALLY MOVES[INPUTS][3];        // M of each method on each input
-TALLY COMPARISONS[INPUTS][3];  // C of each method on each input
+// M and C of each method on one kind of input.
+struct FIGURES {
+    TALLY MOVES[METHODCOUNT];
+    TALLY COMPARISONS[METHODCOUNT];
+};
 
 // Adds the figure of one more array; the first array of an input starts its tally afresh.
 void ADD(TALLY& T, REAL VALUE, bool FIRST) {
@@ -50,62 +75,67 @@ void ADD(TALLY& T, REAL VALUE, bool FIRST) {
 }
 
 // Sorts the array that START holds with every method, each from the same starting values.
-void SORTALL(const SMALLINT (&START)[N + 1], int INPUT, bool FIRST) {
-    for (int K = 0; K < 3; ++K) {
+void SORTALL(const SMALLINT (&START)[N + 1], FIGURES& INTO, bool FIRST) {
+    for (std::size_t K = 0; K < METHODCOUNT; ++K) {
         std::copy(START + 1, START + N + 1, A + 1);
         M = 0.0;
         C = 0.0;
-        SORTWITH(METHODS[K]);
-        ADD(MOVES[INPUT][K], M, FIRST);
-        ADD(COMPARISONS[INPUT][K], C, FIRST);
+        METHODS[K].SORT();
+        ADD(INTO.MOVES[K], M, FIRST);
+        ADD(INTO.COMPARISONS[K], C, FIRST);
     }
 }
 
-// How far a long run has come, drawn again in place on the terminal's last line.
+// How far a long run has come, drawn again in place on the terminal's last line, and cut to the
+// terminal's width so that it never wraps onto a second line that would stay behind.
 void PROGRESS(unsigned long long DONE, unsigned long long TOTAL) {
-    WRITEERROR("\rsortlab-compare: " + std::to_string(DONE) + " of " + std::to_string(TOTAL) +
-               " random arrays");
+    std::string LINE = "sortlab-compare: " + std::to_string(DONE) + " of " + std::to_string(TOTAL) +
+                       " random arrays";
+    const int COLUMNS = PLATFORMCOLUMNS(2);
+    if (COLUMNS > 0 && LINE.size() >= static_cast<std::size_t>(COLUMNS)) {
+        LINE.resize(static_cast<std::size_t>(COLUMNS - 1));  // the cursor stays on the line
+    }
+    WRITEERROR("\r" + LINE + "\x1b[K");
 }
 
-void RUN(unsigned long long R, unsigned long long S) {
-    SMALLINT START[N + 1] = {};
-    for (SMALLINT I = 1; I <= N; ++I) {
-        START[I] = I;
-    }
-    SORTALL(START, 0, true);
-    for (SMALLINT I = 1; I <= N; ++I) {
-        START[I] = static_cast<SMALLINT>(N + 1 - I);
-    }
-    SORTALL(START, 1, true);
-    std::fill(START, START + N + 1, SMALLINT{0});
-    SORTALL(START, 2, true);
+unsigned long long ARRAYSOF(const KIND& INPUT, const OPTIONS& ASKED) {
+    return INPUT.DRAWN ? ASKED.R : 1;
+}
 
-    // The random arrays: each the next N draws of the random fill's own rule, from the seed S.
-    RNG.seed(static_cast<std::uint32_t>(S));
+std::array<FIGURES, INPUTS> RUN(const OPTIONS& ASKED) {
+    std::array<FIGURES, INPUTS> ALL{};
+    // The random arrays are the next N draws each of the random fill's own rule, from the seed S.
+    RNG.seed(static_cast<std::uint32_t>(ASKED.S));
     const bool TERMINAL = PLATFORMTERMINAL(2);
     const std::uint32_t BEGAN = UPTIME();
     std::uint32_t SHOWN = BEGAN;
     bool DRAWN = false;
-    for (unsigned long long K = 0; K < R; ++K) {
-        for (SMALLINT I = 1; I <= N; ++I) {
-            START[I] = DRAW();
-        }
-        SORTALL(START, RANDOMINPUT, K == 0);
-        if (TERMINAL && K % 256 == 255) {
-            const std::uint32_t NOW = UPTIME();
-            if (NOW - BEGAN >= 1000 && NOW - SHOWN >= 100) {
-                PROGRESS(K + 1, R);
-                DRAWN = true;
-                SHOWN = NOW;
+    SMALLINT START[N + 1] = {};
+    for (std::size_t INPUT = 0; INPUT < INPUTS; ++INPUT) {
+        const KIND& WHAT = KINDS[INPUT];
+        const unsigned long long ARRAYS = ARRAYSOF(WHAT, ASKED);
+        for (unsigned long long K = 0; K < ARRAYS; ++K) {
+            for (SMALLINT I = 1; I <= N; ++I) {
+                START[I] = WHAT.VALUE(I);
+            }
+            SORTALL(START, ALL[INPUT], K == 0);
+            if (TERMINAL && K % 256 == 255) {
+                const std::uint32_t NOW = UPTIME();
+                if (NOW - BEGAN >= 1000 && NOW - SHOWN >= 100) {
+                    PROGRESS(K + 1, ARRAYS);
+                    DRAWN = true;
+                    SHOWN = NOW;
+                }
             }
         }
     }
     if (DRAWN) {
         WRITEERROR("\r\x1b[K");  // the progress line goes, leaving the terminal as it was
     }
+    return ALL;
 }
 
-// The mean of a tally in thousandths, rounded to the nearest.
+// The mean of a tally in thousandths, rounded half up on the exact quotient.
 unsigned long long MEAN(const TALLY& T, unsigned long long COUNT) {
     return (T.SUM * 1000 + COUNT / 2) / COUNT;
 }
@@ -114,20 +144,25 @@ void WRITECOUNT(unsigned long long VALUE, int WIDTH) {
     WRITEINT(static_cast<long long>(VALUE), WIDTH);
 }
 
-void TABLE(unsigned long long R, unsigned long long S) {
-    WRITELINE("M and C of each method; random rows: " + std::to_string(R) +
-              (R == 1 ? " array, seed " : " arrays, seed ") + std::to_string(S));
+// Text padded with blanks to WIDTH.
+void WRITEPADDED(std::string_view TEXT, std::size_t WIDTH) {
+    WRITETEXT(TEXT);
+    WRITETEXT(std::string(WIDTH - std::min(WIDTH, TEXT.size()), ' '));
+}
+
+void TABLE(const std::array<FIGURES, INPUTS>& ALL, const OPTIONS& ASKED) {
+    WRITELINE("M and C of each method; random rows: " + std::to_string(ASKED.R) +
+              (ASKED.R == 1 ? " array, seed " : " arrays, seed ") + std::to_string(ASKED.S));
     WRITELINE("");
     WRITELINE("input      method       M mean  M least   M most       C mean  C least   C most");
-    for (int INPUT = 0; INPUT < INPUTS; ++INPUT) {
-        for (int K = 0; K < 3; ++K) {
-            WRITETEXT(INPUTNAME[INPUT]);
-            WRITETEXT(std::string(11 - INPUTNAME[INPUT].size(), ' '));
-            WRITETEXT(METHODNAME[K]);
-            WRITETEXT(std::string(6 - METHODNAME[K].size(), ' '));
-            for (const TALLY* T : {&MOVES[INPUT][K], &COMPARISONS[INPUT][K]}) {
-                if (INPUT == RANDOMINPUT) {
-                    WRITEFIXED(MEAN(*T, R), 13);
+    for (std::size_t INPUT = 0; INPUT < INPUTS; ++INPUT) {
+        const unsigned long long ARRAYS = ARRAYSOF(KINDS[INPUT], ASKED);
+        for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            WRITEPADDED(KINDS[INPUT].NAME, 11);
+            WRITEPADDED(METHODS[K].NAME, 6);
+            for (const TALLY* T : {&ALL[INPUT].MOVES[K], &ALL[INPUT].COMPARISONS[K]}) {
+                if (KINDS[INPUT].DRAWN) {
+                    WRITEFIXED(MEAN(*T, ARRAYS), 13);
                 } else {
                     WRITECOUNT(T->SUM, 9);  // one array: its figure, where the whole means stand
                     WRITETEXT("    ");
@@ -140,17 +175,17 @@ void TABLE(unsigned long long R, unsigned long long S) {
     }
 }
 
-void CSV(unsigned long long R) {
+void CSV(const std::array<FIGURES, INPUTS>& ALL, const OPTIONS& ASKED) {
     WRITELINE("input,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
-    for (int INPUT = 0; INPUT < INPUTS; ++INPUT) {
-        for (int K = 0; K < 3; ++K) {
-            WRITETEXT(INPUTNAME[INPUT]);
+    for (std::size_t INPUT = 0; INPUT < INPUTS; ++INPUT) {
+        const unsigned long long ARRAYS = ARRAYSOF(KINDS[INPUT], ASKED);
+        for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            WRITETEXT(KINDS[INPUT].NAME);
             WRITETEXT(",");
-            WRITETEXT(METHODNAME[K]);
+            WRITETEXT(METHODS[K].NAME);
             WRITETEXT(",");
-            const unsigned long long ARRAYS = INPUT == RANDOMINPUT ? R : 1;
             WRITECOUNT(ARRAYS, 0);
-            for (const TALLY* T : {&MOVES[INPUT][K], &COMPARISONS[INPUT][K]}) {
+            for (const TALLY* T : {&ALL[INPUT].MOVES[K], &ALL[INPUT].COMPARISONS[K]}) {
                 WRITETEXT(",");
                 WRITEFIXED(MEAN(*T, ARRAYS), 0);
                 WRITETEXT(",");
@@ -163,93 +198,86 @@ void CSV(unsigned long long R) {
     }
 }
 
-// Bad use: what is wrong and the usage, on standard error only.
-int BADUSE(const std::string& WHAT) {
-    COMPLAIN(WHAT);
-    WRITEERROR(std::string(USAGE) + "\n");
-    return 2;
+void HELP() {
+    WRITELINE(USAGE);
+    WRITELINE("Runs the Shell-method sort, the heap sort and the Hoare sort of sortlab on");
+    WRITELINE("the ascending, the descending and the all-zero array and on R random");
+    WRITELINE("arrays, and shows the moves M and the comparisons C of each.");
+    WRITELINE("  --random R  random arrays to sort, 1 to " + std::to_string(MOSTARRAYS) +
+              " (default 1000)");
+    WRITELINE("  --seed S    seed of the MT19937 generator, 0 to " + std::to_string(LARGESTSEED) +
+              " (default 5489)");
+    WRITELINE("  --csv       comma-separated values instead of the table");
+    WRITELINE("  --help      this text");
 }
 
-// A whole number of decimal digits from 0 to LIMIT, read without ever overflowing.
-bool NUMBER(std::string_view TEXT, unsigned long long LIMIT, unsigned long long& VALUE) {
-    VALUE = 0;
-    for (const char CH : TEXT) {
-        if (CH < '0' || CH > '9') {
-            return false;
-        }
-        VALUE = VALUE * 10 + static_cast<unsigned long long>(CH - '0');
-        if (VALUE > LIMIT) {
-            return false;
+// The options' codes, beyond every character so that getopt_long's codes of short options differ.
+enum : int { RANDOMOPTION = 256, SEEDOPTION, CSVOPTION, HELPOPTION };
+constexpr option LONGOPTIONS[] = {
+    {"random", required_argument, nullptr, RANDOMOPTION},
+    {"seed", required_argument, nullptr, SEEDOPTION},
+    {"csv", no_argument, nullptr, CSVOPTION},
+    {"help", no_argument, nullptr, HELPOPTION},
+    {nullptr, 0, nullptr, 0},
+};
+
+// Reads the command line into ASKED. The status to end with at once (bad use, or the help shown),
+// or -1 to go on and run.
+int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
+    // getopt_long may reorder the arguments, though it never writes into them.
+    std::vector<char*> ARGS;
+    for (int K = 0; K < ARGC; ++K) {
+        ARGS.push_back(const_cast<char*>(ARGV[K]));
+    }
+    ARGS.push_back(nullptr);
+    RESTARTOPTIONS();
+    for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
+        const std::string_view VALUE = optarg != nullptr ? optarg : "";
+        switch (CODE) {
+            case RANDOMOPTION:
+                if (!WHOLE(VALUE, 1, MOSTARRAYS, ASKED.R)) {
+                    return BADUSE("--random takes a whole number from 1 to " +
+                                      std::to_string(MOSTARRAYS) + ", not '" + SHOWN(VALUE) + "'",
+                                  USAGE);
+                }
+                break;
+            case SEEDOPTION:
+                if (!WHOLE(VALUE, 0, LARGESTSEED, ASKED.S)) {
+                    return BADUSE("--seed takes a whole number from 0 to " +
+                                      std::to_string(LARGESTSEED) + ", not '" + SHOWN(VALUE) + "'",
+                                  USAGE);
+                }
+                break;
+            case CSVOPTION:
+                ASKED.CSV = true;
+                break;
+            case HELPOPTION:
+                HELP();
+                return CLOSECONSOLE();
+            default:  // '?' or ':'
+                return BADUSE(REFUSED(LONGOPTIONS, ARGS.data(), optopt), USAGE);
         }
     }
-    return !TEXT.empty();
+    if (optind < ARGC) {
+        return BADUSE("unexpected argument '" + SHOWN(ARGS[static_cast<std::size_t>(optind)]) + "'",
+                      USAGE);
+    }
+    return -1;
 }
 
 }  // namespace
 
-int COMPARE(int ARGC, const char* const* ARGV) {
-    PROGRAM = "sortlab-compare";
-    OPENCONSOLE();
-    unsigned long long R = 1000;
-    unsigned long long S = 5489;
-    bool ASCSV = false;
-    for (int K = 1; K < ARGC; ++K) {
-        std::string_view OPTION = ARGV[K];
-        std::string_view VALUE;
-        bool JOINED = false;  // --random=R as well as --random R
-        const std::size_t EQUALS = OPTION.find('=');
-        if (OPTION.starts_with("--") && EQUALS != std::string_view::npos) {
-            VALUE = OPTION.substr(EQUALS + 1);
-            OPTION = OPTION.substr(0, EQUALS);
-            JOINED = true;
-        }
-        const std::string NAME(OPTION);
-        if (OPTION == "--help" || OPTION == "--csv") {
-            if (JOINED) {
-                return BADUSE(NAME + " takes no value");
-            }
-            if (OPTION == "--help") {
-                WRITELINE(USAGE);
-                WRITELINE(
-                    "Runs the Shell-method sort, the heap sort and the Hoare sort of sortlab on");
-                WRITELINE("the ascending, the descending and the all-zero array and on R random");
-                WRITELINE("arrays, and shows the moves M and the comparisons C of each.");
-                WRITELINE("  --random R  random arrays to sort, 1 to 10000000 (default 1000)");
-                WRITELINE(
-                    "  --seed S    seed of the MT19937 generator, 0 to 4294967295 (default 5489)");
-                WRITELINE("  --csv       comma-separated values instead of the table");
-                WRITELINE("  --help      this text");
-                return CLOSECONSOLE();
-            }
-            ASCSV = true;
-        } else if (OPTION == "--random" || OPTION == "--seed") {
-            if (!JOINED) {
-                if (K + 1 == ARGC) {
-                    return BADUSE(NAME + " needs a number");
-                }
-                VALUE = ARGV[++K];
-            }
-            const bool RANDOM = OPTION == "--random";
-            unsigned long long NUMBERREAD = 0;
-            if (!NUMBER(VALUE, RANDOM ? MOSTARRAYS : LARGESTSEED, NUMBERREAD) ||
-                (RANDOM && NUMBERREAD == 0)) {
-                return BADUSE(NAME +
-                              (RANDOM ? " takes a whole number from 1 to 10000000, not '"
-                                      : " takes a whole number from 0 to 4294967295, not '") +
-                              std::string(VALUE) + "'");
-            }
-            (RANDOM ? R : S) = NUMBERREAD;
-        } else if (OPTION.starts_with("-") && OPTION.size() > 1) {
-            return BADUSE("unknown option '" + std::string(ARGV[K]) + "'");
-        } else {
-            return BADUSE("unexpected argument '" + NAME + "'");
-        }
+int COMPARE(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
+    OPENCONSOLE("sortlab-compare", THROUGH);
+    OPTIONS ASKED;
+    if (const int STATUS = PARSE(ARGC, ARGV, ASKED); STATUS >= 0) {
+        return STATUS;
     }
-    RUN(R, S);
-    if (ASCSV) {
-        CSV(R);
+    const std::array<FIGURES, INPUTS> ALL = RUN(ASKED);
+    if (ASKED.CSV) {
+        CSV(ALL, ASKED);
     } else {
-        TABLE(R, S);
+        TABLE(ALL, ASKED);
     }
     return CLOSECONSOLE();
 }

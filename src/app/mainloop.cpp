@@ -4,17 +4,23 @@
 
 #include "array/listing.h"
 #include "console/console.h"
+#include "console/platform.h"
 #include "fill/fill.h"
 #include "sort/sort.h"
 
 namespace sortlab {
 
 void MAINLOOP() {
+    static constexpr std::string_view LINES[] = {RULE,
+                                                 "Laboratornaya rabota #2",
+                                                 "1. Zapolnenie Massivov",
+                                                 "2. Metodi Sortirovki",
+                                                 "3. Prosmotr massiva",
+                                                 "4. Exit",
+                                                 RULE};
     bool GOING = true;
     while (GOING) {
-        if (MENU({RULE, "Laboratornaya rabota #2", "1. Zapolnenie Massivov", "2. Metodi Sortirovki",
-                  "3. Prosmotr massiva", "4. Exit", RULE},
-                 SEL) == Read::END) {
+        if (MENU(LINES, SEL) == Read::END) {
             return;
         }
         switch (SEL) {
@@ -36,9 +42,9 @@ void MAINLOOP() {
 }
 
 int START() {
-    OPENCONSOLE();
+    OPENCONSOLE("sortlab");
     CLRSCR();
-    RNG.seed(UPTIME());  // the milliseconds since the system started, truncated to 32 bits
+    RESET(UPTIME());  // the generator seeded with the milliseconds since the system started
     MAINLOOP();
     return CLOSECONSOLE();
 }

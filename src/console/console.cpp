@@ -8,9 +8,15 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+
+#include "console/platform.h"
 
 namespace sortlab {
 namespace {
+
+std::string_view PROGRAM = "sortlab";  // the name that opens each line on standard error
+WAYS THROUGH{PLATFORMREAD, PLATFORMWRITE, PLATFORMAWAIT};  // the ways to the descriptors
 
 constexpr int ENDOFINPUT = -1;
 constexpr long LARGEST = std::numeric_limits<SMALLINT>::max();  // the largest answer
@@ -68,7 +74,7 @@ bool REFILL() {
         return false;
     }
     for (;;) {
-        const long long GOT = READIN(IN, sizeof IN);
+        const long long GOT = THROUGH.READ(IN, sizeof IN);
         if (GOT > 0) {
             TAKEN = 0;
             FILLED = static_cast<std::size_t>(GOT);
@@ -81,12 +87,13 @@ bool REFILL() {
         if (GOT == -EINTR) {
             continue;  // a signal came first; the read is made again
         }
-        if (GOT == -EAGAIN) {
-            AWAIT(0);  // a non-blocking standard input: wait until there is something to read
-            continue;
+        // A non-blocking standard input: wait until there is something to read. A wait that fails
+        // is the failure of the input, or the read could spin.
+        const long long FAILED = GOT == -EAGAIN ? THROUGH.AWAIT(0) : GOT;
+        if (FAILED < 0) {
+            INFAILURE = static_cast<int>(-FAILED);
+            return false;
         }
-        INFAILURE = static_cast<int>(-GOT);
-        return false;
     }
 }
 
@@ -150,35 +157,37 @@ void SKIPLINE(int CH) {
 }  // namespace
 
 void COMPLAIN(std::string_view WHAT, std::string_view REASON) {
-    char LINE[512];
-    std::size_t LENGTH = 0;
-    const std::string_view SEPARATOR = REASON.empty() ? "" : ": ";
-    for (const std::string_view PIECE :
-         {PROGRAM, std::string_view(": "), WHAT, SEPARATOR, REASON}) {
-        // std::copy_n, not memcpy: an empty piece may have no characters to point at.
-        const std::size_t PART = std::min(PIECE.size(), sizeof LINE - 1 - LENGTH);
-        std::copy_n(PIECE.data(), PART, LINE + LENGTH);
-        LENGTH += PART;
+    // Built whole, however long, so that the line goes out in one write and is never cut.
+    std::string LINE;
+    LINE.reserve(PROGRAM.size() + WHAT.size() + REASON.size() + 5);
+    LINE.append(PROGRAM).append(": ").append(WHAT);
+    if (!REASON.empty()) {
+        LINE.append(": ").append(REASON);
     }
-    LINE[LENGTH++] = '\n';
-    WRITEERROR(std::string_view(LINE, LENGTH));
+    LINE += '\n';
+    WRITEERROR(LINE);
 }
 
 void WRITEERROR(std::string_view TEXT) {
-    // Written at once and whole, so that a line is not torn; if even standard error cannot be
-    // written there is nobody left to tell.
+    // Written at once and whole, so that a line is not torn; a non-blocking standard error that is
+    // full for now is waited on, as standard output is. If even standard error cannot be written
+    // there is nobody left to tell.
     std::size_t DONE = 0;
     while (DONE < TEXT.size()) {
-        const long long PUT = WRITEOUT(2, TEXT.data() + DONE, TEXT.size() - DONE);
+        const long long PUT = THROUGH.WRITE(2, TEXT.data() + DONE, TEXT.size() - DONE);
         if (PUT > 0) {
             DONE += static_cast<std::size_t>(PUT);
-        } else if (PUT != -EINTR) {
+        } else if ((PUT == -EAGAIN && THROUGH.AWAIT(2) != 0) || (PUT != -EAGAIN && PUT != -EINTR)) {
             return;
         }
     }
 }
 
-void OPENCONSOLE() {
+void OPENCONSOLE(std::string_view NAME, const WAYS& WAYSGIVEN) {
+    PROGRAM = NAME;
+    THROUGH = {WAYSGIVEN.READ != nullptr ? WAYSGIVEN.READ : PLATFORMREAD,
+               WAYSGIVEN.WRITE != nullptr ? WAYSGIVEN.WRITE : PLATFORMWRITE,
+               WAYSGIVEN.AWAIT != nullptr ? WAYSGIVEN.AWAIT : PLATFORMAWAIT};
     USED = 0;
     OUTFAILURE = 0;
     TAKEN = FILLED = 0;
@@ -200,13 +209,14 @@ int CLOSECONSOLE() {
 void FLUSH() {
     std::size_t DONE = 0;
     while (DONE < USED && OUTFAILURE == 0) {
-        const long long PUT = WRITEOUT(1, OUT + DONE, USED - DONE);
+        const long long PUT = THROUGH.WRITE(1, OUT + DONE, USED - DONE);
+        // A non-blocking standard output that is full for now is waited on; a wait that fails is
+        // the failure of the output.
+        const long long FAILED = PUT == -EAGAIN ? THROUGH.AWAIT(1) : PUT;
         if (PUT > 0) {
             DONE += static_cast<std::size_t>(PUT);  // a short write: the rest goes next
-        } else if (PUT == -EAGAIN) {
-            AWAIT(1);  // a non-blocking standard output that is full for now
-        } else if (PUT != -EINTR) {
-            OUTFAILURE = PUT < 0 ? static_cast<int>(-PUT) : EIO;
+        } else if (FAILED < 0 && FAILED != -EINTR) {
+            OUTFAILURE = static_cast<int>(-FAILED);
         }
     }
     USED = 0;
@@ -242,7 +252,7 @@ void WRITEINT(long long VALUE, int WIDTH) {
     // A listing is 200 fields of width 4 holding 0..200, and listings are nearly all the output:
     // such a field is a ready one from the table, stored straight into the buffer.
     if (WIDTH == LISTWIDTH && VALUE >= 0 && VALUE < LISTED && sizeof OUT - USED >= LISTWIDTH) {
-        std::memcpy(OUT + USED, LISTFIELDS[VALUE].data(), LISTWIDTH);
+        std::memcpy(OUT + USED, LISTFIELDS[static_cast<std::size_t>(VALUE)].data(), LISTWIDTH);
         USED += LISTWIDTH;
         return;
     }
@@ -339,7 +349,7 @@ bool WAITENTER() {
     return true;
 }
 
-Read MENU(std::initializer_list<std::string_view> LINES, SMALLINT& ANSWER) {
+Read MENU(std::span<const std::string_view> LINES, SMALLINT& ANSWER) {
     CLRSCR();
     for (const std::string_view LINE : LINES) {
         WRITELINE(LINE);

@@ -2,11 +2,12 @@
 // whole numbers typed on lines of standard input, and the fixed formats of numbers on screen.
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <initializer_list>
+#include <iterator>
+#include <span>
 #include <string_view>
 
-#include "console/platform.h"
 #include "types.h"
 
 namespace sortlab {
@@ -18,7 +19,18 @@ enum class Read {
     END,     // end of input, a failed read, or output that can no longer be written: it is over
 };
 
-void OPENCONSOLE();                         // starts a session: nothing pending, no failure seen
+// The console's ways to the standard descriptors. Results are as the platform's: bytes moved, 0 at
+// the end of input, or a negated errno value; a wait gives 0 once FD is ready, or a negated errno.
+// A way left empty is the platform's own; a test gives scripted ones.
+struct WAYS {
+    long long (*READ)(char* BUFFER, std::size_t SIZE) = nullptr;               // standard input
+    long long (*WRITE)(int FD, const char* TEXT, std::size_t SIZE) = nullptr;  // FD 1 or 2
+    int (*AWAIT)(int FD) = nullptr;  // after EAGAIN, until FD is ready again
+};
+
+// Starts a session of PROGRAM, whose name opens each line on standard error: nothing pending, no
+// failure seen, the descriptors reached through WAYS.
+void OPENCONSOLE(std::string_view PROGRAM, const WAYS& THROUGH = {});
 int CLOSECONSOLE();                         // writes what is pending, reports any failure; status
 void CLRSCR();                              // blanks the window, cursor to the top-left corner
 void WRITETEXT(std::string_view TEXT);      // the characters at the cursor, no line end
@@ -32,19 +44,21 @@ bool WAITENTER();                   // one line dropped; false when the session 
 void FLUSH();                       // writes what is pending to standard output
 
 // A menu: clears the screen, prints LINES, each ended, and reads the answer.
-Read MENU(std::initializer_list<std::string_view> LINES, SMALLINT& ANSWER);
+Read MENU(std::span<const std::string_view> LINES, SMALLINT& ANSWER);
 inline constexpr std::string_view RULE = "-----------------------";  // above and below every menu
+// The lines of a menu of choices: the rule, the LINE of each of the ROWS, the rule.
+template <const auto& ROWS>
+inline constexpr auto MENULINES = [] {
+    std::array<std::string_view, std::size(ROWS) + 2> LINES{};
+    LINES.front() = LINES.back() = RULE;
+    for (std::size_t K = 0; K < std::size(ROWS); ++K) {
+        LINES[K + 1] = ROWS[K].LINE;
+    }
+    return LINES;
+}();
 
-inline std::string_view PROGRAM = "sortlab";  // the name that opens each line on standard error
 // "PROGRAM: WHAT", or "PROGRAM: WHAT: REASON", as one line on standard error.
 void COMPLAIN(std::string_view WHAT, std::string_view REASON = {});
 void WRITEERROR(std::string_view TEXT);  // TEXT on standard error at once, unbuffered
-
-// The console's ways to the descriptors: they lead to the platform's own calls, and a test points
-// them at a scripted source and sink. Results are as the platform's: bytes moved, 0 at the end of
-// input, or a negated errno value.
-inline long long (*READIN)(char* BUFFER, std::size_t SIZE) = PLATFORMREAD;
-inline long long (*WRITEOUT)(int FD, const char* TEXT, std::size_t SIZE) = PLATFORMWRITE;
-inline void (*AWAIT)(int FD) = PLATFORMAWAIT;  // after EAGAIN, until FD is ready again
 
 }  // namespace sortlab

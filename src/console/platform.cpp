@@ -9,6 +9,7 @@
 #else
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
 #endif
@@ -19,8 +20,12 @@ namespace sortlab {
 
 namespace {
 
-DWORD SAVEDMODE = 0;       // the console's output mode found at start-up
-bool MODECHANGED = false;  // whether it has to be put back at exit
+// Older consoles fail a read or a write larger than their shared buffer; pieces of this size
+// fit every one of them.
+constexpr DWORD CONSOLEPIECE = 16384;
+
+DWORD SAVEDMODE[2] = {};   // the output modes of the console on 1 and 2 at start-up
+bool MODECHANGED[2] = {};  // whether each has to be put back at exit
 bool ESCAPES = true;       // false on a console that refused virtual-terminal processing
 
 HANDLE HANDLEOF(int FD) {
@@ -53,27 +58,53 @@ int ERRNOOF(DWORD CODE) {
     }
 }
 
-}  // namespace
+// The most that one call may move on H: a console takes pieces, anything else 64 KiB.
+DWORD PIECE(HANDLE H, std::size_t SIZE) {
+    const DWORD MOST = ISCONSOLE(H) ? CONSOLEPIECE : 65536;
+    return SIZE > MOST ? MOST : static_cast<DWORD>(SIZE);
+}
 
-void PLATFORMSTART() {
-    // The console shows ANSI escapes once virtual-terminal processing is on; the other mode bits
-    // stay as the user had them.
-    const HANDLE SCREEN = HANDLEOF(1);
-    DWORD MODE = 0;
-    if (GetConsoleMode(SCREEN, &MODE) != 0 && (MODE & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0) {
-        if (SetConsoleMode(SCREEN, MODE | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
-            SAVEDMODE = MODE;
-            MODECHANGED = true;
-        } else {
-            ESCAPES = false;
+// Puts the consoles' modes back as they were found.
+void RESTOREMODES() {
+    for (int K = 0; K < 2; ++K) {
+        if (MODECHANGED[K]) {
+            SetConsoleMode(HANDLEOF(K + 1), SAVEDMODE[K]);
         }
     }
 }
 
-void PLATFORMEND() {
-    if (MODECHANGED) {
-        SetConsoleMode(HANDLEOF(1), SAVEDMODE);
+// Ctrl-C, Ctrl-Break and the closing of the window end the program without its exit path: the
+// modes are put back here first. Returning FALSE lets the default handler end the program.
+BOOL WINAPI ONCONTROL(DWORD /*EVENT*/) {
+    RESTOREMODES();
+    return FALSE;
+}
+
+}  // namespace
+
+void PLATFORMSTART() {
+    // A console shows ANSI escapes once virtual-terminal processing is on; the other mode bits
+    // stay as the user had them. Standard error gets it too, for the progress of a long run,
+    // which is drawn there even when standard output is redirected.
+    for (int K = 0; K < 2; ++K) {
+        const HANDLE SCREEN = HANDLEOF(K + 1);
+        DWORD MODE = 0;
+        if (GetConsoleMode(SCREEN, &MODE) == 0 ||
+            (MODE & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
+            continue;
+        }
+        if (SetConsoleMode(SCREEN, MODE | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
+            SAVEDMODE[K] = MODE;
+            MODECHANGED[K] = true;
+        } else if (K == 0) {
+            ESCAPES = false;
+        }
     }
+    SetConsoleCtrlHandler(ONCONTROL, TRUE);
+}
+
+void PLATFORMEND() {
+    RESTOREMODES();
 }
 
 bool PLATFORMESCAPES() {
@@ -97,11 +128,14 @@ void PLATFORMCLEAR() {
 
 long long PLATFORMREAD(char* BUFFER, std::size_t SIZE) {
     const HANDLE KEYBOARD = HANDLEOF(0);
-    const DWORD WANTED = SIZE > 65536 ? 65536 : static_cast<DWORD>(SIZE);
     DWORD GOT = 0;
-    if (ReadFile(KEYBOARD, BUFFER, WANTED, &GOT, nullptr) == 0) {
+    if (ReadFile(KEYBOARD, BUFFER, PIECE(KEYBOARD, SIZE), &GOT, nullptr) == 0) {
         const DWORD CODE = GetLastError();
-        // A pipe whose writer has closed is the end of the input, not a fault.
+        // A pipe whose writer has closed is the end of the input, not a fault; a pipe in
+        // non-blocking mode with nothing in it yet is to be tried again.
+        if (CODE == ERROR_NO_DATA) {
+            return -EAGAIN;
+        }
         return CODE == ERROR_BROKEN_PIPE || CODE == ERROR_HANDLE_EOF ? 0 : -ERRNOOF(CODE);
     }
     // At a console a read brings one typed line; Ctrl-Z at its start ends the input.
@@ -112,9 +146,9 @@ long long PLATFORMREAD(char* BUFFER, std::size_t SIZE) {
 }
 
 long long PLATFORMWRITE(int FD, const char* TEXT, std::size_t SIZE) {
-    const DWORD WANTED = SIZE > 65536 ? 65536 : static_cast<DWORD>(SIZE);
+    const HANDLE TO = HANDLEOF(FD);
     DWORD PUT = 0;
-    if (WriteFile(HANDLEOF(FD), TEXT, WANTED, &PUT, nullptr) == 0) {
+    if (WriteFile(TO, TEXT, PIECE(TO, SIZE), &PUT, nullptr) == 0) {
         return -ERRNOOF(GetLastError());
     }
     return PUT > 0 ? static_cast<long long>(PUT) : -EIO;
@@ -124,8 +158,17 @@ bool PLATFORMTERMINAL(int FD) {
     return ISCONSOLE(HANDLEOF(FD));
 }
 
-void PLATFORMAWAIT(int /*FD*/) {
+int PLATFORMCOLUMNS(int FD) {
+    CONSOLE_SCREEN_BUFFER_INFO INFO;
+    if (GetConsoleScreenBufferInfo(HANDLEOF(FD), &INFO) == 0) {
+        return 0;
+    }
+    return INFO.srWindow.Right - INFO.srWindow.Left + 1;
+}
+
+int PLATFORMAWAIT(int /*FD*/) {
     Sleep(1);  // Windows handles are not non-blocking; this is never reached there
+    return 0;
 }
 
 std::uint32_t UPTIME() {
@@ -169,9 +212,21 @@ bool PLATFORMTERMINAL(int FD) {
     return isatty(FD) == 1;
 }
 
-void PLATFORMAWAIT(int FD) {
+int PLATFORMCOLUMNS(int FD) {
+    winsize SIZE{};
+    return ioctl(FD, TIOCGWINSZ, &SIZE) == 0 ? SIZE.ws_col : 0;
+}
+
+int PLATFORMAWAIT(int FD) {
     pollfd READY{FD, static_cast<short>(FD == 0 ? POLLIN : POLLOUT), 0};
-    poll(&READY, 1, -1);  // an error or a hang-up also ends the wait; the next call reports it
+    // An error or a hang-up on FD also ends the wait, and the next read or write reports it; a
+    // failure of poll itself is the failure of FD, which could otherwise be tried for ever.
+    while (poll(&READY, 1, -1) < 0) {
+        if (errno != EINTR) {
+            return -errno;
+        }
+    }
+    return 0;
 }
 
 std::uint32_t UPTIME() {

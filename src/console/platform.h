@@ -13,8 +13,9 @@ bool PLATFORMESCAPES();  // whether standard output takes ANSI escapes (all but 
 void PLATFORMCLEAR();    // clears a console that takes no escapes through the console's own calls
 long long PLATFORMREAD(char* BUFFER, std::size_t SIZE);  // from standard input: bytes, 0, -errno
 long long PLATFORMWRITE(int FD, const char* TEXT, std::size_t SIZE);  // bytes written, or -errno
-void PLATFORMAWAIT(int FD);     // waits until FD (0, 1 or 2) is ready after an EAGAIN
+int PLATFORMAWAIT(int FD);      // waits until FD (0, 1 or 2) is ready after EAGAIN: 0, -errno
 bool PLATFORMTERMINAL(int FD);  // whether FD is a terminal or a console window
+int PLATFORMCOLUMNS(int FD);    // the width of the terminal or console on FD, or 0 when unknown
 std::uint32_t UPTIME();         // milliseconds since the system started, truncated to 32 bits
 
 }  // namespace sortlab

@@ -13,26 +13,14 @@ SMALLINT DRAW() {
     return static_cast<SMALLINT>((X * N) >> 32);
 }
 
-bool FILL(SMALLINT HOW) {
+bool FILL(const FILLING& HOW) {
     CLRSCR();
     PV = 0;
     CHECK = 0.0;
     SER = 0;
     WRITELINE("Massiv a:");
-    SMALLINT J = N;  // the next value of the descending fill
     for (SMALLINT I = 1; I <= N; ++I) {
-        switch (HOW) {
-            case RANDOMFILL:
-                A[I] = DRAW();
-                break;
-            case ASCENDING:
-                A[I] = I;
-                break;
-            default:
-                A[I] = J;
-                J = static_cast<SMALLINT>(J - 1);
-                break;
-        }
+        A[I] = HOW.VALUE(I);
         VIVOD(I);
     }
     CHECKSUM();  // the sum of the values just stored, taken as every screen takes it
@@ -42,14 +30,12 @@ bool FILL(SMALLINT HOW) {
 }
 
 bool FILLMENU() {
-    if (MENU({RULE, "1. Slu4ayniy vibor", "2. Ot 1 to n", "3. Ot n down to 1", RULE}, SEL) ==
-        Read::END) {
+    if (MENU(MENULINES<FILLINGS>, SEL) == Read::END) {
         return false;
     }
-    if (SEL < RANDOMFILL || SEL > DESCENDING) {
-        return true;  // no fill chosen: back to the main menu, the array untouched
-    }
-    return FILL(SEL);
+    const FILLING* const HOW = FILLINGOF(SEL);
+    // No fill chosen: back to the main menu, the array untouched.
+    return HOW == nullptr || FILL(*HOW);
 }
 
 }  // namespace sortlab

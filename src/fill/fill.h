@@ -1,28 +1,49 @@
-// The fill menu and the three ways of filling the work array.
+// The fill menu and the three ways of filling the work array, each one rule for the value stored
+// at a position, used alike by the fill screen, sortlab-compare and the benchmarks.
 #pragma once
 
-#include <cstdint>
-#include <random>
+#include <string_view>
 
 #include "array/state.h"
 
 namespace sortlab {
 
-// The fill menu's answers.
-inline constexpr SMALLINT RANDOMFILL = 1;  // values drawn from 0..N-1
-inline constexpr SMALLINT ASCENDING = 2;   // 1..N
-inline constexpr SMALLINT DESCENDING = 3;  // N..1
-
-// The standard MT19937, parameter for parameter, on 32-bit words: the same numbers as
-// std::mt19937, whose words are 64 bits wide on many systems and which is three times slower here.
-using MT19937 =
-    std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0df, 11, 0xffffffff, 7,
-                                 0x9d2c5680, 15, 0xefc60000, 18, 1812433253>;
-inline MT19937 RNG;  // generator of the random fill, seeded once at start-up
-
 SMALLINT DRAW();  // the next value of the random fill, 0..N-1
+
+// One way of filling the array: its answer in the fill menu, its line there, its name for tools,
+// and the value it stores at position I when positions are filled from 1 up.
+struct FILLING {
+    SMALLINT ANSWER;
+    std::string_view LINE;
+    std::string_view NAME;
+    SMALLINT (*VALUE)(SMALLINT I);
+};
+
+inline constexpr FILLING FILLINGS[] = {
+    {1, "1. Slu4ayniy vibor", "random", [](SMALLINT /*I*/) { return DRAW(); }},
+    {2, "2. Ot 1 to n", "ascending", [](SMALLINT I) { return I; }},
+    // The running value J of the descending fill, which starts at N and falls by one a store,
+    // is N + 1 - I at position I.
+    {3, "3. Ot n down to 1", "descending",
+     [](SMALLINT I) { return static_cast<SMALLINT>(N + 1 - I); }},
+};
+
+// The fill menu's answers.
+inline constexpr SMALLINT RANDOMFILL = FILLINGS[0].ANSWER;  // values drawn from 0..N-1
+inline constexpr SMALLINT ASCENDING = FILLINGS[1].ANSWER;   // 1..N
+inline constexpr SMALLINT DESCENDING = FILLINGS[2].ANSWER;  // N..1
+
+// The filling of that answer, or nullptr when the answer names none.
+constexpr const FILLING* FILLINGOF(SMALLINT ANSWER) {
+    for (const FILLING& HOW : FILLINGS) {
+        if (HOW.ANSWER == ANSWER) {
+            return &HOW;
+        }
+    }
+    return nullptr;
+}
 // The fill screen: fills, lists and sums A; false when the session is over.
-bool FILL(SMALLINT HOW);
+bool FILL(const FILLING& HOW);
 bool FILLMENU();  // the fill menu; false when the session is over
 
 }  // namespace sortlab

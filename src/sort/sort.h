@@ -2,22 +2,48 @@
 // A[1]..A[N] in place into ascending order, adding to M and C at its own fixed points.
 #pragma once
 
+#include <string_view>
+
 #include "array/state.h"
 
 namespace sortlab {
-
-// The sorting menu's answers.
-inline constexpr SMALLINT SHELLSORT = 1;
-inline constexpr SMALLINT HEAPSORT = 2;
-inline constexpr SMALLINT HOARESORT = 3;
 
 void SHELL();                                                     // the Shell-method sort
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift down the heap
 void PYRAMID();                                                   // the heap sort built on DOWNHEAP
 void HOAR(SMALLINT L, SMALLINT R);                                // the Hoare sort of A[L]..A[R]
+void HOARSORT();                                                  // HOAR(1, N): the whole array
 
-void SORTWITH(SMALLINT WHICH);  // sorts A[1]..A[N] with that method, adding to M and C
-bool SORTRUN(SMALLINT WHICH);   // sorts with that method and shows the report; false when over
-bool SORTMENU();                // the sorting menu; false when the session is over
+// One sorting method: its answer in the sorting menu, its line there, its name for tools, and the
+// procedure that sorts the whole array with it.
+struct METHOD {
+    SMALLINT ANSWER;
+    std::string_view LINE;
+    std::string_view NAME;
+    void (*SORT)();
+};
+
+inline constexpr METHOD METHODS[] = {
+    {1, "1. Metod shella", "shell", SHELL},
+    {2, "2. Metod Pyramidy", "heap", PYRAMID},
+    {3, "3. Metod Hoara", "hoare", HOARSORT},
+};
+
+// The sorting menu's answers.
+inline constexpr SMALLINT SHELLSORT = METHODS[0].ANSWER;
+inline constexpr SMALLINT HEAPSORT = METHODS[1].ANSWER;
+inline constexpr SMALLINT HOARESORT = METHODS[2].ANSWER;
+
+// The method of that answer, or nullptr when the answer names none.
+constexpr const METHOD* METHODOF(SMALLINT ANSWER) {
+    for (const METHOD& WHICH : METHODS) {
+        if (WHICH.ANSWER == ANSWER) {
+            return &WHICH;
+        }
+    }
+    return nullptr;
+}
+bool SORTRUN(const METHOD& WHICH);  // sorts with that method and shows the report; false when over
+bool SORTMENU();                    // the sorting menu; false when the session is over
 
 }  // namespace sortlab

@@ -5,27 +5,17 @@
 
 namespace sortlab {
 
-void SORTWITH(SMALLINT WHICH) {
-    switch (WHICH) {
-        case SHELLSORT:
-            SHELL();
-            break;
-        case HEAPSORT:
-            PYRAMID();
-            break;
-        default:
-            HOAR(1, N);
-            break;
-    }
+void HOARSORT() {
+    HOAR(1, N);
 }
 
-bool SORTRUN(SMALLINT WHICH) {
+bool SORTRUN(const METHOD& WHICH) {
     CLRSCR();  // the sort runs on a blank screen
     CHECK = 0.0;
     SER = 0;
     M = 0.0;
     C = 0.0;
-    SORTWITH(WHICH);
+    WHICH.SORT();
     CHECKSUM();  // taken after the sort, so it must equal the checksum of the array before it
     REPORT();
     WRITETEXT("M = ");
@@ -37,14 +27,12 @@ bool SORTRUN(SMALLINT WHICH) {
 }
 
 bool SORTMENU() {
-    if (MENU({RULE, "1. Metod shella", "2. Metod Pyramidy", "3. Metod Hoara", RULE}, SEL) ==
-        Read::END) {
+    if (MENU(MENULINES<METHODS>, SEL) == Read::END) {
         return false;
     }
-    if (SEL < SHELLSORT || SEL > HOARESORT) {
-        return true;  // no method chosen: back to the main menu, the array untouched
-    }
-    return SORTRUN(SEL);
+    const METHOD* const WHICH = METHODOF(SEL);
+    // No method chosen: back to the main menu, the array untouched.
+    return WHICH == nullptr || SORTRUN(*WHICH);
 }
 
 }  // namespace sortlab

@@ -1,0 +1,30 @@
+// What the companion programs share on their command lines: GNU-style long options read by
+// getopt_long, whole numbers in a range, and bad use told in one line with the usage.
+#pragma once
+
+#include <getopt.h>
+
+#include <string>
+#include <string_view>
+
+namespace sortlab {
+
+// ARGUMENT as it may be shown in a message on a terminal: every control character, and the
+// backslash, written as an escape (\n, \t, \e, \x7f, ...), so that the message stays one line.
+std::string SHOWN(std::string_view ARGUMENT);
+
+// A whole number of decimal digits from LEAST to MOST, read without ever overflowing.
+bool WHOLE(std::string_view TEXT, unsigned long long LEAST, unsigned long long MOST,
+           unsigned long long& VALUE);
+
+// Bad use: WHAT on one line, then USAGE, on standard error only; the status 2.
+int BADUSE(std::string_view WHAT, std::string_view USAGE);
+
+// The message for the option that getopt_long has just refused at ARGV[optind - 1]: unknown,
+// ambiguous, missing its value, or given a value it does not take.
+std::string REFUSED(const option* OPTIONS, const char* const* ARGV, int OPTOPT);
+
+// Sets getopt_long back to the first argument, for a program run more than once in one process.
+void RESTARTOPTIONS();
+
+}  // namespace sortlab

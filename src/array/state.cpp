@@ -1,0 +1,20 @@
+// The fresh start of the program-wide state.
+#include "array/state.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace sortlab {
+
+void RESET(std::uint32_t SEED) {
+    std::fill(std::begin(A), std::end(A), SMALLINT{0});
+    CHECK = 0.0;
+    SER = 0;
+    M = 0.0;
+    C = 0.0;
+    PV = 0;
+    SEL = 0;
+    RNG.seed(SEED);
+}
+
+}  // namespace sortlab
