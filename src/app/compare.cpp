@@ -226,6 +226,7 @@ constexpr option LONGOPTIONS[] = {
 int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
     // getopt_long may reorder the arguments, though it never writes into them.
     std::vector<char*> ARGS;
+    ARGS.reserve(static_cast<std::size_t>(ARGC) + 1);
     for (int K = 0; K < ARGC; ++K) {
         ARGS.push_back(const_cast<char*>(ARGV[K]));
     }

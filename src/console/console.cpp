@@ -122,6 +122,27 @@ int DIGIT(int CH, int BASE) {
     return VALUE < BASE ? VALUE : -1;
 }
 
+// Reads the base prefix that may start at CH, leaving CH at the first character after it: $, x, X,
+// 0x or 0X for 16, % for 2, & for 8, or none for 10. DIGITS tells whether a digit was taken.
+int PREFIX(int& CH, bool& DIGITS) {
+    DIGITS = false;
+    if (CH == '$' || CH == 'x' || CH == 'X' || CH == '%' || CH == '&') {
+        const int BASE = CH == '%' ? 2 : CH == '&' ? 8 : 16;
+        CH = NEXT();
+        return BASE;
+    }
+    if (CH != '0') {
+        return 10;
+    }
+    CH = NEXT();
+    if (CH == 'x' || CH == 'X') {
+        CH = NEXT();
+        return 16;
+    }
+    DIGITS = true;  // that 0 was the first digit
+    return 10;
+}
+
 // Skips the rest of the line that CH belongs to; CH itself may already be its line end.
 void SKIPLINE(int CH) {
     while (CH != '\n' && CH != ENDOFINPUT) {
@@ -302,20 +323,8 @@ Read READANSWER(SMALLINT& ANSWER) {
     if (CH == '-' || CH == '+') {
         CH = NEXT();
     }
-    int BASE = 10;
     bool DIGITS = false;
-    if (CH == '$' || CH == 'x' || CH == 'X' || CH == '%' || CH == '&') {
-        BASE = CH == '%' ? 2 : CH == '&' ? 8 : 16;
-        CH = NEXT();
-    } else if (CH == '0') {
-        CH = NEXT();
-        if (CH == 'x' || CH == 'X') {
-            BASE = 16;
-            CH = NEXT();
-        } else {
-            DIGITS = true;  // that 0 was the first digit
-        }
-    }
+    const int BASE = PREFIX(CH, DIGITS);
     long MAGNITUDE = 0;  // held just beyond every answer once there, so it never wraps round
     bool WHOLE = true;
     for (; CH != ENDOFINPUT && !BLANK(CH); CH = NEXT()) {

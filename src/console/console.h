@@ -28,9 +28,9 @@ struct WAYS {
     int (*AWAIT)(int FD) = nullptr;  // after EAGAIN, until FD is ready again
 };
 
-// Starts a session of PROGRAM, whose name opens each line on standard error: nothing pending, no
-// failure seen, the descriptors reached through WAYS.
-void OPENCONSOLE(std::string_view PROGRAM, const WAYS& THROUGH = {});
+// Starts a session of the program NAME, which opens each line on standard error: nothing pending,
+// no failure seen, the descriptors reached through WAYSGIVEN.
+void OPENCONSOLE(std::string_view NAME, const WAYS& WAYSGIVEN = {});
 int CLOSECONSOLE();                         // writes what is pending, reports any failure; status
 void CLRSCR();                              // blanks the window, cursor to the top-left corner
 void WRITETEXT(std::string_view TEXT);      // the characters at the cursor, no line end
