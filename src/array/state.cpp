@@ -8,6 +8,7 @@ namespace sortlab {
 
 void RESET(std::uint32_t SEED) {
     std::fill(std::begin(A), std::end(A), SMALLINT{0});
+    LENGTH = N;
     CHECK = 0.0;
     SER = 0;
     M = 0.0;
@@ -15,6 +16,7 @@ void RESET(std::uint32_t SEED) {
     PV = 0;
     SEL = 0;
     RNG.seed(SEED);
+    TRACE = nullptr;
 }
 
 }  // namespace sortlab

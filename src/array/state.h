@@ -1,6 +1,8 @@
-// The program-wide state: the work array, the figures that every screen reads and writes, and the
-// generator of the random fill. All of it lives for the whole run and is zero at start (the
-// generator seeded); nothing is allocated while it runs.
+// The program-wide state: the work array, the figures that every screen reads and writes, the
+// generator of the random fill and the listener of the methods' steps. All of it lives for the
+// whole run and is zero at start (the generator seeded); nothing is allocated while it runs. Each
+// thread has a state of its own, so that a worker of sortlab-compare sorts in its own copy with
+// the very procedures that sortlab calls; sortlab itself has one thread.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,29 @@
 namespace sortlab {
 
 inline constexpr SMALLINT N = 200;  // number of values in the work array
+inline constexpr SMALLINT MOST =
+    10000;  // the most values the methods sort: sortlab-compare's limit
+
+// A step of a sorting method, told to a listener as it happens: the positions P and Q involved
+// and a VALUE where the step has one. Steps that count add to M or C as said; steps that write
+// into the array are told after the write.
+enum class STEP : unsigned char {
+    PASS,        // Shell method: a pass with the gap P begins
+    CHAIN,       // Shell method: a step of the chain from P to Q = P + gap; C + 1
+    EXCHANGE,    // Shell method: A[P] and A[Q] exchanged; M + 1 and C + 1
+    BUILD,       // heap sort: the heap is built by sifts from position P down to position 1
+    SIFT,        // heap sort: VALUE is placed into the heap of Q nodes from position P down
+    RIGHTCHILD,  // heap sort: the right child at position P is taken over the left one; C + 1
+    FITS,        // heap sort: VALUE fits above the child at position P, the sift stops; C + 1
+    MOVE,        // heap sort: the child at Q moved up into P; M + 1
+    PLACE,       // heap sort: VALUE stored at position P, the end of a sift; not counted
+    ROOT,        // heap sort: the root at Q moved to P, the end of the unsorted part; not counted
+    PARTITION,   // Hoare sort: A[P]..A[Q] partitioned around VALUE
+    LEFTSCAN,    // Hoare sort: a step of the left scan past position P; C + 1
+    RIGHTSCAN,   // Hoare sort: a step of the right scan past position P; C + 1
+    SWAP,        // Hoare sort: A[P] and A[Q] exchanged; M + 1
+};
+using LISTENER = void (*)(STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE);
 
 // The standard MT19937, parameter for parameter, on 32-bit words: the same numbers as
 // std::mt19937, whose words are 64 bits wide on many systems and which is three times slower here.
@@ -18,17 +43,19 @@ using MT19937 =
     std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0df, 11, 0xffffffff, 7,
                                  0x9d2c5680, 15, 0xefc60000, 18, 1812433253>;
 
-inline SMALLINT A[N + 1];  // the work array at positions 1..N; position 0 is never used
-inline REAL CHECK;         // checksum of the last screen: A[1] + ... + A[N]
-inline SMALLINT SER;       // series count of the last listing
-inline REAL M;             // moves made by the last sort
-inline REAL C;             // comparisons made by the last sort
-inline SMALLINT PV;        // values already printed on the current listing line (0..9)
-inline SMALLINT SEL;       // the last menu answer
-inline MT19937 RNG;        // generator of the random fill
+inline thread_local SMALLINT A[MOST + 1];  // the work array at positions 1..N; 0 is never used
+inline thread_local SMALLINT LENGTH = N;   // values the methods sort, A[1]..A[LENGTH]: N in sortlab
+inline thread_local REAL CHECK;            // checksum of the last screen: A[1] + ... + A[N]
+inline thread_local SMALLINT SER;          // series count of the last listing
+inline thread_local REAL M;                // moves made by the last sort
+inline thread_local REAL C;                // comparisons made by the last sort
+inline thread_local SMALLINT PV;           // values already printed on the current listing line
+inline thread_local SMALLINT SEL;          // the last menu answer
+inline thread_local MT19937 RNG;           // generator of the random fill
+inline thread_local LISTENER TRACE;        // told every step of a method; nobody when null
 
-// The state of a fresh run: every variable of this header zero, and the generator seeded with
-// SEED. A variable added above is added here too, in the same order.
+// The state of a fresh run: every variable of this header zero (LENGTH at N), and the generator
+// seeded with SEED. A variable added above is added here too, in the same order.
 void RESET(std::uint32_t SEED);
 
 }  // namespace sortlab

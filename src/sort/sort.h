@@ -1,5 +1,6 @@
 // The sorting menu, the sort run around every method, and the three methods. Each method sorts
-// A[1]..A[N] in place into ascending order, adding to M and C at its own fixed points.
+// A[1]..A[LENGTH] (A[1]..A[N] in sortlab) in place into ascending order, adding to M and C at its
+// own fixed points, and tells each of its steps to TRACE when somebody listens.
 #pragma once
 
 #include <string_view>
@@ -8,11 +9,19 @@
 
 namespace sortlab {
 
+// Tells the listener, if there is one, the step just made.
+inline void TELL(STEP WHAT, int P, int Q = 0, int VALUE = 0) {
+    if (TRACE != nullptr) [[unlikely]] {
+        TRACE(WHAT, static_cast<SMALLINT>(P), static_cast<SMALLINT>(Q),
+              static_cast<SMALLINT>(VALUE));
+    }
+}
+
 void SHELL();                                                     // the Shell-method sort
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift down the heap
 void PYRAMID();                                                   // the heap sort built on DOWNHEAP
 void HOAR(SMALLINT L, SMALLINT R);                                // the Hoare sort of A[L]..A[R]
-void HOARSORT();                                                  // HOAR(1, N): the whole array
+void HOARSORT();  // HOAR(1, LENGTH): the whole array
 
 // One sorting method: its answer in the sorting menu, its line there, its name for tools, and the
 // procedure that sorts the whole array with it.

@@ -6,7 +6,7 @@
 namespace sortlab {
 
 void HOARSORT() {
-    HOAR(1, N);
+    HOAR(1, LENGTH);
 }
 
 bool SORTRUN(const METHOD& WHICH) {
