@@ -2,13 +2,21 @@
 // at a position, used alike by the fill screen, sortlab-compare and the benchmarks.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "array/state.h"
 
 namespace sortlab {
 
-SMALLINT DRAW();  // the next value of the random fill, 0..N-1
+// The next value of the random fill, 0..N-1. The upper half of the 64-bit product spreads the
+// 32-bit output evenly over 0..N-1, the same with every standard library, unlike
+// std::uniform_int_distribution. Here, and with the generator's step built into it, so that the
+// random fill's loop makes no call and keeps PV and the listing's position in registers.
+[[gnu::flatten]] inline SMALLINT DRAW() {
+    const std::uint64_t X = RNG();
+    return static_cast<SMALLINT>((X * N) >> 32);
+}
 
 // One way of filling the array: its answer in the fill menu, its line there, its name for tools,
 // and the value it stores at position I when positions are filled from 1 up.
