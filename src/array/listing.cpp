@@ -15,7 +15,7 @@ void SERIES() {
         const SMALLINT NEXT = A[I + 1];
         const bool UP = A[I] < NEXT;
         const bool ONE = static_cast<SMALLINT>(A[I] + 1) == NEXT;
-        COUNT = static_cast<SMALLINT>(COUNT + (UP & ONE));
+        COUNT = static_cast<SMALLINT>(COUNT + (UP && ONE ? 1 : 0));
     }
     SER = COUNT;
 }

@@ -78,8 +78,9 @@ void PUT(const char* TEXT, std::size_t LENGTH) {
 }
 
 // Brings the next block of input. Pending output goes first, as the read may wait for the user;
-// when output cannot be written the session is over and nothing more is read.
-bool REFILL() {
+// when output cannot be written the session is over and nothing more is read. Kept out of line,
+// so that NEXT, which takes each typed character, is compiled into the readers.
+[[gnu::noinline]] bool REFILL() {
     if (ENDED || INFAILURE != 0) {
         return false;
     }
@@ -168,6 +169,7 @@ void SKIPLINE(int CH) {
 // Kept out of line, so that WRITEINT stays small enough to be compiled into every listing.
 [[gnu::noinline]] void WRITEFIELD(long long VALUE, int WIDTH) {
     char FIELD[32];  // the sign and the digits of any long long, and the blanks before them
+    std::memset(FIELD, ' ', sizeof FIELD);
     char* const END = FIELD + sizeof FIELD;
     char* FIRST = END;
     // The magnitude is taken in unsigned arithmetic, where the most negative value has one too.
@@ -180,9 +182,7 @@ void SKIPLINE(int CH) {
     if (VALUE < 0) {
         *--FIRST = '-';
     }
-    while (END - FIRST < WIDTH && FIRST > FIELD) {
-        *--FIRST = ' ';
-    }
+    FIRST = std::min(FIRST, END - std::clamp(WIDTH, 0, static_cast<int>(sizeof FIELD)));
     for (auto EXTRA = WIDTH - (END - FIRST); EXTRA > 0; --EXTRA) {
         PUT(" ", 1);  // wider than the block: no field of the program's own is
     }
