@@ -11,9 +11,9 @@ namespace sortlab {
 
 // The next value of the random fill, 0..N-1. The upper half of the 64-bit product spreads the
 // 32-bit output evenly over 0..N-1, the same with every standard library, unlike
-// std::uniform_int_distribution. Here, and with the generator's step built into it, so that the
-// random fill's loop makes no call and keeps PV and the listing's position in registers.
-[[gnu::flatten]] inline SMALLINT DRAW() {
+// std::uniform_int_distribution. Here, so that it is compiled into the random fill's loop with the
+// generator's refill, and the loop makes no call: PV and the listing's position stay in registers.
+inline SMALLINT DRAW() {
     const std::uint64_t X = RNG();
     return static_cast<SMALLINT>((X * N) >> 32);
 }
