@@ -7,8 +7,10 @@
 
 namespace sortlab {
 
-// A[X] as the next entry of a listing, ten entries to a line. Here, so that it is compiled into
-// every listing's loop, where PV then stays in a register from the first entry to the last.
+// A[X] as the next entry of a listing, ten entries to a line. Here, and with the console's field
+// and line end built into it (flatten), so that it is compiled into every listing's loop and the
+// loop makes no call: PV and the buffer position then stay in registers from the first entry to
+// the last.
 [[gnu::flatten]] inline void VIVOD(SMALLINT X) {
     PV = static_cast<SMALLINT>(PV + 1);
     LISTFIELD(A[X]);  // WRITEINT(A[X], 4), in the room the console keeps for a listing

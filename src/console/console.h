@@ -38,7 +38,8 @@ void ENDLINE();                             // cursor to the start of the next l
 void WRITEINT(long long VALUE, int WIDTH);  // decimal, right-aligned in WIDTH; never cut
 // A field of a listing: VALUE right-aligned in 4 characters, like WRITEINT(VALUE, 4), and the
 // listing's line end, like ENDLINE(). Neither writes to standard output, so that a listing's loop
-// makes no call; the buffer keeps room for one listing of at most N entries between other output.
+// makes no call: the buffer keeps room for one listing of 200 entries, and the next other output
+// writes it. Listing more before other output is a failed output, reported as such.
 void LISTFIELD(SMALLINT VALUE);
 void LISTEND();
 void WRITEREAL(REAL VALUE, int WIDTH);  // rounded, no fractional digits, right-aligned in WIDTH

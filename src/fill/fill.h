@@ -50,7 +50,7 @@ constexpr const FILLING* FILLINGOF(SMALLINT ANSWER) {
     }
     return nullptr;
 }
-// The fill screen: fills, lists and sums A; false when the session is over.
+// The fill screen of HOW, one of FILLINGS: fills, lists and sums A; false when the session is over.
 bool FILL(const FILLING& HOW);
 bool FILLMENU();  // the fill menu; false when the session is over
 
