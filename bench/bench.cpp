@@ -81,6 +81,11 @@ double cpu_ms(const char* program, const char* in, bool pipe) {
                   1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec));
 }
 
+// A file of this run's own in /tmp, so that benchmarks run side by side do not meet.
+std::string scratch(const char* what) {
+    return "/tmp/sortlab_bench_" + std::to_string(getpid()) + "_" + what;
+}
+
 double median(std::vector<double> figures) {
     std::sort(figures.begin(), figures.end());
     const std::size_t n = figures.size();
@@ -98,8 +103,8 @@ double median(std::vector<double> figures) {
 void BM_Session(benchmark::State& state) {
     const bool pipe = state.range(0) == 1;
     const auto rounds = state.range(1);
-    const std::string script = "/tmp/sortlab_bench_script";
-    const std::string output = "/tmp/sortlab_bench_output";
+    const std::string script = scratch("script");
+    const std::string output = scratch("output");
     {
         std::ofstream out(script);
         for (long round = 0; round < rounds; ++round) {
@@ -146,7 +151,7 @@ BENCHMARK(BM_Session)
 // Start-up: a session that only answers 4, beside an empty C++ program that prints one line with
 // std::cout and an empty C program, each with its standard output to /dev/null.
 void BM_Start(benchmark::State& state) {
-    const std::string exit_only = "/tmp/sortlab_bench_exit";
+    const std::string exit_only = scratch("exit");
     std::ofstream(exit_only) << "4\n";
     std::vector<double> program;
     std::vector<double> hello;
