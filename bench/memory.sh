@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Peak resident memory of sortlab on long input and on the session benchmark's script, beside an
-# empty C program and an empty C++ program that prints one line with std::cout; each figure the
-# median of five runs. Needs GNU time (Debian: time).
+# empty C program and an empty C++ program that prints one line with std::cout. Each figure is the
+# median of 21 runs: where the kernel happens to place the C library moves a single run's peak by
+# up to 100 KiB. Needs GNU time (Debian: time).
 # Usage: bench/memory.sh BUILD_DIR (built with -DSORTLAB_BENCH=ON).
 set -euo pipefail
 build=${1:-build-bench}
 once() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
-# The median of five runs of the command, its standard input taken from the file $input.
-peak() { for _ in 1 2 3 4 5; do once "$@" < "$input"; done | sort -n | sed -n 3p; }
+# The median of 21 runs of the command, its standard input taken from the file $input.
+peak() { for _ in $(seq 21); do once "$@" < "$input"; done | sort -n | sed -n 11p; }
 long() { head -c 100M /dev/zero | tr '\0' "$1"; }
 input=$(mktemp)
 trap 'rm -f "$input"' EXIT
