@@ -406,7 +406,14 @@ TEST(ConsoleInput, FullDescriptorsAreWaitedOnAndAFailedWaitIsAFailure) {
 TEST(Listing, ListingsMeetTheEndOfTheOutputBufferAtEveryOffset) {
     constexpr int buffer = 1 << 16;
     const std::string pad(buffer + 16, '.');
-    const std::string tail = "end" + testing_support::field(7, 4) + "\n";
+    // Fields and a text after the listing, each more than the room holds.
+    constexpr int fields = 1100;
+    const std::string after(5000, '+');
+    std::string tail;
+    for (int k = 0; k < fields; ++k) {
+        tail += testing_support::field(7, 4);
+    }
+    tail += after + "\n";
     long next = std::numeric_limits<SMALLINT>::min();
     for (int start = buffer - 1300; start <= buffer + 16; ++start) {
         testing_support::Values values{};
@@ -423,8 +430,10 @@ TEST(Listing, ListingsMeetTheEndOfTheOutputBufferAtEveryOffset) {
             sortlab::A[i] = values[static_cast<std::size_t>(i - 1)];
             sortlab::VIVOD(i);
         }
-        sortlab::WRITETEXT("end");
-        sortlab::WRITEINT(7, 4);
+        for (int k = 0; k < fields; ++k) {
+            sortlab::WRITEINT(7, 4);
+        }
+        sortlab::WRITETEXT(after);
         sortlab::ENDLINE();
         ASSERT_EQ(console.output(), pad.substr(0, static_cast<std::size_t>(start)) +
                                         testing_support::listing(values) + tail)
