@@ -1,10 +1,18 @@
-// Benchmarks: each method on each fill in-process, and a whole scripted session of the built
-// program with its CPU time beside what cat and a bare printer spend on the same bytes.
+// Benchmarks: each method on each fill in-process, a whole scripted session of the built program
+// with its CPU time beside what a program written only to go fast and cat spend on the same bytes,
+// and its start-up beside empty programs.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "fill/fill.h"
 #include "process.h"
@@ -39,42 +47,70 @@ void BM_Method(benchmark::State& state) {
 // Fills: 1 random, 2 ascending, 3 descending. Methods: 1 Shell, 2 heap, 3 Hoare.
 BENCHMARK(BM_Method)->ArgsProduct({{1, 2, 3}, {1, 2, 3}})->ArgNames({"fill", "method"});
 
-// The CPU time of one run of PROGRAM (sortlab when null) with standard input from the file IN and
-// standard output to /dev/null or into a pipe that is read to the end by this process.
-double cpu_ms(const char* program, const char* in, bool pipe, long* writes = nullptr) {
-    testing_support::Options options;
-    options.program = program;
-    options.seconds = 60;
-    options.in = testing_support::Stdin::FILE;
-    options.in_path = in;
-    if (!pipe) {
-        options.out = testing_support::Stdout::FILE;
-        options.path = "/dev/null";
+// The CPU time (user and system) of one run of PROGRAM with standard input from the file IN and
+// standard output to /dev/null, or into a pipe that this process reads to the end and drops, so
+// that the reader keeps up whatever the length of the output.
+double cpu_ms(const char* program, const char* in, bool pipe) {
+    int ends[2] = {-1, -1};
+    if (pipe && ::pipe(ends) != 0) {
+        return 0;
     }
-    const testing_support::Outcome run = testing_support::run_program("", options);
-    if (writes != nullptr) {
-        *writes = run.writes;
+    const pid_t child = fork();
+    if (child == 0) {
+        const int input = open(in, O_RDONLY);
+        const int output = pipe ? ends[1] : open("/dev/null", O_WRONLY);
+        dup2(input, 0);
+        dup2(output, 1);
+        if (pipe) {
+            close(ends[0]);
+        }
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
     }
-    return 1e3 * run.cpu_seconds;
+    if (pipe) {
+        close(ends[1]);
+        static char dropped[1 << 16];
+        while (read(ends[0], dropped, sizeof dropped) > 0) {
+        }
+        close(ends[0]);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return 1e3 * (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec));
+}
+
+// A file of this run's own in /tmp, so that benchmarks run side by side do not meet.
+std::string scratch(const char* what) {
+    return "/tmp/sortlab_bench_" + std::to_string(getpid()) + "_" + what;
+}
+
+double median(std::vector<double> figures) {
+    std::sort(figures.begin(), figures.end());
+    const std::size_t n = figures.size();
+    return n == 0 ? 0 : n % 2 == 1 ? figures[n / 2] : (figures[n / 2 - 1] + figures[n / 2]) / 2;
 }
 
 // The scripted session of fill and view screens: each round fills 1..200 and views it, fills
-// 200..1 and views it, and fills at random; about 52,000 screens, 22 MB. Beside sortlab: cat
-// pushing the same bytes, and bench/floor.cpp, a program written only to print those bytes fast.
-// Start-up is reported apart: the CPU time of a session that only answers 4, and of cat on an
-// empty file. Argument 0: output to /dev/null; 1: output into a pipe (the producer's time only).
+// 200..1 and views it, and fills at random; 4,000 rounds are about 52,000 screens and 22 MB.
+// Beside sortlab, on the same script: bench/floor.cpp, a program written only to print the same
+// bytes for the same answers as fast as it can, and cat pushing sortlab's output from a file.
+// The three run one after the other in every iteration, and the ratios are the medians of the
+// iterations' own ratios, so that a slower moment of the machine weighs on all three alike.
+// Argument 0: output to /dev/null (0) or into a pipe (1), the producer's time only; argument 1:
+// the rounds of the script.
 void BM_Session(benchmark::State& state) {
     const bool pipe = state.range(0) == 1;
-    const std::string script = "/tmp/sortlab_bench_script";
-    const std::string output = "/tmp/sortlab_bench_output";
-    const std::string exit_only = "/tmp/sortlab_bench_exit";
+    const auto rounds = state.range(1);
+    const std::string script = scratch("script");
+    const std::string output = scratch("output");
     {
         std::ofstream out(script);
-        for (int round = 0; round < 4000; ++round) {
+        for (long round = 0; round < rounds; ++round) {
             out << "1\n2\n\n3\n\n1\n3\n\n3\n\n1\n1\n\n";
         }
         out << "4\n";
-        std::ofstream(exit_only) << "4\n";
     }
     {
         testing_support::Options options;
@@ -82,43 +118,61 @@ void BM_Session(benchmark::State& state) {
         options.in_path = script.c_str();
         options.out = testing_support::Stdout::FILE;
         options.path = output.c_str();
+        options.seconds = 60;
         std::ofstream(output).close();  // the file must exist to be opened for writing
         testing_support::run_program("", options);
     }
-    double program = 0;
-    double cat = 0;
-    double floor = 0;
-    double program_start = 0;
-    double cat_start = 0;
-    long writes = 0;
+    std::vector<double> program;
+    std::vector<double> floor;
+    std::vector<double> cat;
+    std::vector<double> to_floor;
+    std::vector<double> to_cat;
     for (auto _ : state) {
-        program += cpu_ms(nullptr, script.c_str(), pipe, &writes);
-        cat += cpu_ms("/bin/cat", output.c_str(), pipe);
-        floor += cpu_ms(SORTLAB_FLOOR, "/dev/null", pipe);
-        program_start += cpu_ms(nullptr, exit_only.c_str(), pipe);
-        cat_start += cpu_ms("/bin/cat", "/dev/null", pipe);
+        program.push_back(cpu_ms(SORTLAB_EXE, script.c_str(), pipe));
+        floor.push_back(cpu_ms(SORTLAB_FLOOR, script.c_str(), pipe));
+        cat.push_back(cpu_ms("/bin/cat", output.c_str(), pipe));
+        to_floor.push_back(floor.back() > 0 ? program.back() / floor.back() : 0);
+        to_cat.push_back(cat.back() > 0 ? program.back() / cat.back() : 0);
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["sortlab_ms"] = program / n;
-    state.counters["cat_ms"] = cat / n;
-    state.counters["floor_ms"] = floor / n;
-    state.counters["ratio"] = cat > 0 ? program / cat : 0;
-    state.counters["floor_ratio"] = cat > 0 ? floor / cat : 0;
-    state.counters["start_ms"] = program_start / n;
-    state.counters["cat_start_ms"] = cat_start / n;
-    state.counters["net_ratio"] =
-        cat > cat_start ? (program - program_start) / (cat - cat_start) : 0;
-    state.counters["writes"] = static_cast<double>(writes);
+    state.counters["sortlab_ms"] = median(program);
+    state.counters["floor_ms"] = median(floor);
+    state.counters["cat_ms"] = median(cat);
+    state.counters["per_floor"] = median(to_floor);
+    state.counters["per_cat"] = median(to_cat);
     std::remove(script.c_str());
     std::remove(output.c_str());
-    std::remove(exit_only.c_str());
 }
 BENCHMARK(BM_Session)
-    ->ArgName("pipe")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"pipe", "rounds"})
+    ->ArgsProduct({{0, 1}, {4000, 40000}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Start-up: a session that only answers 4, beside an empty C++ program that prints one line with
+// std::cout and an empty C program, each with its standard output to /dev/null.
+void BM_Start(benchmark::State& state) {
+    const std::string exit_only = scratch("exit");
+    std::ofstream(exit_only) << "4\n";
+    std::vector<double> program;
+    std::vector<double> hello;
+    std::vector<double> empty;
+    std::vector<double> to_hello;
+    std::vector<double> to_empty;
+    for (auto _ : state) {
+        program.push_back(cpu_ms(SORTLAB_EXE, exit_only.c_str(), false));
+        hello.push_back(cpu_ms(SORTLAB_HELLO, "/dev/null", false));
+        empty.push_back(cpu_ms(SORTLAB_EMPTY, "/dev/null", false));
+        to_hello.push_back(hello.back() > 0 ? program.back() / hello.back() : 0);
+        to_empty.push_back(empty.back() > 0 ? program.back() / empty.back() : 0);
+    }
+    state.counters["sortlab_ms"] = median(program);
+    state.counters["hello_ms"] = median(hello);
+    state.counters["empty_c_ms"] = median(empty);
+    state.counters["per_hello"] = median(to_hello);
+    state.counters["per_empty_c"] = median(to_empty);
+    std::remove(exit_only.c_str());
+}
+BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/mainloop.h"
-
+#include "array/listing.h"
 #include "console/console.h"
 #include "support.h"
 
@@ -263,8 +263,6 @@ TEST(WaitEnter, DropsOneLineWhateverItHolds) {
     }
 }
 
-}  // namespace
-
 // Whole sessions on scripted reads: what the screen shows, the exit status and the one line on
 // standard error, whatever the reads of standard input bring.
 TEST(ConsoleInput, SessionsOnEveryKindOfRead) {
@@ -401,3 +399,61 @@ TEST(ConsoleInput, FullDescriptorsAreWaitedOnAndAFailedWaitIsAFailure) {
                                         std::strerror(ENOMEM) + "\n");
     }
 }
+
+// A listing goes on past the end of the output buffer into room kept for it, and the next other
+// output writes it out. Listings that start at every offset before that end and a little beyond
+// it, with every 16-bit value in their fields, each followed by other output.
+TEST(Listing, ListingsMeetTheEndOfTheOutputBufferAtEveryOffset) {
+    constexpr int buffer = 1 << 16;
+    const std::string pad(buffer + 16, '.');
+    // Fields and a text after the listing, each more than the room holds.
+    constexpr int fields = 1100;
+    const std::string after(5000, '+');
+    std::string tail;
+    for (int k = 0; k < fields; ++k) {
+        tail += testing_support::field(7, 4);
+    }
+    tail += after + "\n";
+    long next = std::numeric_limits<SMALLINT>::min();
+    for (int start = buffer - 1300; start <= buffer + 16; ++start) {
+        testing_support::Values values{};
+        for (auto& value : values) {
+            value = static_cast<SMALLINT>(next);
+            next = next == std::numeric_limits<SMALLINT>::max()
+                       ? std::numeric_limits<SMALLINT>::min()
+                       : next + 1;
+        }
+        Console console;
+        sortlab::WRITETEXT(std::string_view(pad).substr(0, static_cast<std::size_t>(start)));
+        sortlab::PV = 0;
+        for (SMALLINT i = 1; i <= sortlab::N; ++i) {
+            sortlab::A[i] = values[static_cast<std::size_t>(i - 1)];
+            sortlab::VIVOD(i);
+        }
+        for (int k = 0; k < fields; ++k) {
+            sortlab::WRITEINT(7, 4);
+        }
+        sortlab::WRITETEXT(after);
+        sortlab::ENDLINE();
+        ASSERT_EQ(console.output(), pad.substr(0, static_cast<std::size_t>(start)) +
+                                        testing_support::listing(values) + tail)
+            << "a listing from offset " << start;
+        ASSERT_EQ(sortlab::CLOSECONSOLE(), 0);
+    }
+}
+
+// A caller that lists far more than one listing with no other output between: the output fails
+// and says so, and nothing is stored beyond the buffer.
+TEST(Listing, ListingBeyondTheRoomIsAFailedOutput) {
+    Console console;
+    sortlab::A[1] = std::numeric_limits<SMALLINT>::min();  // the widest field
+    sortlab::PV = 0;
+    for (int entry = 0; entry < 100000; ++entry) {
+        sortlab::VIVOD(1);
+    }
+    EXPECT_EQ(sortlab::CLOSECONSOLE(), 1);
+    EXPECT_EQ(console.errors(), std::string("sortlab: cannot write to standard output: ") +
+                                    std::strerror(ENOBUFS) + "\n");
+}
+
+}  // namespace

@@ -36,6 +36,32 @@ TEST(Screens, ViewListsTenToALineAndCountsOnlyStepsOfOne) {
     EXPECT_EQ(sortlab::SER, 199 - 4 - 2);
 }
 
+// The series count is taken eight neighbours at a time in 16-bit arithmetic, where 32767 + 1 wraps
+// round to -32768: a pair at the ends of the range, at the start, the middle and the end of the
+// array (where the last neighbours are counted apart from the rest).
+TEST(Screens, SeriesAtTheEndsOfTheSixteenBitRange) {
+    const struct {
+        sortlab::SMALLINT first;
+        sortlab::SMALLINT second;
+        long series;
+    } rows[] = {
+        {32766, 32767, 1}, {32767, -32768, 0}, {-32768, -32767, 1},
+        {-1, 0, 1},        {32767, 32767, 0},  {-32768, 32767, 0},
+    };
+    for (const auto& row : rows) {
+        for (const std::size_t at : {std::size_t{0}, std::size_t{100}, std::size_t{198}}) {
+            Values values{};
+            values[at] = row.first;
+            values[at + 1] = row.second;
+            set_array(values);
+            Console console("\n");
+            EXPECT_TRUE(sortlab::VIEW());
+            EXPECT_EQ(console.output(), view_screen(values)) << row.first << ", " << row.second;
+            EXPECT_EQ(sortlab::SER, row.series) << row.first << ", " << row.second << " at " << at;
+        }
+    }
+}
+
 TEST(Screens, ViewOfTheAscendingAndDescendingArrays) {
     struct Row {
         Values values;

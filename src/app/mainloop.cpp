@@ -9,18 +9,22 @@
 #include "sort/sort.h"
 
 namespace sortlab {
+namespace {
+
+constexpr std::string_view LINES[] = {RULE,
+                                      "Laboratornaya rabota #2",
+                                      "1. Zapolnenie Massivov",
+                                      "2. Metodi Sortirovki",
+                                      "3. Prosmotr massiva",
+                                      "4. Exit",
+                                      RULE};
+
+}  // namespace
 
 void MAINLOOP() {
-    static constexpr std::string_view LINES[] = {RULE,
-                                                 "Laboratornaya rabota #2",
-                                                 "1. Zapolnenie Massivov",
-                                                 "2. Metodi Sortirovki",
-                                                 "3. Prosmotr massiva",
-                                                 "4. Exit",
-                                                 RULE};
     bool GOING = true;
     while (GOING) {
-        if (MENU(LINES, SEL) == Read::END) {
+        if (MENU(MENUTEXT<LINES>, SEL) == Read::END) {
             return;
         }
         switch (SEL) {

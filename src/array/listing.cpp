@@ -6,23 +6,18 @@
 
 namespace sortlab {
 
-void VIVOD(SMALLINT X) {
-    PV = static_cast<SMALLINT>(PV + 1);
-    WRITEINT(A[X], 4);
-    if (PV > 9) {  // the tenth entry ends the line, so the next output starts on a fresh one
-        PV = 0;
-        ENDLINE();
-    }
-}
-
 void SERIES() {
-    // Counted without a branch, so that the compiler compares many neighbours at a time.
-    int COUNT = 0;
+    // Counted without a branch in 16-bit arithmetic, so that the compiler compares eight
+    // neighbours at a time; the count is at most N - 1 and fits. Only a step of exactly one up
+    // counts: A[I] + 1 taken in 16 bits wraps round from 32767, which the first test leaves out.
+    SMALLINT COUNT = 0;
     for (SMALLINT I = 1; I <= N - 1; ++I) {
-        // Only a step of exactly one up counts; equal neighbours and larger steps do not.
-        COUNT += A[I] + 1 == A[I + 1] ? 1 : 0;
+        const SMALLINT NEXT = A[I + 1];
+        const bool UP = A[I] < NEXT;
+        const bool ONE = static_cast<SMALLINT>(A[I] + 1) == NEXT;
+        COUNT = static_cast<SMALLINT>(COUNT + (UP && ONE ? 1 : 0));
     }
-    SER = static_cast<SMALLINT>(COUNT);
+    SER = COUNT;
 }
 
 void CHECKSUM() {

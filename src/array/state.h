@@ -7,8 +7,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
+#include "array/mt19937.h"
 #include "types.h"
 
 namespace sortlab {
@@ -37,12 +37,6 @@ enum class STEP : unsigned char {
     SWAP,        // Hoare sort: A[P] and A[Q] exchanged; M + 1
 };
 using LISTENER = void (*)(STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE);
-
-// The standard MT19937, parameter for parameter, on 32-bit words: the same numbers as
-// std::mt19937, whose words are 64 bits wide on many systems and which is three times slower here.
-using MT19937 =
-    std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0df, 11, 0xffffffff, 7,
-                                 0x9d2c5680, 15, 0xefc60000, 18, 1812433253>;
 
 inline thread_local SMALLINT A[MOST + 1];  // the work array at positions 1..N; 0 is never used
 inline thread_local SMALLINT LENGTH = N;   // values the methods sort, A[1]..A[LENGTH]: N in sortlab

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <string>
 
 #include "console/platform.h"
 
@@ -22,7 +21,13 @@ constexpr int ENDOFINPUT = -1;
 constexpr long LARGEST = std::numeric_limits<SMALLINT>::max();  // the largest answer
 constexpr long BEYOND = LARGEST + 1;  // one past it, the magnitude of the smallest answer
 
-char OUT[1 << 16];     // output not yet written
+// Output not yet written: it goes out once FULL bytes are gathered. The fields and line ends of a
+// listing never write; they go on into the room past FULL, which holds a whole listing, and the
+// next other output writes them. So a listing makes no call that could change the program's
+// state, and the compiler keeps PV and the position in registers from its first entry to its last.
+constexpr std::size_t FULL = 1 << 16;
+constexpr std::size_t ROOM = 4096;  // a listing is at most 200 fields and 20 line ends: 1,220 bytes
+char OUT[FULL + ROOM];
 std::size_t USED = 0;  // bytes of OUT in use
 int OUTFAILURE = 0;    // errno of the first failed write; 0 while all is well
 
@@ -35,6 +40,7 @@ int INFAILURE = 0;       // errno of a failed read; 0 while all is well
 // Fields of width 4 for the values 0..999, ready to be copied.
 constexpr int LISTWIDTH = 4;
 constexpr int LISTED = 1000;
+constexpr std::size_t WIDEST = 6;  // the widest listing field: -32768
 constexpr auto LISTFIELDS = [] {
     std::array<std::array<char, LISTWIDTH>, LISTED> FIELDS{};
     for (int VALUE = 0; VALUE < LISTED; ++VALUE) {
@@ -50,12 +56,20 @@ constexpr auto LISTFIELDS = [] {
     return FIELDS;
 }();
 
+// Only a caller that lists more than one listing before other output fills the room: its output
+// is reported as failed, unless it failed already, rather than stored beyond the buffer.
+void OVERRUN() {
+    if (OUTFAILURE == 0) {
+        OUTFAILURE = ENOBUFS;
+    }
+}
+
 void PUT(const char* TEXT, std::size_t LENGTH) {
     while (LENGTH > 0 && OUTFAILURE == 0) {  // once output is gone, the next read ends it all
-        if (USED == sizeof OUT) {
+        if (USED >= FULL) {
             FLUSH();
         }
-        const std::size_t PIECE = std::min(LENGTH, sizeof OUT - USED);
+        const std::size_t PIECE = std::min(LENGTH, FULL - USED);
         std::memcpy(OUT + USED, TEXT, PIECE);
         USED += PIECE;
         TEXT += PIECE;
@@ -64,8 +78,9 @@ void PUT(const char* TEXT, std::size_t LENGTH) {
 }
 
 // Brings the next block of input. Pending output goes first, as the read may wait for the user;
-// when output cannot be written the session is over and nothing more is read.
-bool REFILL() {
+// when output cannot be written the session is over and nothing more is read. Kept out of line,
+// so that NEXT, which takes each typed character, is compiled into the readers.
+[[gnu::noinline]] bool REFILL() {
     if (ENDED || INFAILURE != 0) {
         return false;
     }
@@ -154,6 +169,7 @@ void SKIPLINE(int CH) {
 // Kept out of line, so that WRITEINT stays small enough to be compiled into every listing.
 [[gnu::noinline]] void WRITEFIELD(long long VALUE, int WIDTH) {
     char FIELD[32];  // the sign and the digits of any long long, and the blanks before them
+    std::memset(FIELD, ' ', sizeof FIELD);
     char* const END = FIELD + sizeof FIELD;
     char* FIRST = END;
     // The magnitude is taken in unsigned arithmetic, where the most negative value has one too.
@@ -166,9 +182,7 @@ void SKIPLINE(int CH) {
     if (VALUE < 0) {
         *--FIRST = '-';
     }
-    while (END - FIRST < WIDTH && FIRST > FIELD) {
-        *--FIRST = ' ';
-    }
+    FIRST = std::min(FIRST, END - std::clamp(WIDTH, 0, static_cast<int>(sizeof FIELD)));
     for (auto EXTRA = WIDTH - (END - FIRST); EXTRA > 0; --EXTRA) {
         PUT(" ", 1);  // wider than the block: no field of the program's own is
     }
@@ -178,15 +192,29 @@ void SKIPLINE(int CH) {
 }  // namespace
 
 void COMPLAIN(std::string_view WHAT, std::string_view REASON) {
-    // Built whole, however long, so that the line goes out in one write and is never cut.
-    std::string LINE;
-    LINE.reserve(PROGRAM.size() + WHAT.size() + REASON.size() + 5);
-    LINE.append(PROGRAM).append(": ").append(WHAT);
+    // Built in one block, so that the line goes out in one write and is not torn by another
+    // writer; a line longer than the block, which only an echoed argument makes, goes out in
+    // pieces of it, as a pipe would cut so long a write anyway.
+    char LINE[4096];
+    std::size_t LENGTH = 0;
+    auto ADD = [&](std::string_view PIECE) {
+        for (const char CH : PIECE) {
+            if (LENGTH == sizeof LINE) {
+                WRITEERROR({LINE, LENGTH});
+                LENGTH = 0;
+            }
+            LINE[LENGTH++] = CH;
+        }
+    };
+    ADD(PROGRAM);
+    ADD(": ");
+    ADD(WHAT);
     if (!REASON.empty()) {
-        LINE.append(": ").append(REASON);
+        ADD(": ");
+        ADD(REASON);
     }
-    LINE += '\n';
-    WRITEERROR(LINE);
+    ADD("\n");
+    WRITEERROR({LINE, LENGTH});
 }
 
 void WRITEERROR(std::string_view TEXT) {
@@ -262,17 +290,59 @@ void WRITELINE(std::string_view TEXT) {
 }
 
 void ENDLINE() {
-    if (USED < sizeof OUT) {
+    if (USED < FULL) {
         OUT[USED++] = '\n';
     } else {
         PUT("\n", 1);
     }
 }
 
+void LISTFIELD(SMALLINT VALUE) {
+    if (USED > sizeof OUT - WIDEST) [[unlikely]] {
+        OVERRUN();
+        return;
+    }
+    if (VALUE >= 0 && VALUE < LISTED) [[likely]] {
+        std::memcpy(OUT + USED, LISTFIELDS[static_cast<std::size_t>(VALUE)].data(), LISTWIDTH);
+        USED += LISTWIDTH;
+        return;
+    }
+    // Any other value: the sign and the digits, right-aligned in as many characters as they need,
+    // at least four, built in a block of the widest field's size that is then stored whole. Here,
+    // not by WRITEFIELD: a call in the listing's loop, or stores of single bytes into the buffer,
+    // would send PV and the position back to memory after every entry.
+    const bool NEGATIVE = VALUE < 0;
+    int REST = NEGATIVE ? -VALUE : VALUE;
+    std::size_t LENGTH = NEGATIVE ? 2 : 1;
+    for (int MORE = REST; MORE >= 10; MORE /= 10) {
+        ++LENGTH;
+    }
+    LENGTH = std::max(LENGTH, std::size_t{LISTWIDTH});
+    std::array<char, WIDEST> FIELD{' ', ' ', ' ', ' ', ' ', ' '};
+    std::size_t AT = LENGTH;
+    do {
+        FIELD[--AT] = static_cast<char>('0' + REST % 10);
+        REST /= 10;
+    } while (REST != 0);
+    if (NEGATIVE) {
+        FIELD[--AT] = '-';
+    }
+    std::memcpy(OUT + USED, FIELD.data(), WIDEST);  // the bytes past LENGTH stay out of use
+    USED += LENGTH;
+}
+
+void LISTEND() {
+    if (USED == sizeof OUT) [[unlikely]] {
+        OVERRUN();
+        return;
+    }
+    OUT[USED++] = '\n';
+}
+
 void WRITEINT(long long VALUE, int WIDTH) {
-    // A listing is 200 fields of width 4 holding 0..200, and listings are nearly all the output:
-    // such a field is a ready one from the table, stored straight into the buffer.
-    if (WIDTH == LISTWIDTH && VALUE >= 0 && VALUE < LISTED && sizeof OUT - USED >= LISTWIDTH) {
+    // A field of width 4 holding 0..999, as the listing's, is a ready one from the table, stored
+    // straight into the buffer.
+    if (WIDTH == LISTWIDTH && VALUE >= 0 && VALUE < LISTED && USED + LISTWIDTH <= FULL) {
         std::memcpy(OUT + USED, LISTFIELDS[static_cast<std::size_t>(VALUE)].data(), LISTWIDTH);
         USED += LISTWIDTH;
         return;
@@ -281,8 +351,9 @@ void WRITEINT(long long VALUE, int WIDTH) {
 }
 
 void WRITEREAL(REAL VALUE, int WIDTH) {
-    // Every whole number a REAL holds exactly, up to 2^53 and far beyond, rounds to itself here;
-    // only values outside the range of long long are held at its ends.
+    // Rounded half away from zero. Below 2^52 the part after the point is taken exactly as the
+    // difference from the whole part; from there on every REAL is whole. Only values outside the
+    // range of long long are held at its ends.
     constexpr REAL LIMIT = 9223372036854775807.0;  // 2^63, the first value beyond long long
     long long WHOLE = 0;
     if (VALUE >= LIMIT) {
@@ -290,7 +361,9 @@ void WRITEREAL(REAL VALUE, int WIDTH) {
     } else if (VALUE < -LIMIT) {
         WHOLE = std::numeric_limits<long long>::min();
     } else if (!std::isnan(VALUE)) {
-        WHOLE = std::llround(VALUE);
+        WHOLE = static_cast<long long>(VALUE);  // cut towards zero
+        const REAL PART = VALUE - static_cast<REAL>(WHOLE);
+        WHOLE += PART >= 0.5 ? 1 : PART <= -0.5 ? -1 : 0;
     }
     WRITEINT(WHOLE, WIDTH);
 }
@@ -356,6 +429,12 @@ bool WAITENTER() {
     }
     SKIPLINE(CH);
     return true;
+}
+
+Read MENU(std::string_view TEXT, SMALLINT& ANSWER) {
+    CLRSCR();
+    WRITETEXT(TEXT);
+    return READANSWER(ANSWER);
 }
 
 Read MENU(std::span<const std::string_view> LINES, SMALLINT& ANSWER) {

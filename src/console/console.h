@@ -37,13 +37,21 @@ void WRITETEXT(std::string_view TEXT);      // the characters at the cursor, no 
 void WRITELINE(std::string_view TEXT);      // the characters, then the line end
 void ENDLINE();                             // cursor to the start of the next line
 void WRITEINT(long long VALUE, int WIDTH);  // decimal, right-aligned in WIDTH; never cut
-void WRITEREAL(REAL VALUE, int WIDTH);      // rounded, no fractional digits, right-aligned in WIDTH
+// A field of a listing: VALUE right-aligned in 4 characters, like WRITEINT(VALUE, 4), and the
+// listing's line end, like ENDLINE(). Neither writes to standard output, so that a listing's loop
+// makes no call: the buffer keeps room for one listing of 200 entries, and the next other output
+// writes it. Listing more before other output is a failed output, reported as such.
+void LISTFIELD(SMALLINT VALUE);
+void LISTEND();
+void WRITEREAL(REAL VALUE, int WIDTH);  // rounded, no fractional digits, right-aligned in WIDTH
 void WRITEFIXED(unsigned long long THOUSANDTHS, int WIDTH);  // with three decimals, in WIDTH
 Read READANSWER(SMALLINT& ANSWER);  // one whole number, then the rest of its line is dropped
 bool WAITENTER();                   // one line dropped; false when the session is over
 void FLUSH();                       // writes what is pending to standard output
 
-// A menu: clears the screen, prints LINES, each ended, and reads the answer.
+// A menu: clears the screen, prints TEXT, its lines each ended, and reads the answer. The program's
+// menus are each one text (MENUTEXT below); a menu may also be given as LINES, each then ended.
+Read MENU(std::string_view TEXT, SMALLINT& ANSWER);
 Read MENU(std::span<const std::string_view> LINES, SMALLINT& ANSWER);
 inline constexpr std::string_view RULE = "-----------------------";  // above and below every menu
 // The lines of a menu of choices: the rule, the LINE of each of the ROWS, the rule.
@@ -56,6 +64,28 @@ inline constexpr auto MENULINES = [] {
     }
     return LINES;
 }();
+// The LINES joined into one text, each ended, so that a menu goes out in one piece.
+template <const auto& LINES>
+inline constexpr auto JOINED = [] {
+    constexpr std::size_t SIZE = [] {
+        std::size_t TOTAL = 0;
+        for (const std::string_view LINE : LINES) {
+            TOTAL += LINE.size() + 1;
+        }
+        return TOTAL;
+    }();
+    std::array<char, SIZE> TEXT{};
+    std::size_t AT = 0;
+    for (const std::string_view LINE : LINES) {
+        for (const char CH : LINE) {
+            TEXT[AT++] = CH;
+        }
+        TEXT[AT++] = '\n';
+    }
+    return TEXT;
+}();
+template <const auto& LINES>
+inline constexpr std::string_view MENUTEXT{JOINED<LINES>.data(), JOINED<LINES>.size()};
 
 // "PROGRAM: WHAT", or "PROGRAM: WHAT: REASON", as one line on standard error.
 void COMPLAIN(std::string_view WHAT, std::string_view REASON = {});

@@ -1,26 +1,29 @@
 // The fill menu and the fill screen, which lists each value the moment it is stored.
 #include "fill/fill.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
 #include "array/listing.h"
 #include "console/console.h"
 
 namespace sortlab {
 
-SMALLINT DRAW() {
-    // The upper half of the 64-bit product spreads the 32-bit output evenly over 0..N-1, the same
-    // with every standard library, unlike std::uniform_int_distribution.
-    const std::uint64_t X = RNG();
-    return static_cast<SMALLINT>((X * N) >> 32);
-}
+namespace {
 
-bool FILL(const FILLING& HOW) {
+// The fill screen of the K-th filling. Its rule is known here, so that the compiler builds it into
+// the loop rather than calling it through a pointer for every value.
+template <std::size_t K>
+bool FILLWITH() {
     CLRSCR();
     PV = 0;
     CHECK = 0.0;
     SER = 0;
     WRITELINE("Massiv a:");
     for (SMALLINT I = 1; I <= N; ++I) {
-        A[I] = HOW.VALUE(I);
+        A[I] = FILLINGS[K].VALUE(I);
         VIVOD(I);
     }
     CHECKSUM();  // the sum of the values just stored, taken as every screen takes it
@@ -29,8 +32,20 @@ bool FILL(const FILLING& HOW) {
     return WAITENTER();
 }
 
+// The fill screen of every filling, in the order of FILLINGS.
+constexpr auto SCREENS = []<std::size_t... K>(std::index_sequence<K...>) {
+    return std::array<bool (*)(), sizeof...(K)>{FILLWITH<K>...};
+}
+(std::make_index_sequence<std::size(FILLINGS)>());
+
+}  // namespace
+
+bool FILL(const FILLING& HOW) {
+    return SCREENS[static_cast<std::size_t>(&HOW - FILLINGS)]();
+}
+
 bool FILLMENU() {
-    if (MENU(MENULINES<FILLINGS>, SEL) == Read::END) {
+    if (MENU(MENUTEXT<MENULINES<FILLINGS>>, SEL) == Read::END) {
         return false;
     }
     const FILLING* const HOW = FILLINGOF(SEL);

@@ -2,13 +2,21 @@
 // at a position, used alike by the fill screen, sortlab-compare and the benchmarks.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "array/state.h"
 
 namespace sortlab {
 
-SMALLINT DRAW();  // the next value of the random fill, 0..N-1
+// The next value of the random fill, 0..N-1. The upper half of the 64-bit product spreads the
+// 32-bit output evenly over 0..N-1, the same with every standard library, unlike
+// std::uniform_int_distribution. Here, so that it is compiled into the random fill's loop with the
+// generator's refill, and the loop makes no call: PV and the listing's position stay in registers.
+inline SMALLINT DRAW() {
+    const std::uint64_t X = RNG();
+    return static_cast<SMALLINT>((X * N) >> 32);
+}
 
 // One way of filling the array: its answer in the fill menu, its line there, its name for tools,
 // and the value it stores at position I when positions are filled from 1 up.
@@ -42,7 +50,7 @@ constexpr const FILLING* FILLINGOF(SMALLINT ANSWER) {
     }
     return nullptr;
 }
-// The fill screen: fills, lists and sums A; false when the session is over.
+// The fill screen of HOW, one of FILLINGS: fills, lists and sums A; false when the session is over.
 bool FILL(const FILLING& HOW);
 bool FILLMENU();  // the fill menu; false when the session is over
 

@@ -27,7 +27,7 @@ bool SORTRUN(const METHOD& WHICH) {
 }
 
 bool SORTMENU() {
-    if (MENU(MENULINES<METHODS>, SEL) == Read::END) {
+    if (MENU(MENUTEXT<MENULINES<METHODS>>, SEL) == Read::END) {
         return false;
     }
     const METHOD* const WHICH = METHODOF(SEL);
