@@ -216,15 +216,21 @@ Pumped pump(const std::vector<Source>& sources, Feed* feed, Clock::time_point de
 }
 
 // Waits for the end of PID, which has closed its descriptors, and reaps it; its exit status, or
-// -1. The kernel's count of its writes is read before it is reaped.
-int reap(pid_t pid, long* writes) {
+// -1. The kernel's count of its writes is read before it is reaped; its CPU time, where asked, as
+// it is reaped.
+int reap(pid_t pid, long* writes, double* cpu_seconds = nullptr) {
     siginfo_t info{};
     waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
     if (writes != nullptr) {
         *writes = proc_figure(pid, "io", "syscw: %ld");
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (cpu_seconds != nullptr) {
+        *cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -347,7 +353,7 @@ Outcome run_program(const std::string& input, const Options& options) {
             close(fd);
         }
     }
-    run.status = reap(pid, &run.writes);
+    run.status = reap(pid, &run.writes, &run.cpu_seconds);
     return run;
 }
 

@@ -22,6 +22,7 @@ struct Outcome {
     bool stuck = false;      // it waited for input that the held input could never bring
     long peak_kib = -1;      // peak resident memory, read once the output was Options::until
     long writes = 0;         // write calls the program made, as the kernel counted them
+    double cpu_seconds = 0;  // user and system time, for the benchmarks: no test asserts on it
 };
 
 // Where the program's standard input comes from.
