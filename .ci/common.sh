@@ -41,8 +41,31 @@ target_build() {
 # The transcripts of the native build, against which every other build's are compared.
 native_transcripts() {
   native_build
-  rm -rf "$ci/transcripts/native"
-  .ci/transcripts.sh "$ci/main" "$ci/transcripts/native"
+  transcripts "$ci/main" native
+}
+
+# The transcripts of the programs in FOLDER, kept as build-ci/transcripts/NAME.
+transcripts() {
+  rm -rf "$ci/transcripts/$2" "$ci/transcripts/$2.stderr"
+  .ci/transcripts.sh "$1" "$ci/transcripts/$2"
+}
+
+# Fails unless the transcripts NAME are the native ones byte for byte, showing what the programs
+# said on standard error where they differ.
+same_transcripts() {
+  local name=$1
+  if ! diff -r "$ci/transcripts/native" "$ci/transcripts/$name"; then
+    for status in "$ci/transcripts/$name"/*.status; do
+      local each
+      each=$(basename "$status" .status)
+      cmp -s "$status" "$ci/transcripts/native/$each.status" &&
+        cmp -s "${status%.status}.out" "$ci/transcripts/native/$each.out" && continue
+      echo "standard error of $name/$each:"
+      cat "$ci/transcripts/$name.stderr/$each.err"
+    done
+    fail "the transcripts of $name differ from the native build's"
+  fi
+  echo "transcripts of $name: the same as the native build's"
 }
 
 # clang's build under the address and undefined-behaviour sanitizers, with the fuzz targets and the
