@@ -1,9 +1,12 @@
-// The runner of the built program: a child process on pipes, watched with poll.
+// The runner of the built programs: a child process on pipes or on a pseudo-terminal, watched by
+// one poll loop, and the kernel's view of what the child is waiting in.
 #include "process.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +36,174 @@ long proc_figure(int pid, const char* file, const char* format) {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point safety_deadline(double seconds = SAFETY_SECONDS) {
+    return Clock::now() +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+// What the kernel shows of a process: its state letter, and, while it is in a system call, that
+// call's number and first argument.
+struct KernelView {
+    char state = '?';
+    long call = -1;
+    unsigned long first = 0;
+};
+
+bool kernel_view(int pid, KernelView& view) {
+    const std::string folder = "/proc/" + std::to_string(pid) + "/";
+    std::FILE* stat = std::fopen((folder + "stat").c_str(), "r");
+    if (stat == nullptr) {
+        return false;
+    }
+    char line[1024] = {};
+    const bool got = std::fgets(line, sizeof line, stat) != nullptr;
+    std::fclose(stat);
+    // The name in parentheses may hold blanks and parentheses of its own: the state follows the
+    // last one.
+    const std::string text = got ? line : "";
+    const std::size_t name_end = text.rfind(')');
+    if (name_end == std::string::npos || name_end + 2 >= text.size()) {
+        return false;
+    }
+    view.state = text[name_end + 2];
+    std::FILE* syscall = std::fopen((folder + "syscall").c_str(), "r");
+    if (syscall == nullptr) {
+        return false;
+    }
+    // "running" while it runs; the number and the arguments in hexadecimal while it is in a call.
+    const int fields = std::fscanf(syscall, "%ld %lx", &view.call, &view.first);
+    std::fclose(syscall);
+    return fields == 2;
+}
+
+// The number that the kernel shows for a process asleep in WAIT. It is learnt from a child of
+// this test that sleeps in the same call of the same C library, because the number is the
+// kernel's, not the target's: under an emulator the kernel sees the emulator's own calls, and a
+// 32-bit program has numbers of its own.
+long number_of(Wait wait) {
+    static long numbers[3] = {-2, -2, -2};
+    long& number = numbers[static_cast<int>(wait)];
+    if (number != -2) {
+        return number;
+    }
+    number = -1;
+    int fds[2];
+    if (wait == Wait::NONE || pipe(fds) != 0) {
+        return number;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        char byte = 0;
+        if (wait == Wait::READ) {
+            const ssize_t got = read(fds[0], &byte, 1);  // never returns: nothing is written
+            (void)got;
+        } else {
+            pollfd ready{fds[0], POLLIN, 0};
+            poll(&ready, 1, -1);
+        }
+        _exit(0);
+    }
+    // A read is known by its first argument, the pipe; a poll's is an address, so a poll is
+    // taken when the same call is seen asleep twice in a row.
+    const auto deadline = safety_deadline();
+    long previous = -1;
+    while (child > 0 && Clock::now() < deadline) {
+        KernelView view;
+        if (kernel_view(child, view) && view.state == 'S') {
+            if (wait == Wait::READ ? view.first == static_cast<unsigned long>(fds[0])
+                                   : view.call == previous) {
+                number = view.call;
+                break;
+            }
+            previous = view.call;
+        }
+        poll(nullptr, 0, 1);
+    }
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    close(fds[0]);
+    close(fds[1]);
+    return number;
+}
+
+// Bytes waiting in a pipe, or 0 for a descriptor that is closed.
+int unread(int fd) {
+    int count = 0;
+    return fd >= 0 && ioctl(fd, FIONREAD, &count) == 0 ? count : 0;
+}
+
+// One descriptor read to its end into TEXT; FD becomes -1 at the end.
+struct Source {
+    int* fd;
+    std::string* text;
+};
+
+// What is still to be written to a descriptor.
+struct Feed {
+    int fd = -1;
+    std::string_view text;  // what is still to be written
+    bool endless = false;   // the text again and again, however much is taken
+};
+
+enum class Pumped { DONE, ENDED, TIMED_OUT };
+
+// The one wait of the runner: reads every open source as its bytes come, writes the feed while it
+// has something and the reader takes it, and asks DONE before each wait whether that is enough.
+// The end of every source ends it too. A state of the kernel's (WATCH) wakes no poll, so then
+// DONE is asked again every millisecond or so; otherwise only bytes wake the loop.
+Pumped pump(const std::vector<Source>& sources, Feed* feed, Clock::time_point deadline, bool watch,
+            const std::function<bool()>& done) {
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        if (done()) {
+            return Pumped::DONE;
+        }
+        if (std::none_of(sources.begin(), sources.end(),
+                         [](const Source& source) { return *source.fd >= 0; })) {
+            return Pumped::ENDED;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            return Pumped::TIMED_OUT;
+        }
+        const bool feeding = feed != nullptr && feed->fd >= 0 && !feed->text.empty();
+        std::vector<pollfd> fds(sources.size());
+        std::transform(sources.begin(), sources.end(), fds.begin(), [](const Source& source) {
+            return pollfd{*source.fd, POLLIN, 0};
+        });
+        fds.push_back({feeding ? feed->fd : -1, POLLOUT, 0});
+        poll(fds.data(), fds.size(), static_cast<int>(std::min<long long>(left, watch ? 1 : 1000)));
+        for (std::size_t k = 0; k < sources.size(); ++k) {
+            int& fd = *sources[k].fd;
+            if (fd < 0 || (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+                continue;
+            }
+            const ssize_t got = read(fd, buffer.data(), buffer.size());
+            if (got > 0) {
+                sources[k].text->append(buffer.data(), static_cast<std::size_t>(got));
+            } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+                close(fd);  // the end; a terminal whose program has gone says EIO instead
+                fd = -1;
+            }
+        }
+        if (feeding && (fds.back().revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+            const ssize_t put = write(feed->fd, feed->text.data(), feed->text.size());
+            if (put > 0) {
+                if (!feed->endless) {
+                    feed->text.remove_prefix(static_cast<std::size_t>(put));
+                }
+            } else if (errno != EAGAIN && errno != EINTR) {
+                feed->text = {};  // the program has stopped reading
+            }
+        }
+    }
+}
+
 // Becomes the built program EXE with these arguments, through the emulator where there is one.
 [[noreturn]] void exec_built(const char* exe, std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), exe);
@@ -43,7 +215,32 @@ namespace {
     _exit(127);
 }
 
+// Waits for the end of PID, which has closed its descriptors, and reaps it; its exit status, or
+// -1. The kernel's count of its writes is read before it is reaped; its CPU time, where asked, as
+// it is reaped.
+int reap(pid_t pid, long* writes, double* cpu_seconds = nullptr) {
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+    if (writes != nullptr) {
+        *writes = proc_figure(pid, "io", "syscw: %ld");
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (cpu_seconds != nullptr) {
+        *cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
+
+bool waits_in(int pid, Wait wait) {
+    KernelView view;
+    return wait != Wait::NONE && kernel_view(pid, view) && view.state == 'S' &&
+           view.call == number_of(wait) && (wait != Wait::READ || view.first == 0);
+}
 
 void exec_program(const char* program) {
     if (program != nullptr) {
@@ -111,82 +308,162 @@ Outcome run_program(const std::string& input, const Options& options) {
     fcntl(to_child[1], F_SETFL, O_NONBLOCK);
 
     Outcome run;
-    std::size_t written = 0;
-    int in_fd = to_child[1];
     int out_fd = options.out == Stdout::READER_GONE ? -1 : from_child[0];
     int err_fd = errors[0];
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
-    const auto started = std::chrono::steady_clock::now();
     const std::string blanks(1 << 16, ' ');
-    std::vector<char> buffer(1 << 16);
-    while (out_fd >= 0 || err_fd >= 0) {
-        const bool seen = options.until != nullptr &&
-                          (options.blanks ? run.out.find(*options.until) != std::string::npos
-                                          : run.out == *options.until);
-        if (seen && run.seen_after < 0) {
+    Feed feed{to_child[1], options.blanks ? std::string_view(blanks) : std::string_view(input),
+              options.blanks};
+    const Wait idle = options.in_nonblocking ? Wait::POLL : Wait::READ;
+    bool ready = false;  // the output was Options::until, and the program in Options::until_waiting
+    auto seen = [&] {
+        return options.until != nullptr &&
+               (options.blanks ? run.out.find(*options.until) != std::string::npos
+                               : run.out == *options.until);
+    };
+    auto done = [&] {
+        if (!ready && seen() &&
+            (options.until_waiting == Wait::NONE || waits_in(pid, options.until_waiting))) {
             run.peak_kib = proc_figure(pid, "status", "VmHWM: %ld kB");
-            run.seen_after =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            ready = true;
         }
-        if (in_fd >= 0 && (options.blanks ? seen : written == input.size()) &&
-            (!options.hold_input || seen)) {
-            close(in_fd);
-            in_fd = -1;
+        if (feed.fd >= 0 && (options.blanks ? ready : feed.text.empty()) &&
+            (!options.hold_input || ready)) {
+            close(feed.fd);
+            feed.fd = -1;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            run.timed_out = true;
+        // Held input, all of it taken, and the program asleep waiting for more: everything it
+        // wrote before that is in hand once the pipes are empty, and if that is not the awaited
+        // output, nothing more will come.
+        if (options.hold_input && !ready && !run.stuck && feed.fd >= 0 && feed.text.empty() &&
+            unread(feed.fd) == 0 && waits_in(pid, idle) && unread(out_fd) == 0 &&
+            unread(err_fd) == 0 && !seen()) {
+            run.stuck = true;
             kill(pid, SIGKILL);
-            break;
         }
-        const bool feeding = in_fd >= 0 && (options.blanks || written < input.size());
-        pollfd fds[3] = {
-            {out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}, {feeding ? in_fd : -1, POLLOUT, 0}};
-        poll(fds, 3, static_cast<int>(std::min<long>(left.count(), 100)));
-        for (int k = 0; k < 2; ++k) {
-            int& fd = k == 0 ? out_fd : err_fd;
-            if (fd >= 0 && (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-                const ssize_t got = read(fd, buffer.data(), buffer.size());
-                if (got > 0) {
-                    (k == 0 ? run.out : run.err)
-                        .append(buffer.data(), static_cast<std::size_t>(got));
-                } else {
-                    close(fd);
-                    fd = -1;
-                }
-            }
-        }
-        if (feeding && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-            const ssize_t put = options.blanks
-                                    ? write(in_fd, blanks.data(), blanks.size())
-                                    : write(in_fd, input.data() + written, input.size() - written);
-            if (options.blanks) {
-                // Blanks go on until the output has been seen, whatever the program does.
-            } else if (put > 0) {
-                written += static_cast<std::size_t>(put);
-            } else if (errno != EAGAIN) {
-                written = input.size();  // the program has stopped reading
-            }
-        }
+        return false;
+    };
+    const bool watch = options.hold_input || options.until_waiting != Wait::NONE;
+    if (pump({{&out_fd, &run.out}, {&err_fd, &run.err}}, &feed, safety_deadline(options.seconds),
+             watch, done) == Pumped::TIMED_OUT) {
+        run.timed_out = true;
+        kill(pid, SIGKILL);
     }
-    // Wait for the end without reaping, so that the kernel's count of its writes can be read.
-    siginfo_t info{};
-    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
-    run.writes = proc_figure(pid, "io", "syscw: %ld");
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    for (int fd : {in_fd, out_fd, err_fd}) {
+    for (int fd : {feed.fd, out_fd, err_fd}) {
         if (fd >= 0) {
             close(fd);
         }
     }
+    run.status = reap(pid, &run.writes, &run.cpu_seconds);
     return run;
+}
+
+Terminal::Terminal(const TerminalOptions& options) {
+    int out_pipe[2] = {-1, -1};
+    int err_pipe[2] = {-1, -1};
+    if ((!options.out_on_pipe || pipe(out_pipe) == 0) &&
+        (!options.err_on_pipe || pipe(err_pipe) == 0)) {
+        pid = forkpty(&master, nullptr, nullptr, nullptr);
+    }
+    if (pid == 0) {
+        if (options.out_on_pipe) {
+            dup2(out_pipe[1], 1);
+        }
+        if (options.err_on_pipe) {
+            dup2(err_pipe[1], 2);
+        }
+        for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
+            if (fd > 2) {
+                close(fd);
+            }
+        }
+        if (options.ignore_hangup) {
+            signal(SIGHUP, SIG_IGN);
+        }
+        if (!options.compare.empty()) {
+            exec_compare(options.compare);
+        }
+        exec_program();
+    }
+    for (int fd : {out_pipe[1], err_pipe[1]}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    output = out_pipe[0];
+    errors = err_pipe[0];
+}
+
+Terminal::~Terminal() {
+    for (int fd : {master, output, errors}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+namespace {
+
+std::vector<Source> sources_of(Terminal& terminal) {
+    return {{&terminal.master, &terminal.screen},
+            {&terminal.output, &terminal.out},
+            {&terminal.errors, &terminal.err}};
+}
+
+}  // namespace
+
+bool await_text(Terminal& terminal, const std::string& text) {
+    std::size_t found = std::string::npos;
+    const Pumped end = pump(sources_of(terminal), nullptr, safety_deadline(), false, [&] {
+        found = terminal.screen.find(text, terminal.awaited);
+        return found != std::string::npos;
+    });
+    if (end != Pumped::DONE) {
+        return false;
+    }
+    terminal.awaited = found + text.size();
+    return true;
+}
+
+long await_read(Terminal& terminal, long after) {
+    long reads = -1;
+    const Pumped end = pump(sources_of(terminal), nullptr, safety_deadline(), true, [&] {
+        reads = proc_figure(terminal.pid, "io", "syscr: %ld");
+        return reads > after && waits_in(terminal.pid, Wait::READ);
+    });
+    return end == Pumped::DONE ? reads : -1;
+}
+
+bool type(Terminal& terminal, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t put = write(terminal.master, text.data(), text.size());
+        if (put <= 0) {
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+void hang_up(Terminal& terminal) {
+    close(terminal.master);
+    terminal.master = -1;
+}
+
+int finish(Terminal& terminal, long* writes) {
+    if (terminal.pid <= 0) {
+        return -1;
+    }
+    if (pump(sources_of(terminal), nullptr, safety_deadline(), false, [] { return false; }) ==
+        Pumped::TIMED_OUT) {
+        kill(terminal.pid, SIGKILL);
+    }
+    const int status = reap(terminal.pid, writes);
+    terminal.pid = -1;
+    return status;
 }
 
 }  // namespace testing_support
