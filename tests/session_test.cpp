@@ -433,10 +433,13 @@ TEST(Compare, ALongRunShowsItsProgressOnATerminalAndErasesIt) {
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_NE(table.find("random,hoare," + arrays + ","), std::string::npos);
+    EXPECT_NE(table.find("random,200,hoare," + arrays + ","), std::string::npos);
     // Drawn again in place: each state begins with a carriage return, and the last erases it.
     EXPECT_TRUE(shown.starts_with("\rsortlab-compare: ")) << shown;
-    EXPECT_NE(shown.find(" of " + arrays + " random arrays"), std::string::npos) << shown;
+    // The three fixed arrays and the random ones.
+    EXPECT_NE(shown.find(" of " + std::to_string(std::stoll(arrays) + 3) + " arrays"),
+              std::string::npos)
+        << shown;
     EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
     EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
 }
