@@ -694,12 +694,12 @@ std::string INPUTSOF(std::string_view LIST, OPTIONS& ASKED) {
 
 // The message for a number out of its range, or empty when VALUE is whole and in it.
 std::string NUMBER(std::string_view NAME, std::string_view VALUE, unsigned long long LEAST,
-                   unsigned long long MOSTVALUE, unsigned long long& INTO) {
-    if (WHOLE(VALUE, LEAST, MOSTVALUE, INTO)) {
+                   unsigned long long LARGEST, unsigned long long& INTO) {
+    if (WHOLE(VALUE, LEAST, LARGEST, INTO)) {
         return "";
     }
     return std::string(NAME) + " takes a whole number from " + std::to_string(LEAST) + " to " +
-           std::to_string(MOSTVALUE) + ", not '" + SHOWN(VALUE) + "'";
+           std::to_string(LARGEST) + ", not '" + SHOWN(VALUE) + "'";
 }
 
 // The options' codes, beyond every character so that getopt_long's codes of short options differ.

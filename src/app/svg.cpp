@@ -161,8 +161,59 @@ double SQUARE(double n) {
     return n * n;
 }
 
-// One log-log panel: the reference lines, then for each input and method the line of the means
-// with a marker at each size and a bar from the least to the most figure.
+// A dash pattern as an attribute, none for a solid line.
+std::string DASHING(std::size_t INPUT) {
+    const std::string_view DASH = DASHES[INPUT % std::size(DASHES)];
+    return DASH.empty() ? std::string() : " stroke-dasharray=\"" + std::string(DASH) + "\"";
+}
+
+// The line of one method's means on one input across the sizes, with a marker at each size and a
+// bar from the least to the most figure; a mean of 0 has no place on a logarithmic scale.
+std::string SERIES(const RESULTS& ALL, std::size_t INPUT, std::size_t K, std::size_t FIGURE,
+                   const SCALE& X, const SCALE& Y) {
+    const double SHIFT = (static_cast<double>(K) - 1.0) * 3.0;  // the methods' bars side by side
+    const std::string BAR = "stroke=\"" + std::string(COLOURS[K]) + "\" stroke-width=\"1\"";
+    std::string POINTS;
+    std::string MARKS;
+    for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
+        const double MEAN = ALL.MEANOF(SIZE, INPUT, K, FIGURE);
+        if (MEAN <= 0.0) {
+            continue;
+        }
+        const TALLY& T = ALL.AT(SIZE, INPUT, K, FIGURE);
+        const double AT = X.AT(ALL.SIZES[SIZE]) + SHIFT;
+        POINTS += POINTS.empty() ? "" : " ";
+        POINTS += NUM(AT);
+        POINTS += ',';
+        POINTS += NUM(Y.AT(MEAN));
+        if (T.LEAST != T.MOST) {
+            const double LOW = T.LEAST > 0 ? Y.AT(static_cast<double>(T.LEAST)) : Y.FROM;
+            const double HIGH = Y.AT(static_cast<double>(T.MOST));
+            MARKS += LINE(AT, LOW, AT, HIGH, BAR);
+            MARKS += LINE(AT - 2.5, LOW, AT + 2.5, LOW, BAR);
+            MARKS += LINE(AT - 2.5, HIGH, AT + 2.5, HIGH, BAR);
+        }
+        MARKS += MARKER(K, AT, Y.AT(MEAN));
+    }
+    std::string OUT = "<polyline points=\"";
+    OUT += POINTS;
+    OUT += "\" fill=\"none\" stroke=\"";
+    OUT += COLOURS[K];
+    OUT += "\" stroke-width=\"1.6\"";
+    OUT += DASHING(INPUT);
+    OUT += "/>\n";
+    OUT += MARKS;
+    return OUT;
+}
+
+// The dashed reference lines n log2 n and n squared through VALUE at the smallest size.
+struct REFERENCE {
+    double (*CURVE)(double);
+    std::string_view LABEL;
+};
+constexpr REFERENCE REFERENCES[] = {{NLOGN, "n log&#8322; n"}, {SQUARE, "n&#178;"}};
+
+// One log-log panel: the reference lines, then for each input and method its series.
 std::string GROWTHPANEL(const RESULTS& ALL, std::size_t FIGURE, double LEFT, double RIGHT) {
     constexpr double TOP = 70.0;
     constexpr double BOTTOM = 410.0;
@@ -173,21 +224,14 @@ std::string GROWTHPANEL(const RESULTS& ALL, std::size_t FIGURE, double LEFT, dou
     double MOST = 0.0;
     SPAN(ALL, FIGURE, LEAST, MOST);
     const double THROUGH = ANCHOR(ALL, FIGURE);
-    struct REFERENCE {
-        double (*CURVE)(double);
-        std::string_view LABEL;
-    };
-    const REFERENCE REFERENCES[] = {{NLOGN, "n log&#8322; n"}, {SQUARE, "n&#178;"}};
-    if (THROUGH > 0.0) {
-        for (const REFERENCE& R : REFERENCES) {
-            MOST = std::max(MOST, THROUGH * R.CURVE(LARGEST) / R.CURVE(SMALLEST));
-        }
+    for (const REFERENCE& R : REFERENCES) {
+        MOST = std::max(MOST, THROUGH * R.CURVE(LARGEST) / R.CURVE(SMALLEST));
     }
     const SCALE Y = SPANNING(LEAST, MOST, BOTTOM, TOP);
     std::string OUT = AXES(X, Y, FIGURE == 0 ? "moves M" : "comparisons C", true);
     OUT += TEXT((LEFT + RIGHT) / 2, BOTTOM + 34, "middle", "array size n", 12);
-    if (THROUGH > 0.0) {
-        for (const REFERENCE& R : REFERENCES) {
+    for (const REFERENCE& R : REFERENCES) {
+        if (THROUGH > 0.0) {
             const double END = THROUGH * R.CURVE(LARGEST) / R.CURVE(SMALLEST);
             OUT += LINE(X.AT(SMALLEST), Y.AT(THROUGH), X.AT(LARGEST), Y.AT(END),
                         "stroke=\"#808080\" stroke-width=\"1\" stroke-dasharray=\"3 3\"");
@@ -196,38 +240,7 @@ std::string GROWTHPANEL(const RESULTS& ALL, std::size_t FIGURE, double LEFT, dou
     }
     for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
         for (std::size_t K = 0; K < METHODCOUNT; ++K) {
-            const double SHIFT = (static_cast<double>(K) - 1.0) * 3.0;  // bars side by side
-            std::string POINTS;
-            std::string MARKS;
-            for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
-                const double MEAN = ALL.MEANOF(SIZE, INPUT, K, FIGURE);
-                if (MEAN <= 0.0) {
-                    continue;  // no place on a logarithmic scale
-                }
-                const TALLY& T = ALL.AT(SIZE, INPUT, K, FIGURE);
-                const double AT = X.AT(ALL.SIZES[SIZE]) + SHIFT;
-                if (!POINTS.empty()) {
-                    POINTS += ' ';
-                }
-                POINTS += NUM(AT);
-                POINTS += ',';
-                POINTS += NUM(Y.AT(MEAN));
-                const double LOW = T.LEAST > 0 ? Y.AT(static_cast<double>(T.LEAST)) : BOTTOM;
-                const double HIGH = Y.AT(static_cast<double>(T.MOST));
-                const std::string BAR =
-                    "stroke=\"" + std::string(COLOURS[K]) + "\" stroke-width=\"1\"";
-                if (T.LEAST != T.MOST) {
-                    MARKS += LINE(AT, LOW, AT, HIGH, BAR);
-                    MARKS += LINE(AT - 2.5, LOW, AT + 2.5, LOW, BAR);
-                    MARKS += LINE(AT - 2.5, HIGH, AT + 2.5, HIGH, BAR);
-                }
-                MARKS += MARKER(K, AT, Y.AT(MEAN));
-            }
-            const std::string_view DASH = DASHES[INPUT % std::size(DASHES)];
-            OUT += "<polyline points=\"" + POINTS + "\" fill=\"none\" stroke=\"" +
-                   std::string(COLOURS[K]) + "\" stroke-width=\"1.6\"" +
-                   (DASH.empty() ? "" : " stroke-dasharray=\"" + std::string(DASH) + "\"") +
-                   "/>\n" + MARKS;
+            OUT += SERIES(ALL, INPUT, K, FIGURE, X, Y);
         }
     }
     return OUT;
@@ -249,12 +262,10 @@ std::string LEGEND(const RESULTS& ALL, double TOP, bool DASHED) {
     }
     for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
         const double LEFT = 70.0 + static_cast<double>(INPUT % 4) * 200.0;
-        const double Y = TOP + 24.0 + static_cast<double>(INPUT / 4) * 20.0;
-        const std::string_view DASH = DASHES[INPUT % std::size(DASHES)];
-        OUT += LINE(
-            LEFT, Y, LEFT + 44, Y,
-            "stroke=\"#000000\" stroke-width=\"1.6\"" +
-                (DASH.empty() ? std::string() : " stroke-dasharray=\"" + std::string(DASH) + "\""));
+        const std::size_t ROW = INPUT / 4;
+        const double Y = TOP + 24.0 + static_cast<double>(ROW) * 20.0;
+        OUT +=
+            LINE(LEFT, Y, LEFT + 44, Y, "stroke=\"#000000\" stroke-width=\"1.6\"" + DASHING(INPUT));
         OUT += TEXT(LEFT + 52, Y + 4, "start", ALL.INPUTS[INPUT]->NAME);
     }
     return OUT;
@@ -285,6 +296,9 @@ std::string BARPANEL(const RESULTS& ALL, std::size_t FIGURE, double TOP, double 
                 continue;
             }
             const double HEIGHTOF = BOTTOM - Y.AT(MEAN);
+            if (HEIGHTOF < 4.0) {  // too low to be seen: the figure written instead
+                OUT += TEXT(AT, BOTTOM - 6, "middle", WHOLENUMBER(T.SUM / ALL.ARRAYS(INPUT)), 10);
+            }
             OUT += "<rect x=\"" + NUM(AT - BARWIDTH / 2) + "\" y=\"" + NUM(Y.AT(MEAN)) +
                    "\" width=\"" + NUM(BARWIDTH) + "\" height=\"" + NUM(HEIGHTOF) + "\" fill=\"" +
                    std::string(COLOURS[K]) + "\" stroke=\"#000000\" stroke-width=\"0.6\"/>\n";
