@@ -148,8 +148,8 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
 
 TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
     const std::string usage =
-        "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S] [--jobs J]\n"
-        "                       [--csv] [--per-array FILE] [--svg FILE] [--help]\n";
+        "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
+        "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]\n";
     const std::string kinds =
         "ascending, descending, zero, organ, random, permutation, nearly or few";
     struct Row {
@@ -258,6 +258,9 @@ TEST(Compare, HelpGoesToStandardOutputAndBothFormsOfAValueAreTaken) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.out.starts_with("usage: sortlab-compare [--sizes LIST] [--inputs LIST]"));
+    for (const std::string& line : lines_of(help.out)) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
 
     const Result joined = compare({"--csv", "--random=4", "--seed=77"});
     const Result apart = compare({"--csv", "--random", "4", "--seed", "77"});

@@ -32,8 +32,8 @@ namespace sortlab {
 namespace {
 
 constexpr std::string_view USAGE =
-    "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S] [--jobs J]\n"
-    "                       [--csv] [--per-array FILE] [--svg FILE] [--help]";
+    "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
+    "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]";
 constexpr unsigned long long MOSTARRAYS = 10000000;  // the largest R
 constexpr unsigned long long LARGESTSEED = 4294967295;
 constexpr unsigned long long MOSTJOBS = 256;
@@ -619,15 +619,20 @@ void HELP() {
     WRITELINE("Runs the Shell-method sort, the heap sort and the Hoare sort of sortlab on");
     WRITELINE("arrays of the sizes and kinds of input asked for, one array of each fixed kind");
     WRITELINE("and R of each drawn kind, and shows the moves M and the comparisons C of each.");
-    WRITELINE("  --sizes LIST      array sizes, 2 to 10000, separated by commas (default 200)");
-    WRITELINE("  --inputs LIST     kinds of input, separated by commas, from " + KINDNAMES());
-    WRITELINE("                    (default ascending,descending,zero,random)");
+    WRITELINE("  --sizes LIST      array sizes, " + std::to_string(LEASTSIZE) + " to " +
+              std::to_string(MOST) + ", separated by commas (default 200)");
+    WRITELINE("  --inputs LIST     kinds of input, separated by commas (default");
+    WRITELINE("                    ascending,descending,zero,random), from:");
+    WRITELINE("                    ascending, descending, zero, organ, random,");
+    WRITELINE("                    permutation, nearly or few");
     WRITELINE("  --random R        arrays of each drawn kind, 1 to " + std::to_string(MOSTARRAYS) +
               " (default 1000)");
-    WRITELINE("  --seed S          seed of every kind's MT19937 generator, 0 to " +
-              std::to_string(LARGESTSEED) + " (default 5489)");
+    WRITELINE("  --seed S          seed of the kinds' MT19937 generators, 0 to " +
+              std::to_string(LARGESTSEED));
+    WRITELINE("                    (default 5489)");
     WRITELINE("  --jobs J          arrays sorted at once, 1 to " + std::to_string(MOSTJOBS) +
-              " (default: the hardware's threads)");
+              " (default: the hardware's");
+    WRITELINE("                    threads)");
     WRITELINE("  --csv             comma-separated values instead of the table");
     WRITELINE("  --per-array FILE  M and C of every array and method into FILE, as CSV");
     WRITELINE("  --svg FILE        a plot of the figures into FILE, as SVG");

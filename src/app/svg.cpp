@@ -51,11 +51,11 @@ struct SCALE {
     }
 };
 
-// The powers of ten that hold every positive value from LEAST to MOST.
-SCALE SPANNING(double LEAST, double MOST, double FROM, double TO) {
+// The powers of ten that hold every positive value from LEAST to HIGHEST.
+SCALE SPANNING(double LEAST, double HIGHEST, double FROM, double TO) {
     SCALE S;
     S.LOW = static_cast<int>(std::floor(std::log10(LEAST) + 1e-9));
-    S.HIGH = std::max(S.LOW + 1, static_cast<int>(std::ceil(std::log10(MOST) - 1e-9)));
+    S.HIGH = std::max(S.LOW + 1, static_cast<int>(std::ceil(std::log10(HIGHEST) - 1e-9)));
     S.FROM = FROM;
     S.TO = TO;
     return S;
@@ -115,13 +115,13 @@ std::string AXES(const SCALE& X, const SCALE& Y, std::string_view TITLE, bool XL
 
 // The least and most positive figures of the whole run, with the values of the lines through
 // POINT: what the vertical scale must hold.
-void SPAN(const RESULTS& ALL, std::size_t FIGURE, double& LEAST, double& MOST) {
+void SPAN(const RESULTS& ALL, std::size_t FIGURE, double& LEAST, double& HIGHEST) {
     LEAST = 0.0;
-    MOST = 0.0;
+    HIGHEST = 0.0;
     auto TAKE = [&](double VALUE) {
         if (VALUE > 0.0) {
             LEAST = LEAST == 0.0 ? VALUE : std::min(LEAST, VALUE);
-            MOST = std::max(MOST, VALUE);
+            HIGHEST = std::max(HIGHEST, VALUE);
         }
     };
     for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
@@ -134,9 +134,9 @@ void SPAN(const RESULTS& ALL, std::size_t FIGURE, double& LEAST, double& MOST) {
             }
         }
     }
-    if (MOST == 0.0) {  // every figure 0: a scale from 1 to 10 with nothing on it
+    if (HIGHEST == 0.0) {  // every figure 0: a scale from 1 to 10 with nothing on it
         LEAST = 1.0;
-        MOST = 10.0;
+        HIGHEST = 10.0;
     }
 }
 
@@ -221,13 +221,13 @@ std::string GROWTHPANEL(const RESULTS& ALL, std::size_t FIGURE, double LEFT, dou
     const double LARGEST = ALL.SIZES.back();
     const SCALE X = SPANNING(SMALLEST, LARGEST, LEFT, RIGHT);
     double LEAST = 0.0;
-    double MOST = 0.0;
-    SPAN(ALL, FIGURE, LEAST, MOST);
+    double HIGHEST = 0.0;
+    SPAN(ALL, FIGURE, LEAST, HIGHEST);
     const double THROUGH = ANCHOR(ALL, FIGURE);
     for (const REFERENCE& R : REFERENCES) {
-        MOST = std::max(MOST, THROUGH * R.CURVE(LARGEST) / R.CURVE(SMALLEST));
+        HIGHEST = std::max(HIGHEST, THROUGH * R.CURVE(LARGEST) / R.CURVE(SMALLEST));
     }
-    const SCALE Y = SPANNING(LEAST, MOST, BOTTOM, TOP);
+    const SCALE Y = SPANNING(LEAST, HIGHEST, BOTTOM, TOP);
     std::string OUT = AXES(X, Y, FIGURE == 0 ? "moves M" : "comparisons C", true);
     OUT += TEXT((LEFT + RIGHT) / 2, BOTTOM + 34, "middle", "array size n", 12);
     for (const REFERENCE& R : REFERENCES) {
@@ -277,9 +277,9 @@ std::string BARPANEL(const RESULTS& ALL, std::size_t FIGURE, double TOP, double 
     constexpr double LEFT = 70.0;
     constexpr double RIGHT = 880.0;
     double LEAST = 0.0;
-    double MOST = 0.0;
-    SPAN(ALL, FIGURE, LEAST, MOST);
-    const SCALE Y = SPANNING(std::min(LEAST, 1.0), MOST, BOTTOM, TOP);
+    double HIGHEST = 0.0;
+    SPAN(ALL, FIGURE, LEAST, HIGHEST);
+    const SCALE Y = SPANNING(std::min(LEAST, 1.0), HIGHEST, BOTTOM, TOP);
     const SCALE X{0, 1, LEFT, RIGHT};
     std::string OUT = AXES(X, Y, FIGURE == 0 ? "moves M" : "comparisons C", false);
     const double GROUP = (RIGHT - LEFT) / static_cast<double>(ALL.INPUTS.size());

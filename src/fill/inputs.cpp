@@ -45,9 +45,7 @@ void ORGANINPUT(std::span<SMALLINT> VALUES, MT19937& /*FROM*/) {
 // The random fill's rule for n values: each one drawn from 0..n-1.
 void RANDOMINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
     const int SIZE = LENGTHOF(VALUES);
-    for (SMALLINT& VALUE : VALUES) {
-        VALUE = BELOW(FROM, SIZE);
-    }
+    std::generate(VALUES.begin(), VALUES.end(), [&FROM, SIZE] { return BELOW(FROM, SIZE); });
 }
 
 // 1..n shuffled by exchanges from the end down (Fisher and Yates): every order equally likely.
@@ -70,9 +68,7 @@ void NEARLYINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
 
 // Each value drawn from 0..4: many equal values.
 void FEWINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
-    for (SMALLINT& VALUE : VALUES) {
-        VALUE = BELOW(FROM, 5);
-    }
+    std::generate(VALUES.begin(), VALUES.end(), [&FROM] { return BELOW(FROM, 5); });
 }
 
 constexpr INPUTKIND KINDS[] = {
