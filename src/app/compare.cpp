@@ -492,8 +492,11 @@ std::string TWODECIMALS(long long HUNDREDTHS) {
                                          ? 0ULL - static_cast<unsigned long long>(HUNDREDTHS)
                                          : static_cast<unsigned long long>(HUNDREDTHS);
     const unsigned long long PART = WHOLE % 100;
-    return (HUNDREDTHS < 0 ? "-" : "") + std::to_string(WHOLE / 100) + (PART < 10 ? ".0" : ".") +
-           std::to_string(PART);
+    std::string TEXT = HUNDREDTHS < 0 ? "-" : "";
+    TEXT += std::to_string(WHOLE / 100);
+    TEXT += PART < 10 ? ".0" : ".";
+    TEXT += std::to_string(PART);
+    return TEXT;
 }
 
 // The exponent E of the fit MEAN ~ n^E by least squares on the logarithms of the sizes and the
