@@ -48,7 +48,8 @@ TEST(State, EveryVariableOfTheHeaderIsReset) {
         GTEST_SKIP() << "the sources are not readable from here";
     }
     const std::string body = reset.substr(reset.find("void RESET("));
-    const std::regex variable(R"(\ninline (?:thread_local )?(?!constexpr)[\w:<>]+ (\w+)\b)");
+    const std::regex variable(
+        R"(\n(?:inline|extern) (?:thread_local )?(?!constexpr)[\w:<>]+ (\w+)\b)");
     int found = 0;
     for (std::sregex_iterator it(header.begin(), header.end(), variable), end; it != end; ++it) {
         const std::string name = (*it)[1];

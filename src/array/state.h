@@ -2,7 +2,8 @@
 // generator of the random fill and the listener of the methods' steps. All of it lives for the
 // whole run and is zero at start (the generator seeded); nothing is allocated while it runs. Each
 // thread has a state of its own, so that a worker of sortlab-compare sorts in its own copy with
-// the very procedures that sortlab calls; sortlab itself has one thread.
+// the very procedures that sortlab calls; sortlab itself has one thread. The generator alone is
+// the program's, not a thread's: the arrays are drawn from it in order, by one thread.
 #pragma once
 
 #include <cstdint>
@@ -51,8 +52,8 @@ inline thread_local REAL M;                // moves made by the last sort
 inline thread_local REAL C;                // comparisons made by the last sort
 inline thread_local SMALLINT PV;           // values already printed on the current listing line
 inline thread_local SMALLINT SEL;          // the last menu answer
-inline thread_local MT19937 RNG;           // generator of the random fill
-inline thread_local LISTENER TRACE;        // told every step of a method; nobody when null
+inline MT19937 RNG;  // generator of the random fill: one for the program, drawn from in order
+inline thread_local LISTENER TRACE;  // told every step of a method; nobody when null
 
 // The state of a fresh run: every variable of this header zero (LENGTH at N), and the generator
 // seeded with SEED. A variable added above is added here too, in the same order.
