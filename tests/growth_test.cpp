@@ -543,7 +543,12 @@ TEST(Growth, APathThatCannotBeWrittenIsOneLineAndStatusOneBeforeAnySorting) {
             compare({"--sizes", "10000", "--random", "10000000", row.option, row.path.c_str()});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "sortlab-compare: cannot write '" + row.path + "': " +
+        // A backslash of a Windows path is shown escaped, as in every echoed argument.
+        std::string shown;
+        for (const char ch : row.path) {
+            shown += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+        }
+        EXPECT_EQ(run.err, "sortlab-compare: cannot write '" + shown + "': " +
                                std::strerror(row.reason[0] == 'I' ? EISDIR : ENOENT) + "\n");
     }
 }
