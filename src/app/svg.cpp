@@ -25,11 +25,11 @@ constexpr std::string_view DASHES[] = {"",     "10 4",         "2 3", "10 3 2 3"
 std::string NUM(double VALUE) {
     const long long TENTHS = std::llround(VALUE * 10.0);
     const long long WHOLE = TENTHS < 0 ? -TENTHS : TENTHS;
-    std::string TEXT = TENTHS < 0 ? "-" : "";
-    TEXT += std::to_string(WHOLE / 10);
-    TEXT += '.';
-    TEXT += std::to_string(WHOLE % 10);
-    return TEXT;
+    std::string DIGITS = TENTHS < 0 ? "-" : "";
+    DIGITS += std::to_string(WHOLE / 10);
+    DIGITS += '.';
+    DIGITS += std::to_string(WHOLE % 10);
+    return DIGITS;
 }
 
 std::string WHOLENUMBER(unsigned long long VALUE) {
