@@ -56,15 +56,26 @@ std::string read_file(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A file name of this test's own in the temporary folder, nothing there yet.
-std::filesystem::path scratch(const std::string& name) {
-    const auto* const test = testing::UnitTest::GetInstance()->current_test_info();
-    auto path = std::filesystem::temp_directory_path() /
-                (std::string("sortlab-growth-") + test->name() + "-" + name);
-    std::filesystem::remove(path);
-    std::filesystem::remove(path.string() + ".tmp");
-    return path;
-}
+// A file name of this test's own in the temporary folder, nothing there yet; the file goes when
+// the test ends.
+struct Scratch {
+    std::filesystem::path path;
+    explicit Scratch(const std::string& name) {
+        const auto* const test = testing::UnitTest::GetInstance()->current_test_info();
+        path = std::filesystem::temp_directory_path() /
+               (std::string("sortlab-growth-") + test->name() + "-" + name);
+        clear();
+    }
+    ~Scratch() { clear(); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::string name() const { return path.string(); }
+    void clear() const {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        std::filesystem::remove(path.string() + ".tmp", ignored);
+    }
+};
 
 // ---------------------------------------------------------------------------------------------
 // The model: positions 1..n of a plain vector, counters of 64 bits.
@@ -292,15 +303,15 @@ TEST(Growth, CsvAndPerArrayRowsEqualTheModelForEverySizeKindAndSeed) {
         std::string per_array;
         model_csv(sizes, 3, seed, csv, per_array);
         const std::string seed_text = std::to_string(seed);
-        const auto rows = scratch("rows.csv");
+        const Scratch rows("rows.csv");
         const Result run =
             compare({"--csv", "--sizes", "1000,2,50,7,200", "--inputs", every_kind, "--random", "3",
-                     "--seed", seed_text.c_str(), "--per-array", rows.string().c_str()});
+                     "--seed", seed_text.c_str(), "--per-array", rows.name().c_str()});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out, csv) << "seed " << seed;
-        EXPECT_EQ(read_file(rows), per_array) << "seed " << seed;
-        EXPECT_FALSE(std::filesystem::exists(rows.string() + ".tmp"));
+        EXPECT_EQ(read_file(rows.path), per_array) << "seed " << seed;
+        EXPECT_FALSE(std::filesystem::exists(rows.name() + ".tmp"));
     }
 }
 
@@ -317,10 +328,14 @@ TEST(Growth, AKindsArraysDoNotDependOnTheOtherKindsOrSizesAsked) {
 }
 
 TEST(Growth, TheSameBytesForOneWorkerAndForNine) {
-    const std::string rows1 = scratch("one.csv").string();
-    const std::string rows9 = scratch("nine.csv").string();
-    const std::string svg1 = scratch("one.svg").string();
-    const std::string svg9 = scratch("nine.svg").string();
+    const Scratch rows1_file("one.csv");
+    const Scratch rows9_file("nine.csv");
+    const Scratch svg1_file("one.svg");
+    const Scratch svg9_file("nine.svg");
+    const std::string rows1 = rows1_file.name();
+    const std::string rows9 = rows9_file.name();
+    const std::string svg1 = svg1_file.name();
+    const std::string svg9 = svg9_file.name();
     for (const char* csv : {"--csv", "--jobs=1"}) {
         const std::vector<const char*> common = {
             csv, "--sizes", "10,100,300", "--inputs", every_kind, "--random", "57", "--seed", "9"};
@@ -554,13 +569,13 @@ TEST(Growth, APathThatCannotBeWrittenIsOneLineAndStatusOneBeforeAnySorting) {
 }
 
 TEST(Growth, AFileIsReplacedWholeAndNoTemporaryStays) {
-    const auto rows = scratch("replaced.csv");
+    const Scratch rows("replaced.csv");
     {
-        std::ofstream old(rows, std::ios::binary);
+        std::ofstream old(rows.path, std::ios::binary);
         old << "old contents\n";
     }
     const Result run =
-        compare({"--sizes", "5", "--inputs", "zero", "--per-array", rows.string().c_str()});
+        compare({"--sizes", "5", "--inputs", "zero", "--per-array", rows.name().c_str()});
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected = "input,size,method,array,M,C\n";
     for (int method = 0; method < 3; ++method) {
@@ -568,8 +583,8 @@ TEST(Growth, AFileIsReplacedWholeAndNoTemporaryStays) {
         expected += std::string("zero,5,") + method_names[method] + ",1," +
                     std::to_string(c.moves) + "," + std::to_string(c.comparisons) + "\n";
     }
-    EXPECT_EQ(read_file(rows), expected);
-    EXPECT_FALSE(std::filesystem::exists(rows.string() + ".tmp"));
+    EXPECT_EQ(read_file(rows.path), expected);
+    EXPECT_FALSE(std::filesystem::exists(rows.name() + ".tmp"));
 }
 
 }  // namespace

@@ -29,14 +29,22 @@ std::string read_file(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A folder of this test's own, empty.
-fs::path folder() {
-    const auto* const test = testing::UnitTest::GetInstance()->current_test_info();
-    fs::path path = fs::temp_directory_path() / (std::string("sortlab-plot-") + test->name());
-    fs::remove_all(path);
-    fs::create_directories(path);
-    return path;
-}
+// A folder of this test's own, empty, removed with all it holds when the test ends.
+struct Folder {
+    fs::path path;
+    Folder() {
+        const auto* const test = testing::UnitTest::GetInstance()->current_test_info();
+        path = fs::temp_directory_path() / (std::string("sortlab-plot-") + test->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+};
 
 bool installed(const std::string& tool) {
     return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
@@ -67,7 +75,8 @@ const Plot plots[] = {
 };
 
 TEST(Plot, IsSelfContainedSvgThatXmllintAccepts) {
-    const fs::path dir = folder();
+    const Folder scratch;
+    const fs::path& dir = scratch.path;
     for (const Plot& p : plots) {
         const fs::path svg = dir / (std::string(p.name) + ".svg");
         plot(svg, p.args);
@@ -107,8 +116,7 @@ std::uintmax_t rendered(std::string command, const fs::path& in, const fs::path&
 
 // Renders every plot and a page of the same size with nothing on it: a plot's image holds far
 // more than the blank page's, which compresses to almost nothing.
-void renders(const std::string& command) {
-    const fs::path dir = folder();
+void renders(const std::string& command, const fs::path& dir) {
     const fs::path blank = dir / "blank.svg";
     {
         std::ofstream page(blank, std::ios::binary);
@@ -133,7 +141,8 @@ TEST(Plot, RendersInRsvgConvert) {
         GTEST_SKIP() << "rsvg-convert is not installed (Debian: librsvg2-bin): the plots were "
                         "not rendered by it";
     }
-    renders("rsvg-convert --background-color=white -o %out %in");
+    const Folder scratch;
+    renders("rsvg-convert --background-color=white -o %out %in", scratch.path);
 }
 
 TEST(Plot, RendersInAHeadlessChromium) {
@@ -148,17 +157,20 @@ TEST(Plot, RendersInAHeadlessChromium) {
         GTEST_SKIP() << "no Chromium is installed (Debian: chromium): the plots were not "
                         "rendered in a browser";
     }
-    const fs::path profile = folder() / "profile";
+    const Folder scratch;
     renders(browser +
-            " --headless --no-sandbox --disable-gpu --hide-scrollbars "
-            "--no-first-run --user-data-dir='" +
-            profile.string() + "' --window-size=900,560 --screenshot=%out file://%in");
+                " --headless --no-sandbox --disable-gpu --hide-scrollbars "
+                "--no-first-run --user-data-dir='" +
+                (scratch.path / "profile").string() +
+                "' --window-size=900,560 --screenshot=%out file://%in",
+            scratch.path);
 }
 
 // ---------------------------------------------------------------------------------------------
 
 TEST(Interrupt, CtrlCOnATerminalEndsTheRunWithNothingHalfWritten) {
-    const fs::path dir = folder();
+    const Folder scratch;
+    const fs::path& dir = scratch.path;
     const std::string rows = (dir / "rows.csv").string();
     const std::string svg = (dir / "plot.svg").string();
     {

@@ -379,13 +379,14 @@ TEST(Session, ATerminalHungUpWhileHangUpsAreIgnored) {
 
 namespace {
 
-// The number of random arrays that keeps this build of sortlab-compare busy for about SECONDS
-// here, natively, under an emulator or under the sanitizers alike: timed on a short run first.
+// The number of random arrays that keeps this build of sortlab-compare busy on one worker for
+// about SECONDS of processor time, natively, under an emulator or under the sanitizers alike:
+// measured on a short run first. Its processor time, unlike the time on the clock, does not
+// shrink when other tests leave the machine, so the run lasts at least as long on the clock.
 std::string arrays_for(double seconds) {
-    const auto started = std::chrono::steady_clock::now();
-    run_program("", {.seconds = 120, .compare = {"--random", "1000"}});
-    const double taken =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const Outcome timed =
+        run_program("", {.seconds = 120, .compare = {"--random", "1000", "--jobs", "1"}});
+    const double taken = std::max(timed.cpu_seconds, 0.001);
     return std::to_string(
         std::clamp(static_cast<long long>(1000 * seconds / taken), 1000LL, 10000000LL));
 }
@@ -403,7 +404,7 @@ TEST(Compare, ALongRunShowsItsProgressOnATerminalAndErasesIt) {
         dup2(out[1], 1);
         close(out[0]);
         close(out[1]);
-        exec_compare({"--csv", "--random", arrays.c_str()});
+        exec_compare({"--csv", "--jobs", "1", "--random", arrays.c_str()});
     }
     close(out[1]);
     // Both are read as they come, so that neither side ever waits for the other; a terminal
@@ -446,7 +447,8 @@ TEST(Compare, ALongRunShowsItsProgressOnATerminalAndErasesIt) {
 
 TEST(Compare, NoProgressWhereStandardErrorIsAPipe) {
     const std::string arrays = arrays_for(3);
-    const Outcome run = run_program("", {.seconds = 120, .compare = {"--random", arrays.c_str()}});
+    const Outcome run =
+        run_program("", {.seconds = 120, .compare = {"--random", arrays.c_str(), "--jobs", "1"}});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("random     hoare"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
