@@ -23,9 +23,19 @@ for script in tests/transcripts/*.txt; do
   "${emulator[@]}" "$build/sortlab$exe" < "$script" > "$out/$name.out" 2> "$errors/$name.err"
   echo "$?" > "$out/$name.status"
 done
-for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--random 0"; do
+every=ascending,descending,zero,organ,random,permutation,nearly,few
+for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--random 0" \
+  "--sizes 2,7,50,1000 --inputs $every --random 5 --seed 3" \
+  "--csv --sizes 800,100,400,200 --inputs organ,few,nearly --random 7 --jobs 3" \
+  "--sizes 16,32,64 --inputs permutation --random 9 --jobs 1" \
+  "--sizes 10,20,40 --inputs nearly,permutation --random 4 --per-array @/compare_rows.csv" \
+  "--sizes 10,100,1000 --inputs $every --random 6 --svg @/compare_growth.svg" \
+  "--inputs $every --random 30 --svg @/compare_bars.svg"; do
+  # A file that a command line writes, @/NAME, is kept in OUT_DIR beside its output.
   name="compare ${args// /_}"
+  name=${name//@\//}
   # shellcheck disable=SC2086
-  "${emulator[@]}" "$build/sortlab-compare$exe" $args > "$out/$name.out" 2> "$errors/$name.err" < /dev/null
+  "${emulator[@]}" "$build/sortlab-compare$exe" ${args//@\//$out/} > "$out/$name.out" \
+    2> "$errors/$name.err" < /dev/null
   echo "$?" > "$out/$name.status"
 done

@@ -46,7 +46,7 @@ std::string csv_row(const std::string& input, const std::string& method, long lo
                     double m_mean, long long m_min, long long m_max, double c_mean, long long c_min,
                     long long c_max) {
     char row[256];
-    std::snprintf(row, sizeof row, "%s,%s,%lld,%.3f,%lld,%lld,%.3f,%lld,%lld", input.c_str(),
+    std::snprintf(row, sizeof row, "%s,200,%s,%lld,%.3f,%lld,%lld,%.3f,%lld,%lld", input.c_str(),
                   method.c_str(), arrays, m_mean, m_min, m_max, c_mean, c_min, c_max);
     return row;
 }
@@ -57,7 +57,7 @@ TEST(Compare, FixedRowsAreTheFiguresOfTheSortingTableInBothFormats) {
     EXPECT_EQ(csv.err, "");
     const auto rows = lines_of(csv.out);
     ASSERT_EQ(rows.size(), 13u);
-    EXPECT_EQ(rows[0], "input,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
+    EXPECT_EQ(rows[0], "input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
     for (std::size_t k = 0; k < std::size(FIXED_FIGURES); ++k) {
         const FixedFigures& f = FIXED_FIGURES[k];
         EXPECT_EQ(rows[k + 1], csv_row(f.input, f.method_name, 1, f.moves, f.moves, f.moves,
@@ -147,10 +147,14 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
 }
 
 TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
-    const std::string usage = "usage: sortlab-compare [--random R] [--seed S] [--csv] [--help]\n";
+    const std::string usage =
+        "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
+        "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]\n";
+    const std::string kinds =
+        "ascending, descending, zero, organ, random, permutation, nearly or few";
     struct Row {
         std::vector<const char*> args;
-        const char* says;
+        std::string says;
     };
     const Row rows[] = {
         {{"--fast"}, "unknown option '--fast'"},
@@ -159,7 +163,8 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"-x"}, "unknown option '-x'"},
         {{"--random"}, "--random needs a value"},
         {{"--seed"}, "--seed needs a value"},
-        {{"--s"}, "--seed needs a value"},
+        {{"--s"}, "ambiguous option '--s'"},
+        {{"--se"}, "--seed needs a value"},
         {{"--random=", "3"}, "--random takes a whole number from 1 to 10000000, not ''"},
         {{"--random", "abc"}, "--random takes a whole number from 1 to 10000000, not 'abc'"},
         {{"--random", "0"}, "--random takes a whole number from 1 to 10000000, not '0'"},
@@ -185,6 +190,33 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--seed=7\n8"}, "--seed takes a whole number from 0 to 4294967295, not '7\\n8'"},
         {{"a\tb\\c\x01\x7f"}, "unexpected argument 'a\\tb\\\\c\\x01\\x7f'"},
         {{"--\x1b"}, "unknown option '--\\e'"},
+        // Sizes, inputs and workers.
+        {{"--sizes", "1"}, "--sizes takes sizes from 2 to 10000, not '1'"},
+        {{"--sizes", "0"}, "--sizes takes sizes from 2 to 10000, not '0'"},
+        {{"--sizes", "10001"}, "--sizes takes sizes from 2 to 10000, not '10001'"},
+        {{"--sizes", "100,2x,300"}, "--sizes takes sizes from 2 to 10000, not '2x'"},
+        {{"--sizes", "100, 200"}, "--sizes takes sizes from 2 to 10000, not ' 200'"},
+        {{"--sizes", "-5"}, "--sizes takes sizes from 2 to 10000, not '-5'"},
+        {{"--sizes", "100,,200"}, "--sizes has an empty item in '100,,200'"},
+        {{"--sizes", "100,"}, "--sizes has an empty item in '100,'"},
+        {{"--sizes", ",100"}, "--sizes has an empty item in ',100'"},
+        {{"--sizes="}, "--sizes has an empty item in ''"},
+        {{"--sizes", "200,100,200"}, "--sizes lists 200 twice"},
+        {{"--sizes"}, "--sizes needs a value"},
+        {{"--inputs", "sorted"}, "--inputs takes " + kinds + ", not 'sorted'"},
+        {{"--inputs", "random,Random"}, "--inputs takes " + kinds + ", not 'Random'"},
+        {{"--inputs", "random,,few"}, "--inputs has an empty item in 'random,,few'"},
+        {{"--inputs", "few,"}, "--inputs has an empty item in 'few,'"},
+        {{"--inputs="}, "--inputs has an empty item in ''"},
+        {{"--inputs", "few,zero,few"}, "--inputs lists few twice"},
+        {{"--inputs", "organ\x1b"}, "--inputs takes " + kinds + ", not 'organ\\e'"},
+        {{"--jobs", "0"}, "--jobs takes a whole number from 1 to 256, not '0'"},
+        {{"--jobs", "257"}, "--jobs takes a whole number from 1 to 256, not '257'"},
+        {{"--jobs", "all"}, "--jobs takes a whole number from 1 to 256, not 'all'"},
+        {{"--per-array="}, "--per-array needs a file name"},
+        {{"--svg", ""}, "--svg needs a file name"},
+        {{"--svg"}, "--svg needs a value"},
+        {{"--svg", "x", "--per-array", "x"}, "--per-array and --svg name the same file 'x'"},
     };
     for (const Row& row : rows) {
         const Result run = compare(row.args);
@@ -225,13 +257,16 @@ TEST(Compare, HelpGoesToStandardOutputAndBothFormsOfAValueAreTaken) {
     const Result help = compare({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_TRUE(help.out.starts_with("usage: sortlab-compare [--random R] [--seed S] [--csv]"));
+    EXPECT_TRUE(help.out.starts_with("usage: sortlab-compare [--sizes LIST] [--inputs LIST]"));
+    for (const std::string& line : lines_of(help.out)) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
 
     const Result joined = compare({"--csv", "--random=4", "--seed=77"});
     const Result apart = compare({"--csv", "--random", "4", "--seed", "77"});
     EXPECT_EQ(joined.status, 0);
     EXPECT_EQ(joined.out, apart.out);
-    EXPECT_NE(joined.out.find("random,heap,4,"), std::string::npos);
+    EXPECT_NE(joined.out.find("random,200,heap,4,"), std::string::npos);
 }
 
 TEST(Compare, AFailedWriteIsReportedWithStatusOne) {

@@ -362,7 +362,10 @@ Terminal::Terminal(const TerminalOptions& options) {
     int err_pipe[2] = {-1, -1};
     if ((!options.out_on_pipe || pipe(out_pipe) == 0) &&
         (!options.err_on_pipe || pipe(err_pipe) == 0)) {
-        pid = forkpty(&master, nullptr, nullptr, nullptr);
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = options.columns;
+        pid = forkpty(&master, nullptr, nullptr, options.columns > 0 ? &size : nullptr);
     }
     if (pid == 0) {
         if (options.out_on_pipe) {

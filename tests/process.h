@@ -78,6 +78,7 @@ struct TerminalOptions {
     bool err_on_pipe = true;   // standard error on a pipe of its own instead of the terminal
     bool out_on_pipe = false;  // standard output on a pipe of its own instead of the terminal
     bool ignore_hangup = false;
+    unsigned short columns = 0;             // the terminal's width, when not the system's default
     std::vector<const char*> compare = {};  // when not empty: sortlab-compare with these arguments
 };
 

@@ -1,96 +1,257 @@
-// sortlab-compare: each method, the same procedure that the sorting menu calls, on the ascending,
-// the descending and the all-zero array and on R random arrays drawn as the random fill draws
-// them, with the counters at zero before every sort; the figures as a table or as CSV.
+// sortlab-compare: each method, the same procedure that the sorting menu calls, on arrays of the
+// sizes and kinds of input asked for, with the counters at zero before every sort; the arrays
+// sorted in parallel by workers that each have their own state, the figures as a table or as
+// CSV, with their growth over the sizes, each array's figures and a plot in files on request.
 #include "app/compare.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <csignal>
 #include <cstdint>
-#include <iterator>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
+#include "app/figures.h"
 #include "app/options.h"
 #include "array/state.h"
 #include "console/console.h"
 #include "console/platform.h"
-#include "fill/fill.h"
+#include "fill/inputs.h"
 #include "sort/sort.h"
 
 namespace sortlab {
 namespace {
 
 constexpr std::string_view USAGE =
-    "usage: sortlab-compare [--random R] [--seed S] [--csv] [--help]";
+    "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
+    "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]";
 constexpr unsigned long long MOSTARRAYS = 10000000;  // the largest R
 constexpr unsigned long long LARGESTSEED = 4294967295;
+constexpr unsigned long long MOSTJOBS = 256;
+constexpr int LEASTSIZE = 2;
+constexpr int INTERRUPTED = 130;  // the status of a run ended by Ctrl-C, as a shell reports it
 
 // What the command line asks for.
 struct OPTIONS {
-    unsigned long long R = 1000;  // random arrays
-    unsigned long long S = 5489;  // the seed of their generator
+    unsigned long long R = 1000;  // arrays of each drawn kind
+    unsigned long long S = 5489;  // the seed of every kind's generator
+    unsigned long long JOBS = 1;  // workers sorting at once
     bool CSV = false;             // CSV instead of the table
+    std::vector<int> SIZES{N};
+    std::vector<const INPUTKIND*> INPUTS{INPUTNAMED("ascending"), INPUTNAMED("descending"),
+                                         INPUTNAMED("zero"), INPUTNAMED("random")};
+    std::string PERARRAY;  // the file of every array's figures, or none
+    std::string SVG;       // the file of the plot, or none
 };
 
-// A kind of input: its name and the value it holds at position I. The two ordered fills and the
-// array before any fill are one array each; the random fill is R arrays, drawn one after another.
-struct KIND {
-    std::string_view NAME;
-    SMALLINT (*VALUE)(SMALLINT I);
-    bool DRAWN;
-};
-constexpr KIND KINDS[] = {
-    {"ascending", FILLINGOF(ASCENDING)->VALUE, false},
-    {"descending", FILLINGOF(DESCENDING)->VALUE, false},
-    {"zero", [](SMALLINT /*I*/) { return SMALLINT{0}; }, false},
-    {"random", FILLINGOF(RANDOMFILL)->VALUE, true},
-};
-constexpr std::size_t INPUTS = std::size(KINDS);
-constexpr std::size_t METHODCOUNT = std::size(METHODS);
+// Set by Ctrl-C (or a request to end): the workers stop at their next array, and nothing is
+// written. The only state the threads share, and an atomic that a signal handler may set.
+std::atomic<int> STOPPED{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
-// One counter of one method on one kind of input, over all its arrays.
-struct TALLY {
-    unsigned long long SUM = 0;
-    unsigned long long LEAST = 0;
-    unsigned long long MOST = 0;
-};
-
-// M and C of each method on one kind of input.
-struct FIGURES {
-    TALLY MOVES[METHODCOUNT];
-    TALLY COMPARISONS[METHODCOUNT];
-};
-
-// Adds the figure of one more array; the first array of an input starts its tally afresh.
-void ADD(TALLY& T, REAL VALUE, bool FIRST) {
-    const auto WHOLE = static_cast<unsigned long long>(VALUE);  // counters hold whole numbers
-    if (FIRST) {
-        T = TALLY{WHOLE, WHOLE, WHOLE};
-        return;
-    }
-    T.SUM += WHOLE;
-    T.LEAST = std::min(T.LEAST, WHOLE);
-    T.MOST = std::max(T.MOST, WHOLE);
+extern "C" void ONSTOP(int /*SIGNAL*/) {
+    STOPPED.store(1);
 }
 
-// Sorts the array that START holds with every method, each from the same starting values.
-void SORTALL(const SMALLINT (&START)[N + 1], FIGURES& INTO, bool FIRST) {
-    for (std::size_t K = 0; K < METHODCOUNT; ++K) {
-        std::copy(START + 1, START + N + 1, A + 1);
+// -------------------------------------------------------------------------------------------
+// Files written whole or not at all: into a temporary beside the file, renamed at the end.
+
+struct OUTFILE {
+    std::string PATH;
+    std::string TEMPORARY;
+    std::FILE* STREAM = nullptr;
+};
+
+// Opens the temporary of PATH, before any sorting, so that a path that cannot be written is told
+// at once.
+bool OPENOUT(OUTFILE& FILE, const std::string& PATH) {
+    FILE.PATH = PATH;
+    FILE.TEMPORARY = PATH + ".tmp";
+    std::error_code FAULT;
+    if (std::filesystem::is_directory(PATH, FAULT)) {
+        COMPLAIN("cannot write '" + SHOWN(PATH) + "'", std::strerror(EISDIR));
+        return false;
+    }
+    FILE.STREAM = std::fopen(FILE.TEMPORARY.c_str(), "wb");
+    if (FILE.STREAM == nullptr) {
+        COMPLAIN("cannot write '" + SHOWN(PATH) + "'", std::strerror(errno));
+        return false;
+    }
+    static_cast<void>(std::setvbuf(FILE.STREAM, nullptr, _IOFBF, 1 << 16));
+    return true;
+}
+
+// The temporary goes, and the file stays as it was.
+void DISCARD(OUTFILE& FILE) {
+    if (FILE.STREAM != nullptr) {
+        static_cast<void>(std::fclose(FILE.STREAM));
+        FILE.STREAM = nullptr;
+        std::error_code FAULT;
+        std::filesystem::remove(FILE.TEMPORARY, FAULT);
+    }
+}
+
+// The temporary complete and in the file's place; false, told in one line, when it cannot be.
+bool FINISH(OUTFILE& FILE) {
+    if (FILE.STREAM == nullptr) {
+        return true;
+    }
+    const bool WRITTEN = std::fflush(FILE.STREAM) == 0 && std::ferror(FILE.STREAM) == 0;
+    const int FAULT = errno;
+    const bool CLOSED = std::fclose(FILE.STREAM) == 0;
+    FILE.STREAM = nullptr;
+    std::error_code RENAMED;
+    if (WRITTEN && CLOSED) {
+        std::filesystem::rename(FILE.TEMPORARY, FILE.PATH, RENAMED);
+        if (!RENAMED) {
+            return true;
+        }
+    }
+    std::error_code GONE;
+    std::filesystem::remove(FILE.TEMPORARY, GONE);
+    COMPLAIN("cannot write '" + SHOWN(FILE.PATH) + "'",
+             RENAMED ? RENAMED.message() : std::strerror(FAULT != 0 ? FAULT : EIO));
+    return false;
+}
+
+// -------------------------------------------------------------------------------------------
+// The arrays, dealt out in batches: every kind at every size drawn in order from its own
+// generator, seeded afresh with S, so that its arrays do not depend on what else is asked for.
+
+// M and C of every method on one array.
+using ARRAYFIGURES = std::array<unsigned long long, 2 * METHODCOUNT>;
+
+struct BATCH {
+    std::size_t SIZE = 0;          // which of the sizes
+    std::size_t INPUT = 0;         // which of the inputs
+    unsigned long long FIRST = 0;  // the number within its kind, from 0, of the first array
+    std::size_t COUNT = 0;         // arrays in the batch
+    std::vector<SMALLINT> VALUES;  // the arrays one after another
+    std::vector<ARRAYFIGURES> FIGURES;
+};
+
+struct DEALER {
+    const OPTIONS* ASKED = nullptr;
+    std::size_t SIZE = 0;
+    std::size_t INPUT = 0;
+    unsigned long long DEALT = 0;  // arrays of the current kind and size dealt so far
+    MT19937 FROM;
+};
+
+// About four million values a batch: large enough that starting the workers costs nothing
+// measurable, small enough to stop soon after Ctrl-C and to keep the memory small.
+constexpr std::size_t BATCHVALUES = std::size_t{1} << 22;
+
+// The next batch of arrays into INTO; false when every array has been dealt.
+bool DEAL(DEALER& FROM, BATCH& INTO) {
+    const OPTIONS& ASKED = *FROM.ASKED;
+    if (FROM.SIZE == ASKED.SIZES.size()) {
+        return false;
+    }
+    const INPUTKIND& KIND = *ASKED.INPUTS[FROM.INPUT];
+    if (FROM.DEALT == 0) {
+        FROM.FROM.seed(static_cast<std::uint32_t>(ASKED.S));
+    }
+    const auto SIZE = static_cast<std::size_t>(ASKED.SIZES[FROM.SIZE]);
+    const unsigned long long ARRAYS = KIND.DRAWN ? ASKED.R : 1;
+    const auto COUNT = static_cast<std::size_t>(std::min<unsigned long long>(
+        ARRAYS - FROM.DEALT, std::max<std::size_t>(1, BATCHVALUES / SIZE)));
+    INTO.SIZE = FROM.SIZE;
+    INTO.INPUT = FROM.INPUT;
+    INTO.FIRST = FROM.DEALT;
+    INTO.COUNT = COUNT;
+    INTO.VALUES.resize(COUNT * SIZE);
+    INTO.FIGURES.resize(COUNT);
+    for (std::size_t K = 0; K < COUNT; ++K) {
+        KIND.MAKE(std::span<SMALLINT>(INTO.VALUES).subspan(K * SIZE, SIZE), FROM.FROM);
+    }
+    FROM.DEALT += COUNT;
+    if (FROM.DEALT == ARRAYS) {
+        FROM.DEALT = 0;
+        if (++FROM.INPUT == ASKED.INPUTS.size()) {
+            FROM.INPUT = 0;
+            ++FROM.SIZE;
+        }
+    }
+    return true;
+}
+
+// -------------------------------------------------------------------------------------------
+// The workers: each sorts in its own thread's state (its own A, LENGTH, M and C) with the very
+// procedures of sortlab, taking arrays of the batch a few at a time until none is left.
+
+struct JOB {
+    BATCH* WORK = nullptr;
+    std::size_t CHUNK = 1;  // arrays taken at a time
+    std::atomic<std::size_t> NEXT{0};
+    std::atomic<std::size_t> FINISHED{0};
+};
+
+// Sorts array K of the batch with every method, each from the same starting values.
+void SORTONE(BATCH& WORK, std::size_t K) {
+    const auto SIZE = static_cast<std::size_t>(LENGTH);
+    const SMALLINT* const START = WORK.VALUES.data() + K * SIZE;
+    ARRAYFIGURES& INTO = WORK.FIGURES[K];
+    for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
+        std::copy(START, START + SIZE, A + 1);
         M = 0.0;
         C = 0.0;
-        METHODS[K].SORT();
-        ADD(INTO.MOVES[K], M, FIRST);
-        ADD(INTO.COMPARISONS[K], C, FIRST);
+        METHODS[METHOD].SORT();
+        INTO[2 * METHOD] = static_cast<unsigned long long>(M);  // counters hold whole numbers
+        INTO[2 * METHOD + 1] = static_cast<unsigned long long>(C);
     }
 }
 
+// TICK, when given, is called after every few arrays: the progress of the thread that shows it.
+void WORKER(JOB& ON, SMALLINT SIZE, void (*TICK)(const JOB&)) {
+    LENGTH = SIZE;
+    TRACE = nullptr;
+    for (;;) {
+        const std::size_t FROM = ON.NEXT.fetch_add(ON.CHUNK);
+        if (FROM >= ON.WORK->COUNT) {
+            return;
+        }
+        const std::size_t TO = std::min(ON.WORK->COUNT, FROM + ON.CHUNK);
+        for (std::size_t K = FROM; K < TO; ++K) {
+            if (STOPPED.load(std::memory_order_relaxed) != 0) {
+                return;
+            }
+            SORTONE(*ON.WORK, K);
+        }
+        ON.FINISHED.fetch_add(TO - FROM);
+        if (TICK != nullptr) {
+            TICK(ON);
+        }
+    }
+}
+
+// -------------------------------------------------------------------------------------------
 // How far a long run has come, drawn again in place on the terminal's last line, and cut to the
 // terminal's width so that it never wraps onto a second line that would stay behind.
+
+struct PROGRESSLINE {
+    bool TERMINAL = false;
+    bool DRAWN = false;
+    std::uint32_t BEGAN = 0;
+    std::uint32_t SHOWN = 0;
+    unsigned long long DONE = 0;  // arrays of the batches before the current one
+    unsigned long long TOTAL = 0;
+};
+// Read by the tick of the showing thread only; one run at a time in a process.
+thread_local PROGRESSLINE* SHOWING = nullptr;
+
 void PROGRESS(unsigned long long DONE, unsigned long long TOTAL) {
-    std::string LINE = "sortlab-compare: " + std::to_string(DONE) + " of " + std::to_string(TOTAL) +
-                       " random arrays";
+    std::string LINE =
+        "sortlab-compare: " + std::to_string(DONE) + " of " + std::to_string(TOTAL) + " arrays";
     const int COLUMNS = PLATFORMCOLUMNS(2);
     if (COLUMNS > 0 && LINE.size() >= static_cast<std::size_t>(COLUMNS)) {
         LINE.resize(static_cast<std::size_t>(COLUMNS - 1));  // the cursor stays on the line
@@ -98,42 +259,138 @@ void PROGRESS(unsigned long long DONE, unsigned long long TOTAL) {
     WRITEERROR("\r" + LINE + "\x1b[K");
 }
 
-unsigned long long ARRAYSOF(const KIND& INPUT, const OPTIONS& ASKED) {
-    return INPUT.DRAWN ? ASKED.R : 1;
+void TICK(const JOB& ON) {
+    PROGRESSLINE& P = *SHOWING;
+    if (!P.TERMINAL) {
+        return;
+    }
+    const std::uint32_t NOW = UPTIME();
+    if (NOW - P.BEGAN >= 1000 && NOW - P.SHOWN >= 100) {
+        PROGRESS(P.DONE + ON.FINISHED.load(), P.TOTAL);
+        P.DRAWN = true;
+        P.SHOWN = NOW;
+    }
 }
 
-std::array<FIGURES, INPUTS> RUN(const OPTIONS& ASKED) {
-    std::array<FIGURES, INPUTS> ALL{};
-    // The random arrays are the next N draws each of the random fill's own rule, from the seed S.
-    RNG.seed(static_cast<std::uint32_t>(ASKED.S));
-    const bool TERMINAL = PLATFORMTERMINAL(2);
-    const std::uint32_t BEGAN = UPTIME();
-    std::uint32_t SHOWN = BEGAN;
-    bool DRAWN = false;
-    SMALLINT START[N + 1] = {};
-    for (std::size_t INPUT = 0; INPUT < INPUTS; ++INPUT) {
-        const KIND& WHAT = KINDS[INPUT];
-        const unsigned long long ARRAYS = ARRAYSOF(WHAT, ASKED);
-        for (unsigned long long K = 0; K < ARRAYS; ++K) {
-            for (SMALLINT I = 1; I <= N; ++I) {
-                START[I] = WHAT.VALUE(I);
-            }
-            SORTALL(START, ALL[INPUT], K == 0);
-            if (TERMINAL && K % 256 == 255) {
-                const std::uint32_t NOW = UPTIME();
-                if (NOW - BEGAN >= 1000 && NOW - SHOWN >= 100) {
-                    PROGRESS(K + 1, ARRAYS);
-                    DRAWN = true;
-                    SHOWN = NOW;
-                }
+// -------------------------------------------------------------------------------------------
+// The run.
+
+// Adds the figure of one more array; the first array of an input starts its tally afresh.
+void ADD(TALLY& T, unsigned long long VALUE, bool FIRST) {
+    if (FIRST) {
+        T = TALLY{VALUE, VALUE, VALUE};
+        return;
+    }
+    T.SUM += VALUE;
+    T.LEAST = std::min(T.LEAST, VALUE);
+    T.MOST = std::max(T.MOST, VALUE);
+}
+
+// A whole number at the end of ROW.
+void APPEND(std::string& ROW, unsigned long long VALUE) {
+    char DIGITS[24];
+    const auto [END, FAULT] = std::to_chars(std::begin(DIGITS), std::end(DIGITS), VALUE);
+    static_cast<void>(FAULT);  // twenty digits always fit
+    ROW.append(std::begin(DIGITS), END);
+}
+
+// One row a method for every array of the batch, in their order: input,size,method,array,M,C.
+void PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, std::FILE* INTO) {
+    std::string ROWS;
+    ROWS.reserve(DONE.COUNT * METHODCOUNT * 40);
+    for (std::size_t K = 0; K < DONE.COUNT; ++K) {
+        for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
+            ROWS += ASKED.INPUTS[DONE.INPUT]->NAME;
+            ROWS += ',';
+            APPEND(ROWS, static_cast<unsigned long long>(ASKED.SIZES[DONE.SIZE]));
+            ROWS += ',';
+            ROWS += METHODS[METHOD].NAME;
+            ROWS += ',';
+            APPEND(ROWS, DONE.FIRST + K + 1);
+            ROWS += ',';
+            APPEND(ROWS, DONE.FIGURES[K][2 * METHOD]);
+            ROWS += ',';
+            APPEND(ROWS, DONE.FIGURES[K][2 * METHOD + 1]);
+            ROWS += '\n';
+        }
+    }
+    static_cast<void>(std::fwrite(ROWS.data(), 1, ROWS.size(), INTO));  // checked at the end
+}
+
+void TAKE(const BATCH& DONE, RESULTS& INTO) {
+    for (std::size_t K = 0; K < DONE.COUNT; ++K) {
+        for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
+            for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
+                ADD(INTO.TALLIES[INTO.PLACE(DONE.SIZE, DONE.INPUT, METHOD, FIGURE)],
+                    DONE.FIGURES[K][2 * METHOD + FIGURE], DONE.FIRST + K == 0);
             }
         }
     }
-    if (DRAWN) {
+}
+
+// Sorts the batch with JOBS workers: this thread is one of them and shows the progress, and
+// before it sorts it deals the next batch into AHEAD while the others have begun.
+bool SORTBATCH(BATCH& WORK, const OPTIONS& ASKED, DEALER& DEALING, BATCH& AHEAD) {
+    JOB ON;
+    ON.WORK = &WORK;
+    const auto SIZE = static_cast<SMALLINT>(ASKED.SIZES[WORK.SIZE]);
+    ON.CHUNK = std::max<std::size_t>(1, 2048 / static_cast<std::size_t>(SIZE));
+    const std::size_t WANTED = std::min<std::size_t>(static_cast<std::size_t>(ASKED.JOBS),
+                                                     (WORK.COUNT + ON.CHUNK - 1) / ON.CHUNK);
+    std::vector<std::thread> OTHERS;
+    OTHERS.reserve(WANTED);
+    try {
+        while (OTHERS.size() + 1 < WANTED) {
+            OTHERS.emplace_back(WORKER, std::ref(ON), SIZE, nullptr);
+        }
+    } catch (const std::system_error&) {
+        // Fewer threads than asked: the same figures, only later.
+    }
+    const bool MORE = DEAL(DEALING, AHEAD);
+    WORKER(ON, SIZE, TICK);
+    for (std::thread& OTHER : OTHERS) {
+        OTHER.join();
+    }
+    return MORE;
+}
+
+// Every array of every size and input, the figures taken into RESULTS; false when stopped.
+bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY) {
+    PROGRESSLINE SHOWN;
+    SHOWN.TERMINAL = PLATFORMTERMINAL(2);
+    SHOWN.BEGAN = SHOWN.SHOWN = UPTIME();
+    for (std::size_t INPUT = 0; INPUT < ASKED.INPUTS.size(); ++INPUT) {
+        SHOWN.TOTAL += (ASKED.INPUTS[INPUT]->DRAWN ? ASKED.R : 1) * ASKED.SIZES.size();
+    }
+    SHOWING = &SHOWN;
+    const LISTENER LISTENING = TRACE;
+    DEALER DEALING;
+    DEALING.ASKED = &ASKED;
+    BATCH BATCHES[2];
+    bool MORE = DEAL(DEALING, BATCHES[0]);
+    for (std::size_t NOW = 0; MORE && STOPPED.load() == 0; NOW = 1 - NOW) {
+        BATCH& WORK = BATCHES[NOW];
+        MORE = SORTBATCH(WORK, ASKED, DEALING, BATCHES[1 - NOW]);
+        if (STOPPED.load() != 0) {
+            break;
+        }
+        TAKE(WORK, INTO);
+        if (PERARRAY != nullptr) {
+            PERARRAYROWS(WORK, ASKED, PERARRAY);
+        }
+        SHOWN.DONE += WORK.COUNT;
+    }
+    if (SHOWN.DRAWN) {
         WRITEERROR("\r\x1b[K");  // the progress line goes, leaving the terminal as it was
     }
-    return ALL;
+    SHOWING = nullptr;
+    LENGTH = N;  // this thread's state as sortlab leaves it
+    TRACE = LISTENING;
+    return STOPPED.load() == 0;
 }
+
+// -------------------------------------------------------------------------------------------
+// The table, the CSV and the growth.
 
 // The mean of a tally in thousandths, rounded half up on the exact quotient.
 unsigned long long MEAN(const TALLY& T, unsigned long long COUNT) {
@@ -150,76 +407,358 @@ void WRITEPADDED(std::string_view TEXT, std::size_t WIDTH) {
     WRITETEXT(std::string(WIDTH - std::min(WIDTH, TEXT.size()), ' '));
 }
 
-void TABLE(const std::array<FIGURES, INPUTS>& ALL, const OPTIONS& ASKED) {
-    WRITELINE("M and C of each method; random rows: " + std::to_string(ASKED.R) +
-              (ASKED.R == 1 ? " array, seed " : " arrays, seed ") + std::to_string(ASKED.S));
-    WRITELINE("");
-    WRITELINE("input      method       M mean  M least   M most       C mean  C least   C most");
-    for (std::size_t INPUT = 0; INPUT < INPUTS; ++INPUT) {
-        const unsigned long long ARRAYS = ARRAYSOF(KINDS[INPUT], ASKED);
-        for (std::size_t K = 0; K < METHODCOUNT; ++K) {
-            WRITEPADDED(KINDS[INPUT].NAME, 11);
-            WRITEPADDED(METHODS[K].NAME, 6);
-            for (const TALLY* T : {&ALL[INPUT].MOVES[K], &ALL[INPUT].COMPARISONS[K]}) {
-                if (KINDS[INPUT].DRAWN) {
-                    WRITEFIXED(MEAN(*T, ARRAYS), 13);
-                } else {
-                    WRITECOUNT(T->SUM, 9);  // one array: its figure, where the whole means stand
-                    WRITETEXT("    ");
+// Text right-aligned in WIDTH.
+void WRITERIGHT(std::string_view TEXT, std::size_t WIDTH) {
+    WRITETEXT(std::string(WIDTH - std::min(WIDTH, TEXT.size()), ' '));
+    WRITETEXT(TEXT);
+}
+
+std::size_t DIGITSOF(unsigned long long VALUE) {
+    return std::to_string(VALUE).size();
+}
+
+// The widths of the table's columns: the names, the means and the least and most figures, as
+// wide as the figures of sortlab's size need and wider only where larger figures do.
+struct WIDTHS {
+    std::size_t NAME = 11;
+    std::size_t MEAN = 13;
+    std::size_t COUNT = 9;
+};
+
+WIDTHS WIDTHSOF(const RESULTS& ALL) {
+    WIDTHS W;
+    for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
+        W.NAME = std::max(W.NAME, ALL.INPUTS[INPUT]->NAME.size() + 1);
+    }
+    unsigned long long LARGEST = 0;
+    for (const TALLY& T : ALL.TALLIES) {
+        LARGEST = std::max(LARGEST, T.MOST);
+    }
+    W.COUNT = std::max(W.COUNT, DIGITSOF(LARGEST) + 2);
+    W.MEAN = std::max(W.MEAN, DIGITSOF(LARGEST) + 6);  // the point, three decimals, two blanks
+    return W;
+}
+
+void TABLEHEAD(const WIDTHS& W) {
+    WRITEPADDED("input", W.NAME);
+    WRITEPADDED("method", 6);
+    for (const std::string_view FIGURE : {"M", "C"}) {
+        WRITERIGHT(std::string(FIGURE) + " mean", W.MEAN);
+        WRITERIGHT(std::string(FIGURE) + " least", W.COUNT);
+        WRITERIGHT(std::string(FIGURE) + " most", W.COUNT);
+    }
+    ENDLINE();
+}
+
+void TABLE(const RESULTS& ALL) {
+    WRITELINE("M and C of each method; random rows: " + std::to_string(ALL.R) +
+              (ALL.R == 1 ? " array, seed " : " arrays, seed ") + std::to_string(ALL.S));
+    const WIDTHS W = WIDTHSOF(ALL);
+    // sortlab's own size alone is shown as sortlab-compare always showed it; any other run
+    // heads the rows of each size with the size.
+    const bool NAMED = ALL.SIZES.size() > 1 || ALL.SIZES[0] != N;
+    for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
+        WRITELINE("");
+        if (NAMED) {
+            WRITELINE("size " + std::to_string(ALL.SIZES[SIZE]));
+        }
+        TABLEHEAD(W);
+        for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
+            const unsigned long long ARRAYS = ALL.ARRAYS(INPUT);
+            for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+                WRITEPADDED(ALL.INPUTS[INPUT]->NAME, W.NAME);
+                WRITEPADDED(METHODS[K].NAME, 6);
+                for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
+                    const TALLY& T = ALL.AT(SIZE, INPUT, K, FIGURE);
+                    if (ALL.INPUTS[INPUT]->DRAWN) {
+                        WRITEFIXED(MEAN(T, ARRAYS), static_cast<int>(W.MEAN));
+                    } else {
+                        // One array: its figure, where the whole numbers of the means stand.
+                        WRITECOUNT(T.SUM, static_cast<int>(W.MEAN - 4));
+                        WRITETEXT("    ");
+                    }
+                    WRITECOUNT(T.LEAST, static_cast<int>(W.COUNT));
+                    WRITECOUNT(T.MOST, static_cast<int>(W.COUNT));
                 }
-                WRITECOUNT(T->LEAST, 9);
-                WRITECOUNT(T->MOST, 9);
+                ENDLINE();
+            }
+        }
+    }
+}
+
+// HUNDREDTHS as a number with two decimals: 201 is "2.01", -5 is "-0.05".
+std::string TWODECIMALS(long long HUNDREDTHS) {
+    const unsigned long long WHOLE = HUNDREDTHS < 0
+                                         ? 0ULL - static_cast<unsigned long long>(HUNDREDTHS)
+                                         : static_cast<unsigned long long>(HUNDREDTHS);
+    const unsigned long long PART = WHOLE % 100;
+    std::string TEXT = HUNDREDTHS < 0 ? "-" : "";
+    TEXT += std::to_string(WHOLE / 100);
+    TEXT += PART < 10 ? ".0" : ".";
+    TEXT += std::to_string(PART);
+    return TEXT;
+}
+
+// The exponent E of the fit MEAN ~ n^E by least squares on the logarithms of the sizes and the
+// means, in hundredths rounded to the nearest; false when a mean is 0 and has no logarithm.
+bool EXPONENT(const RESULTS& ALL, std::size_t INPUT, std::size_t K, std::size_t FIGURE,
+              long long& HUNDREDTHS) {
+    const std::size_t COUNT = ALL.SIZES.size();
+    double XMEAN = 0.0;
+    double YMEAN = 0.0;
+    for (std::size_t SIZE = 0; SIZE < COUNT; ++SIZE) {
+        if (ALL.AT(SIZE, INPUT, K, FIGURE).SUM == 0) {
+            return false;
+        }
+        XMEAN += std::log(static_cast<double>(ALL.SIZES[SIZE]));
+        YMEAN += std::log(ALL.MEANOF(SIZE, INPUT, K, FIGURE));
+    }
+    XMEAN /= static_cast<double>(COUNT);
+    YMEAN /= static_cast<double>(COUNT);
+    double CROSS = 0.0;
+    double SQUARES = 0.0;
+    for (std::size_t SIZE = 0; SIZE < COUNT; ++SIZE) {
+        const double X = std::log(static_cast<double>(ALL.SIZES[SIZE])) - XMEAN;
+        CROSS += X * (std::log(ALL.MEANOF(SIZE, INPUT, K, FIGURE)) - YMEAN);
+        SQUARES += X * X;
+    }
+    HUNDREDTHS = std::llround(CROSS / SQUARES * 100.0);
+    return true;
+}
+
+// The ratio of the means of sizes SIZE - 1 and SIZE as text with two decimals, computed on the
+// means in thousandths; "-" where the size does not double or the smaller mean is 0.
+std::string RATIO(const RESULTS& ALL, std::size_t SIZE, std::size_t INPUT, std::size_t K,
+                  std::size_t FIGURE) {
+    if (ALL.SIZES[SIZE] != 2 * ALL.SIZES[SIZE - 1]) {
+        return "-";
+    }
+    const unsigned long long ARRAYS = ALL.ARRAYS(INPUT);
+    const unsigned long long BEFORE = MEAN(ALL.AT(SIZE - 1, INPUT, K, FIGURE), ARRAYS);
+    const unsigned long long AFTER = MEAN(ALL.AT(SIZE, INPUT, K, FIGURE), ARRAYS);
+    if (BEFORE == 0) {
+        return "-";
+    }
+    return TWODECIMALS(static_cast<long long>((200 * AFTER + BEFORE) / (2 * BEFORE)));
+}
+
+void GROWTH(const RESULTS& ALL) {
+    const WIDTHS W = WIDTHSOF(ALL);
+    const std::size_t STEPS = ALL.SIZES.size() - 1;
+    constexpr std::size_t RATIOWIDTH = 7;
+    const std::size_t GROUP = std::max<std::size_t>(10, STEPS * RATIOWIDTH);
+    WRITELINE("");
+    WRITELINE("growth: the exponent of n fitted to the mean on log-log (least squares), and the");
+    WRITELINE("ratio of the means from one size to the next where the size doubles");
+    WRITEPADDED("input", W.NAME);
+    WRITEPADDED("method", 6);
+    WRITERIGHT("M exp", 8);
+    WRITERIGHT("C exp", 8);
+    WRITERIGHT("M ratios", GROUP + 2);
+    WRITERIGHT("C ratios", GROUP + 2);
+    ENDLINE();
+    for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
+        for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            WRITEPADDED(ALL.INPUTS[INPUT]->NAME, W.NAME);
+            WRITEPADDED(METHODS[K].NAME, 6);
+            for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
+                long long HUNDREDTHS = 0;
+                WRITERIGHT(
+                    EXPONENT(ALL, INPUT, K, FIGURE, HUNDREDTHS) ? TWODECIMALS(HUNDREDTHS) : "-", 8);
+            }
+            for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
+                WRITETEXT(std::string(GROUP + 2 - STEPS * RATIOWIDTH, ' '));
+                for (std::size_t SIZE = 1; SIZE <= STEPS; ++SIZE) {
+                    WRITERIGHT(RATIO(ALL, SIZE, INPUT, K, FIGURE), RATIOWIDTH);
+                }
             }
             ENDLINE();
         }
     }
 }
 
-void CSV(const std::array<FIGURES, INPUTS>& ALL, const OPTIONS& ASKED) {
-    WRITELINE("input,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
-    for (std::size_t INPUT = 0; INPUT < INPUTS; ++INPUT) {
-        const unsigned long long ARRAYS = ARRAYSOF(KINDS[INPUT], ASKED);
-        for (std::size_t K = 0; K < METHODCOUNT; ++K) {
-            WRITETEXT(KINDS[INPUT].NAME);
-            WRITETEXT(",");
-            WRITETEXT(METHODS[K].NAME);
-            WRITETEXT(",");
-            WRITECOUNT(ARRAYS, 0);
-            for (const TALLY* T : {&ALL[INPUT].MOVES[K], &ALL[INPUT].COMPARISONS[K]}) {
+void CSV(const RESULTS& ALL) {
+    WRITELINE("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
+    for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
+        for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
+            const unsigned long long ARRAYS = ALL.ARRAYS(INPUT);
+            for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+                WRITETEXT(ALL.INPUTS[INPUT]->NAME);
                 WRITETEXT(",");
-                WRITEFIXED(MEAN(*T, ARRAYS), 0);
+                WRITECOUNT(static_cast<unsigned long long>(ALL.SIZES[SIZE]), 0);
                 WRITETEXT(",");
-                WRITECOUNT(T->LEAST, 0);
+                WRITETEXT(METHODS[K].NAME);
                 WRITETEXT(",");
-                WRITECOUNT(T->MOST, 0);
+                WRITECOUNT(ARRAYS, 0);
+                for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
+                    const TALLY& T = ALL.AT(SIZE, INPUT, K, FIGURE);
+                    WRITETEXT(",");
+                    WRITEFIXED(MEAN(T, ARRAYS), 0);
+                    WRITETEXT(",");
+                    WRITECOUNT(T.LEAST, 0);
+                    WRITETEXT(",");
+                    WRITECOUNT(T.MOST, 0);
+                }
+                ENDLINE();
             }
-            ENDLINE();
         }
     }
+}
+
+// -------------------------------------------------------------------------------------------
+// The command line.
+
+std::string KINDNAMES() {
+    std::string NAMES;
+    for (std::size_t K = 0; K < INPUTKINDS.size(); ++K) {
+        NAMES += K == 0 ? "" : K + 1 == INPUTKINDS.size() ? " or " : ", ";
+        NAMES += INPUTKINDS[K].NAME;
+    }
+    return NAMES;
 }
 
 void HELP() {
     WRITELINE(USAGE);
     WRITELINE("Runs the Shell-method sort, the heap sort and the Hoare sort of sortlab on");
-    WRITELINE("the ascending, the descending and the all-zero array and on R random");
-    WRITELINE("arrays, and shows the moves M and the comparisons C of each.");
-    WRITELINE("  --random R  random arrays to sort, 1 to " + std::to_string(MOSTARRAYS) +
+    WRITELINE("arrays of the sizes and kinds of input asked for, one array of each fixed kind");
+    WRITELINE("and R of each drawn kind, and shows the moves M and the comparisons C of each.");
+    WRITELINE("  --sizes LIST      array sizes, " + std::to_string(LEASTSIZE) + " to " +
+              std::to_string(MOST) + ", separated by commas (default 200)");
+    WRITELINE("  --inputs LIST     kinds of input, separated by commas (default");
+    WRITELINE("                    ascending,descending,zero,random), from:");
+    WRITELINE("                    ascending, descending, zero, organ, random,");
+    WRITELINE("                    permutation, nearly or few");
+    WRITELINE("  --random R        arrays of each drawn kind, 1 to " + std::to_string(MOSTARRAYS) +
               " (default 1000)");
-    WRITELINE("  --seed S    seed of the MT19937 generator, 0 to " + std::to_string(LARGESTSEED) +
-              " (default 5489)");
-    WRITELINE("  --csv       comma-separated values instead of the table");
-    WRITELINE("  --help      this text");
+    WRITELINE("  --seed S          seed of the kinds' MT19937 generators, 0 to " +
+              std::to_string(LARGESTSEED));
+    WRITELINE("                    (default 5489)");
+    WRITELINE("  --jobs J          arrays sorted at once, 1 to " + std::to_string(MOSTJOBS) +
+              " (default: the hardware's");
+    WRITELINE("                    threads)");
+    WRITELINE("  --csv             comma-separated values instead of the table");
+    WRITELINE("  --per-array FILE  M and C of every array and method into FILE, as CSV");
+    WRITELINE("  --svg FILE        a plot of the figures into FILE, as SVG");
+    WRITELINE("  --help            this text");
+}
+
+// The items of a comma-separated LIST; false when one is empty.
+bool ITEMS(std::string_view LIST, std::vector<std::string_view>& INTO) {
+    INTO.clear();
+    for (std::size_t FROM = 0;;) {
+        const std::size_t COMMA = std::min(LIST.find(',', FROM), LIST.size());
+        if (COMMA == FROM) {
+            return false;
+        }
+        INTO.push_back(LIST.substr(FROM, COMMA - FROM));
+        if (COMMA == LIST.size()) {
+            return true;
+        }
+        FROM = COMMA + 1;
+    }
+}
+
+// The sizes of LIST, in increasing order, into ASKED; the message of what is wrong, or empty.
+std::string SIZESOF(std::string_view LIST, OPTIONS& ASKED) {
+    std::vector<std::string_view> ITEM;
+    if (!ITEMS(LIST, ITEM)) {
+        return "--sizes has an empty item in '" + SHOWN(LIST) + "'";
+    }
+    ASKED.SIZES.clear();
+    for (const std::string_view TEXT : ITEM) {
+        unsigned long long SIZE = 0;
+        if (!WHOLE(TEXT, LEASTSIZE, MOST, SIZE)) {
+            return "--sizes takes sizes from " + std::to_string(LEASTSIZE) + " to " +
+                   std::to_string(MOST) + ", not '" + SHOWN(TEXT) + "'";
+        }
+        if (std::find(ASKED.SIZES.begin(), ASKED.SIZES.end(), SIZE) != ASKED.SIZES.end()) {
+            return "--sizes lists " + std::to_string(SIZE) + " twice";
+        }
+        ASKED.SIZES.push_back(static_cast<int>(SIZE));
+    }
+    std::sort(ASKED.SIZES.begin(), ASKED.SIZES.end());
+    return "";
+}
+
+// The kinds of LIST, in its order, into ASKED; the message of what is wrong, or empty.
+std::string INPUTSOF(std::string_view LIST, OPTIONS& ASKED) {
+    std::vector<std::string_view> ITEM;
+    if (!ITEMS(LIST, ITEM)) {
+        return "--inputs has an empty item in '" + SHOWN(LIST) + "'";
+    }
+    ASKED.INPUTS.clear();
+    for (const std::string_view NAME : ITEM) {
+        const INPUTKIND* const KIND = INPUTNAMED(NAME);
+        if (KIND == nullptr) {
+            return "--inputs takes " + KINDNAMES() + ", not '" + SHOWN(NAME) + "'";
+        }
+        if (std::find(ASKED.INPUTS.begin(), ASKED.INPUTS.end(), KIND) != ASKED.INPUTS.end()) {
+            return "--inputs lists " + std::string(NAME) + " twice";
+        }
+        ASKED.INPUTS.push_back(KIND);
+    }
+    return "";
+}
+
+// The message for a number out of its range, or empty when VALUE is whole and in it.
+std::string NUMBER(std::string_view NAME, std::string_view VALUE, unsigned long long LEAST,
+                   unsigned long long LARGEST, unsigned long long& INTO) {
+    if (WHOLE(VALUE, LEAST, LARGEST, INTO)) {
+        return "";
+    }
+    return std::string(NAME) + " takes a whole number from " + std::to_string(LEAST) + " to " +
+           std::to_string(LARGEST) + ", not '" + SHOWN(VALUE) + "'";
 }
 
 // The options' codes, beyond every character so that getopt_long's codes of short options differ.
-enum : int { RANDOMOPTION = 256, SEEDOPTION, CSVOPTION, HELPOPTION };
+enum : int {
+    SIZESOPTION = 256,
+    INPUTSOPTION,
+    RANDOMOPTION,
+    SEEDOPTION,
+    JOBSOPTION,
+    CSVOPTION,
+    PERARRAYOPTION,
+    SVGOPTION,
+    HELPOPTION
+};
 constexpr option LONGOPTIONS[] = {
+    {"sizes", required_argument, nullptr, SIZESOPTION},
+    {"inputs", required_argument, nullptr, INPUTSOPTION},
     {"random", required_argument, nullptr, RANDOMOPTION},
     {"seed", required_argument, nullptr, SEEDOPTION},
+    {"jobs", required_argument, nullptr, JOBSOPTION},
     {"csv", no_argument, nullptr, CSVOPTION},
+    {"per-array", required_argument, nullptr, PERARRAYOPTION},
+    {"svg", required_argument, nullptr, SVGOPTION},
     {"help", no_argument, nullptr, HELPOPTION},
     {nullptr, 0, nullptr, 0},
 };
+
+// One option with its VALUE into ASKED: the message of what is wrong, or empty.
+std::string TAKEOPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
+    switch (CODE) {
+        case SIZESOPTION:
+            return SIZESOF(VALUE, ASKED);
+        case INPUTSOPTION:
+            return INPUTSOF(VALUE, ASKED);
+        case RANDOMOPTION:
+            return NUMBER("--random", VALUE, 1, MOSTARRAYS, ASKED.R);
+        case SEEDOPTION:
+            return NUMBER("--seed", VALUE, 0, LARGESTSEED, ASKED.S);
+        case JOBSOPTION:
+            return NUMBER("--jobs", VALUE, 1, MOSTJOBS, ASKED.JOBS);
+        case CSVOPTION:
+            ASKED.CSV = true;
+            return "";
+        case PERARRAYOPTION:
+            ASKED.PERARRAY = VALUE;
+            return VALUE.empty() ? "--per-array needs a file name" : "";
+        default:  // SVGOPTION
+            ASKED.SVG = VALUE;
+            return VALUE.empty() ? "--svg needs a file name" : "";
+    }
+}
 
 // Reads the command line into ASKED. The status to end with at once (bad use, or the help shown),
 // or -1 to go on and run.
@@ -231,39 +770,92 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
         ARGS.push_back(const_cast<char*>(ARGV[K]));
     }
     ARGS.push_back(nullptr);
+    ASKED.JOBS = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, MOSTJOBS);
     RESTARTOPTIONS();
     for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
-        const std::string_view VALUE = optarg != nullptr ? optarg : "";
-        switch (CODE) {
-            case RANDOMOPTION:
-                if (!WHOLE(VALUE, 1, MOSTARRAYS, ASKED.R)) {
-                    return BADUSE("--random takes a whole number from 1 to " +
-                                      std::to_string(MOSTARRAYS) + ", not '" + SHOWN(VALUE) + "'",
-                                  USAGE);
-                }
-                break;
-            case SEEDOPTION:
-                if (!WHOLE(VALUE, 0, LARGESTSEED, ASKED.S)) {
-                    return BADUSE("--seed takes a whole number from 0 to " +
-                                      std::to_string(LARGESTSEED) + ", not '" + SHOWN(VALUE) + "'",
-                                  USAGE);
-                }
-                break;
-            case CSVOPTION:
-                ASKED.CSV = true;
-                break;
-            case HELPOPTION:
-                HELP();
-                return CLOSECONSOLE();
-            default:  // '?' or ':'
-                return BADUSE(REFUSED(LONGOPTIONS, ARGS.data(), optopt), USAGE);
+        if (CODE == HELPOPTION) {
+            HELP();
+            return CLOSECONSOLE();
+        }
+        if (CODE < SIZESOPTION || CODE > SVGOPTION) {  // '?' or ':'
+            return BADUSE(REFUSED(LONGOPTIONS, ARGS.data(), optopt), USAGE);
+        }
+        const std::string WRONG = TAKEOPTION(CODE, optarg != nullptr ? optarg : "", ASKED);
+        if (!WRONG.empty()) {
+            return BADUSE(WRONG, USAGE);
         }
     }
     if (optind < ARGC) {
         return BADUSE("unexpected argument '" + SHOWN(ARGS[static_cast<std::size_t>(optind)]) + "'",
                       USAGE);
     }
+    if (!ASKED.SVG.empty() && ASKED.SVG == ASKED.PERARRAY) {
+        return BADUSE("--per-array and --svg name the same file '" + SHOWN(ASKED.SVG) + "'", USAGE);
+    }
     return -1;
+}
+
+// Ctrl-C stops the run while it lasts; what was there before is put back at its end.
+struct STOPGUARD {
+    void (*INTERRUPT)(int);
+    void (*TERMINATE)(int);
+    STOPGUARD() : INTERRUPT(std::signal(SIGINT, ONSTOP)), TERMINATE(std::signal(SIGTERM, ONSTOP)) {
+        STOPPED.store(0);
+    }
+    ~STOPGUARD() {
+        static_cast<void>(std::signal(SIGINT, INTERRUPT == SIG_ERR ? SIG_DFL : INTERRUPT));
+        static_cast<void>(std::signal(SIGTERM, TERMINATE == SIG_ERR ? SIG_DFL : TERMINATE));
+    }
+    STOPGUARD(const STOPGUARD&) = delete;
+    STOPGUARD& operator=(const STOPGUARD&) = delete;
+};
+
+// The whole run once the command line is read: the files opened, every array sorted, the files
+// finished and the figures shown; the status.
+int MEASURE(const OPTIONS& ASKED) {
+    OUTFILE PERARRAY;
+    OUTFILE PLOT;
+    if ((!ASKED.PERARRAY.empty() && !OPENOUT(PERARRAY, ASKED.PERARRAY)) ||
+        (!ASKED.SVG.empty() && !OPENOUT(PLOT, ASKED.SVG))) {
+        DISCARD(PERARRAY);
+        static_cast<void>(CLOSECONSOLE());
+        return 1;
+    }
+    if (PERARRAY.STREAM != nullptr) {
+        static_cast<void>(std::fputs("input,size,method,array,M,C\n", PERARRAY.STREAM));
+    }
+    RESULTS ALL;
+    ALL.SIZES = ASKED.SIZES;
+    ALL.INPUTS = ASKED.INPUTS;
+    ALL.R = ASKED.R;
+    ALL.S = ASKED.S;
+    ALL.TALLIES.resize(ALL.SIZES.size() * ALL.INPUTS.size() * METHODCOUNT * 2);
+    const STOPGUARD GUARD;
+    if (!RUN(ASKED, ALL, PERARRAY.STREAM)) {
+        DISCARD(PERARRAY);
+        DISCARD(PLOT);
+        static_cast<void>(CLOSECONSOLE());
+        return INTERRUPTED;
+    }
+    if (PLOT.STREAM != nullptr) {
+        const std::string TEXT = SVGPLOT(ALL);
+        static_cast<void>(std::fwrite(TEXT.data(), 1, TEXT.size(), PLOT.STREAM));
+    }
+    const bool WRITTEN = FINISH(PERARRAY);
+    if (!(WRITTEN && FINISH(PLOT))) {
+        DISCARD(PLOT);
+        static_cast<void>(CLOSECONSOLE());
+        return 1;
+    }
+    if (ASKED.CSV) {
+        CSV(ALL);
+    } else {
+        TABLE(ALL);
+        if (ALL.SIZES.size() >= 3) {
+            GROWTH(ALL);
+        }
+    }
+    return CLOSECONSOLE();
 }
 
 }  // namespace
@@ -274,13 +866,7 @@ int COMPARE(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
     if (const int STATUS = PARSE(ARGC, ARGV, ASKED); STATUS >= 0) {
         return STATUS;
     }
-    const std::array<FIGURES, INPUTS> ALL = RUN(ASKED);
-    if (ASKED.CSV) {
-        CSV(ALL, ASKED);
-    } else {
-        TABLE(ALL, ASKED);
-    }
-    return CLOSECONSOLE();
+    return MEASURE(ASKED);
 }
 
 }  // namespace sortlab

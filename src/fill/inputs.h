@@ -1,0 +1,34 @@
+// The kinds of input that sortlab-compare sorts, each one rule for an array of any length n: the
+// fixed orders, one array each, and the drawn kinds, whose every array takes the next draws of
+// the generator given to it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "array/state.h"
+
+namespace sortlab {
+
+// One kind of input: its name, whether its arrays are drawn from a generator (and so differ one
+// from the next), and the rule that stores the values of positions 1..n at VALUES[0..n-1].
+struct INPUTKIND {
+    std::string_view NAME;
+    bool DRAWN;
+    void (*MAKE)(std::span<SMALLINT> VALUES, MT19937& FROM);
+};
+
+// ascending, descending, zero, organ, random, permutation, nearly, few: in this order.
+extern const std::span<const INPUTKIND> INPUTKINDS;
+
+// The kind of that name, or nullptr when there is none.
+const INPUTKIND* INPUTNAMED(std::string_view NAME);
+
+// A number below K from the next 32-bit output X of the generator: the upper half of X * K, the
+// same with every standard library.
+inline SMALLINT BELOW(MT19937& FROM, int K) {
+    const auto X = static_cast<std::uint64_t>(FROM());
+    return static_cast<SMALLINT>((X * static_cast<std::uint64_t>(K)) >> 32);
+}
+
+}  // namespace sortlab
