@@ -235,9 +235,7 @@ void WORKER(JOB& ON, SMALLINT SIZE, void (*TICK)(const JOB&)) {
 }
 
 // -------------------------------------------------------------------------------------------
-// How far a long run has come, drawn again in place on the terminal's last line, and cut to the
-// terminal's width so that it never wraps onto a second line that would stay behind.
-
+// The progress of a long run, on a terminal.
 struct PROGRESSLINE {
     bool TERMINAL = false;
     bool DRAWN = false;
@@ -249,6 +247,8 @@ struct PROGRESSLINE {
 // Read by the tick of the showing thread only; one run at a time in a process.
 thread_local PROGRESSLINE* SHOWING = nullptr;
 
+// How far a long run has come, drawn again in place on the terminal's last line, and cut to the
+// terminal's width so that it never wraps onto a second line that would stay behind.
 void PROGRESS(unsigned long long DONE, unsigned long long TOTAL) {
     std::string LINE =
         "sortlab-compare: " + std::to_string(DONE) + " of " + std::to_string(TOTAL) + " arrays";
