@@ -9,6 +9,7 @@ out=$2
 shift 2
 exe=""
 [ -f "$build/sortlab.exe" ] && exe=.exe
+[ -f "$build/sortlab.js" ] && exe=.js  # WebAssembly, run by the emulator node
 mkdir -p "$out"
 for script in tests/transcripts/*.txt; do
   name=$(basename "$script" .txt)
