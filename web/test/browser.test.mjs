@@ -7,7 +7,9 @@
 // (default build-web/site). $SORTLAB_SCREENSHOTS, when set, is a folder for the screenshots.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync}
+  from 'node:fs';
+import {tmpdir} from 'node:os';
 import {basename, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
@@ -215,6 +217,50 @@ describe('the trace page', {skip: !existsSync(join(site, 'trace.html')) &&
     await page.keyboard.press(' ');
     await page.waitForFunction((n) => window.sortlab.output().length > n, before);
     await notBlank(page, '#screen', 'trace');
+    await page.context().close();
+  });
+});
+
+// The raw keys, through the player's page with a probe in the player's place: a program that
+// writes back the bytes of each read (web/test/keys_probe.cpp, built beside the site).
+describe('raw keys', () => {
+  let folder;
+  let probed;
+  before(async () => {
+    const probes = join(site, '..', 'web-probes');
+    assert.ok(existsSync(join(probes, 'keys-probe.js')), `no probe in ${probes}`);
+    folder = mkdtempSync(join(tmpdir(), 'sortlab-site-'));
+    cpSync(site, folder, {recursive: true});
+    cpSync(probes, folder, {recursive: true});
+    const page = readFileSync(join(repo, 'web', 'trace.html'), 'utf8')
+      .replace(/data-program="[^"]*"/, 'data-program="keys-probe"')
+      .replace(/data-args="[^"]*"/, 'data-args=""');
+    writeFileSync(join(folder, 'keys.html'), page);
+    probed = await serve({dir: folder, port: 0});
+  });
+  after(() => {
+    probed?.close();
+    rmSync(folder, {recursive: true, force: true});
+  });
+
+  test('each key goes alone and unechoed while the program asks for raw keys', async () => {
+    const page = await open(base(probed) + 'keys.html');
+    await page.waitForFunction(() => window.sortlab.waiting() === 'raw');
+    await page.click('#screen');
+    for (const key of ['a', 'ArrowUp', 'Enter', 'Backspace', 'q']) await page.keyboard.press(key);
+    await page.waitForFunction(() => window.sortlab.waiting() === 'line');
+    assert.equal(await page.evaluate(() => window.sortlab.output()),
+      '[97][27 91 65][13][127][113]');
+    // Then the line discipline again, with its echo.
+    await page.keyboard.type('xy');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('z');
+    await page.keyboard.press('Enter');
+    await ended(page);
+    assert.equal(await page.evaluate(() => window.sortlab.output()),
+      '[97][27 91 65][13][127][113]<120 122 10>');
+    assert.equal(await page.evaluate(() => window.sortlab.status()), 0);
+    assert.match(await screenOf(page), /^\[97\]\[27 91 65\]\[13\]\[127\]\[113\]xz$/m);
     await page.context().close();
   });
 });
