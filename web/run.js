@@ -133,8 +133,10 @@ function bytesOf(text) {
   return new TextEncoder().encode(text);
 }
 
-// The links to the other views of this site.
+// The links to the other views of this site; and the service worker that keeps the site's files
+// for working without a network (web/sw.js).
 function navigation() {
+  if (isolated() && 'serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
   const nav = document.querySelector('nav');
   if (!nav) return;
   const views = [['sortlab', 'index.html', 'Lab'], ['sortlab-compare', 'compare.html', 'Compare'],

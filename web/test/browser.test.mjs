@@ -83,7 +83,7 @@ async function notBlank(page, selector, name) {
   assert.ok(colours > 2 && share > 0.01, `${name}: ${colours} colours, ${share} inked`);
 }
 
-describe('the terminal page', () => {
+describe('the terminal page', {timeout: 300000}, () => {
   test('a typed session shows what the program shows, and the page offers a new start', async () => {
     const page = await open(base(isolated) + 'index.html');
     await page.waitForFunction(() => window.sortlab.waiting() === 'line');
@@ -139,6 +139,41 @@ describe('the terminal page', () => {
     });
   }
 
+  test('once loaded, the views start again with the server gone', async () => {
+    const own = await serve({dir: site, port: 0});
+    const address = base(own);
+    const page = await open(address + 'index.html');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    own.close();
+    own.closeAllConnections();
+    await page.reload();
+    await page.waitForFunction(() => window.sortlab.waiting() === 'line');
+    await page.evaluate(() => { window.sortlab.feed('4\n'); });
+    await ended(page);
+    assert.equal(await page.evaluate(() => window.sortlab.status()), 0);
+    await page.goto(address + 'compare.html?random=40&seed=1&csv');
+    await ended(page);
+    assert.equal(await page.evaluate(() => window.sortlab.output()),
+      nativeOut('compare --csv_--random_40_--seed_1'));
+    await page.context().close();
+  });
+
+  test('on a phone the terminal keeps its 80 columns and scrolls sideways', async () => {
+    const context = await browser.newContext({viewport: {width: 390, height: 800}});
+    context.on('request', (request) => requests.push(request.url()));
+    const page = await context.newPage();
+    await page.goto(base(isolated) + 'index.html');
+    await page.waitForFunction(() => window.sortlab.waiting() === 'line');
+    const [page_, screen, shown] = await page.evaluate(() => [
+      document.documentElement.scrollWidth, document.getElementById('screen').scrollWidth,
+      document.getElementById('screen').clientWidth]);
+    assert.ok(page_ <= 390, `the page is ${page_} pixels wide`);
+    assert.ok(screen > shown, 'the terminal does not scroll');
+    assert.equal(await page.evaluate(() => window.sortlab.screen().split('\n')[0]),
+      '-----------------------');
+    await context.close();
+  });
+
   for (const script of readdirSync(scripts).filter((name) => name.endsWith('.txt'))) {
     const name = basename(script, '.txt');
     test(`the script ${name} gives the native program's bytes and status`, async () => {
@@ -154,7 +189,7 @@ describe('the terminal page', () => {
   }
 });
 
-describe('the comparison page', () => {
+describe('the comparison page', {timeout: 120000}, () => {
   const csv = 'compare --csv_--random_40_--seed_1';
 
   test('an address with fields runs at once and gives the native CSV', async () => {
@@ -207,7 +242,7 @@ describe('the comparison page', () => {
   });
 });
 
-describe('the trace page', {skip: !existsSync(join(site, 'trace.html')) &&
+describe('the trace page', {timeout: 60000, skip: !existsSync(join(site, 'trace.html')) &&
     'this build has no sortlab-trace'}, () => {
   test('the player takes raw keys and steps', async () => {
     const page = await open(base(isolated) + 'trace.html?method=shell');
@@ -223,7 +258,7 @@ describe('the trace page', {skip: !existsSync(join(site, 'trace.html')) &&
 
 // The raw keys, through the player's page with a probe in the player's place: a program that
 // writes back the bytes of each read (web/test/keys_probe.cpp, built beside the site).
-describe('raw keys', () => {
+describe('raw keys', {timeout: 60000}, () => {
   let folder;
   let probed;
   before(async () => {
@@ -265,7 +300,7 @@ describe('raw keys', () => {
   });
 });
 
-describe('a server without the two headers', () => {
+describe('a server without the two headers', {timeout: 60000}, () => {
   for (const view of ['index.html', 'compare.html']) {
     test(`${view} says which headers to add`, async () => {
       const page = await open(base(bare) + view);
