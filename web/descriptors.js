@@ -107,7 +107,7 @@ var SORTLABIO = (function () {
     uptime: function () {
       return Math.floor(performance.timeOrigin + performance.now() - SORTLABCHANNEL.origin) >>> 0;
     },
-    // Raw keys: each read then takes the keys typed so far, one at least, without echo.
+    // Raw keys: each read then takes one key, as it is typed, without echo.
     keys: function (on) {
       raw = on !== 0;
       postMessage({type: 'keys', raw: raw});
