@@ -16,6 +16,7 @@ else
 fi
 exe=""
 [ -f "$build/sortlab.exe" ] && exe=.exe
+[ -f "$build/sortlab.js" ] && exe=.js  # WebAssembly, run by the emulator node
 errors="$out.stderr"
 mkdir -p "$out" "$errors"
 for script in tests/transcripts/*.txt; do

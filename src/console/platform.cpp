@@ -1,4 +1,5 @@
-// The platform's own calls for the standard descriptors and the clock, on POSIX and on Windows.
+// The platform's own calls for the standard descriptors and the clock, on POSIX, on Windows and in
+// the browser (WebAssembly, which also runs under Node.js).
 // Everything above this file sees plain byte streams and errno values, the same on every system.
 #include "console/platform.h"
 
@@ -6,6 +7,23 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include <algorithm>
+#include <iterator>
+
+// The JavaScript half, web/descriptors.js, linked in front of the program: the process's own
+// descriptors under Node.js, the page in the browser. Results are bytes, or a negative kind.
+EM_JS(int, WEBREAD, (char* BUFFER, int SIZE), { return SORTLABIO.read(BUFFER, SIZE); });
+EM_JS(int, WEBWRITE, (int FD, const char* TEXT, int SIZE),
+      { return SORTLABIO.write(FD, TEXT, SIZE); });
+EM_JS(int, WEBAWAIT, (int FD), { return SORTLABIO.await(FD); });
+EM_JS(int, WEBTERMINAL, (int FD), { return SORTLABIO.terminal(FD); });
+EM_JS(int, WEBCOLUMNS, (int FD), { return SORTLABIO.columns(FD); });
+EM_JS(unsigned, WEBUPTIME, (), { return SORTLABIO.uptime(); });
+// Raw keys on (1) or off (0): the page then hands each key as it is typed, without echo.
+EM_JS(void, WEBKEYS, (int RAW), { SORTLABIO.keys(RAW); });
 #else
 #include <poll.h>
 #include <signal.h>
@@ -173,6 +191,63 @@ int PLATFORMAWAIT(int /*FD*/) {
 
 std::uint32_t UPTIME() {
     return GetTickCount();
+}
+
+#elif defined(__EMSCRIPTEN__)
+
+namespace {
+
+// The errno value of each failure that the JavaScript half tells, in its order: -1, -2, ...
+constexpr int FAILURES[] = {EAGAIN, EPIPE, EBADF, ENOSPC, EIO, EINTR};
+
+long long RESULT(int GOT) {
+    if (GOT >= 0) {
+        return GOT;
+    }
+    const auto KIND = static_cast<std::size_t>(-static_cast<long long>(GOT));
+    return -(KIND <= std::size(FAILURES) ? FAILURES[KIND - 1] : EIO);
+}
+
+// Pieces of at most 1 GiB, so that every size is an int on the JavaScript side.
+int PIECE(std::size_t SIZE) {
+    return static_cast<int>(std::min<std::size_t>(SIZE, std::size_t{1} << 30));
+}
+
+}  // namespace
+
+void PLATFORMSTART() {}
+
+void PLATFORMEND() {}
+
+bool PLATFORMESCAPES() {
+    return true;  // the page's terminal takes the escapes, and pipes and files keep them as bytes
+}
+
+void PLATFORMCLEAR() {}
+
+long long PLATFORMREAD(char* BUFFER, std::size_t SIZE) {
+    return RESULT(WEBREAD(BUFFER, PIECE(SIZE)));
+}
+
+long long PLATFORMWRITE(int FD, const char* TEXT, std::size_t SIZE) {
+    const long long PUT = RESULT(WEBWRITE(FD, TEXT, PIECE(SIZE)));
+    return PUT != 0 ? PUT : -EIO;
+}
+
+bool PLATFORMTERMINAL(int FD) {
+    return WEBTERMINAL(FD) != 0;
+}
+
+int PLATFORMCOLUMNS(int FD) {
+    return WEBCOLUMNS(FD);
+}
+
+int PLATFORMAWAIT(int FD) {
+    return static_cast<int>(RESULT(WEBAWAIT(FD)));
+}
+
+std::uint32_t UPTIME() {
+    return WEBUPTIME();  // the page's milliseconds since it was opened; the system's under Node.js
 }
 
 #else

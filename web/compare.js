@@ -1,0 +1,185 @@
+// The comparison view: sortlab-compare run with the form's fields as its options, its table (or
+// its CSV, shown as a table and saved as it is), the progress of a long run, and the plot that
+// the program draws itself as SVG. The form shows the fields of the options that the program's
+// --help lists, so that an option the program gains needs only its line in FIELDS.
+/* global Run, refuseWithoutHeaders, navigation */
+'use strict';
+
+// Each option that the form may pass: its name, its label, and a number, a text or a flag.
+// A field marked threads is shown only where the build runs threads (none does yet).
+const FIELDS = [
+  {option: 'sizes', label: 'Sizes', kind: 'text', hint: 'array sizes'},
+  {option: 'inputs', label: 'Inputs', kind: 'text', hint: 'kinds of input'},
+  {option: 'random', label: 'R, random arrays', kind: 'number', hint: '1000'},
+  {option: 'seed', label: 'Seed', kind: 'number', hint: '5489'},
+  {option: 'jobs', label: 'Jobs', kind: 'number', hint: '1', threads: true},
+  {option: 'csv', label: 'CSV', kind: 'flag'},
+];
+const THREADS = false;
+const PLOT = '/plot.svg';  // where the program writes its plot (--svg), read back when it ends
+
+const $ = (id) => document.getElementById(id);
+const address = new URLSearchParams(location.search);
+let offered = [];   // the FIELDS that the program has
+let drawsPlot = false;
+let run = null;
+navigation();
+
+// Runs sortlab-compare with ARGS and no input, as from a pipe that is empty.
+function compare(args, callbacks, files = []) {
+  const r = new Run('sortlab-compare', args, callbacks, files);
+  r.end();
+  return r;
+}
+
+function build() {
+  for (const field of offered) {
+    const label = document.createElement('label');
+    const input = document.createElement('input');
+    input.name = field.option;
+    input.id = 'field-' + field.option;
+    if (field.kind === 'flag') {
+      input.type = 'checkbox';
+      input.checked = address.has(field.option);
+      label.append(input, ' ', field.label);
+    } else {
+      input.type = field.kind === 'number' ? 'number' : 'text';
+      if (field.kind === 'number') input.min = '0';
+      input.placeholder = field.hint;
+      input.value = address.get(field.option) ?? '';
+      label.append(field.label, ' ', input);
+    }
+    $('inputs').append(label);
+  }
+}
+
+function argsOfForm() {
+  const args = [];
+  for (const field of offered) {
+    const input = $('field-' + field.option);
+    if (field.kind === 'flag') {
+      if (input.checked) args.push('--' + field.option);
+    } else if (input.value.trim() !== '') {
+      args.push('--' + field.option, input.value.trim());
+    }
+  }
+  if (drawsPlot) args.push('--svg', PLOT);
+  return args;
+}
+
+const latin1 = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
+
+function showTable(text, csv) {
+  const result = $('result');
+  result.replaceChildren();
+  if (!csv) {
+    const pre = document.createElement('pre');
+    pre.textContent = text;
+    result.append(pre);
+    return;
+  }
+  const table = document.createElement('table');
+  text.split('\n').filter((row) => row !== '').forEach((row, k) => {
+    const tr = table.insertRow();
+    for (const cell of row.split(',')) {
+      const td = document.createElement(k === 0 ? 'th' : 'td');
+      td.textContent = cell;
+      tr.append(td);
+    }
+  });
+  result.append(table);
+}
+
+function start(event) {
+  event?.preventDefault();
+  run?.stop();
+  const args = argsOfForm();
+  const csv = args.includes('--csv');
+  let problems = '';
+  $('problems').hidden = true;
+  $('result').replaceChildren();
+  $('plot').replaceChildren();
+  $('save').hidden = true;
+  $('done').textContent = '';
+  $('state').textContent = 'sortlab-compare ' + args.join(' ') + ' is running.';
+  $('stop').disabled = false;
+  const progress = $('progress');
+  progress.hidden = true;
+  run = compare(args, {
+    write: (fd, bytes) => {
+      if (fd !== 2) return;
+      // The progress line is drawn again after each \r; anything else is a message.
+      for (const piece of latin1(bytes).split('\r')) {
+        const shown = piece.replace(/\x1b\[K/g, '');
+        const step = /(\d+) of (\d+) random arrays/.exec(shown);
+        if (step) {
+          progress.max = Number(step[2]);
+          progress.value = Number(step[1]);
+          progress.hidden = false;
+          $('done').textContent = shown.replace(/^sortlab-compare: /, '');
+        } else if (shown !== '') {
+          problems += shown;
+          $('problems').textContent = problems;
+          $('problems').hidden = false;
+        }
+      }
+    },
+    exit: (status, files) => {
+      progress.hidden = true;
+      $('done').textContent = '';
+      $('stop').disabled = true;
+      $('state').textContent = `sortlab-compare has ended with status ${status}.`;
+      const text = run.output();
+      showTable(text, csv);
+      if (csv && status === 0) {
+        const save = $('save');
+        URL.revokeObjectURL(save.href);
+        save.href = URL.createObjectURL(new Blob([Uint8Array.from(text, (c) => c.charCodeAt(0))],
+          {type: 'text/csv'}));
+        save.hidden = false;
+      }
+      if (files[PLOT]) {
+        const img = document.createElement('img');
+        img.alt = 'The plot drawn by sortlab-compare';
+        img.src = URL.createObjectURL(new Blob([files[PLOT]], {type: 'image/svg+xml'}));
+        $('plot').append(img);
+      }
+    },
+    abort: (what) => {
+      $('stop').disabled = true;
+      $('state').textContent = `sortlab-compare failed: ${what}`;
+    },
+  }, drawsPlot ? [PLOT] : []);
+}
+
+function stop() {
+  run?.stop();
+  $('stop').disabled = true;
+  $('progress').hidden = true;
+  $('state').textContent = 'sortlab-compare was stopped.';
+}
+
+// The options come from the program's own --help; then the form, and a run at once when the
+// address names a field.
+if (!refuseWithoutHeaders($('view'))) {
+  $('state').textContent = 'Loading sortlab-compare.';
+  const help = compare(['--help'], {
+    exit: () => {
+      const listed = new Set(Array.from(help.output().matchAll(/^\s+--([a-z-]+)/gm), (m) => m[1]));
+      offered = FIELDS.filter((field) => listed.has(field.option) && (!field.threads || THREADS));
+      drawsPlot = listed.has('svg');
+      build();
+      $('fields').addEventListener('submit', start);
+      $('stop').addEventListener('click', stop);
+      $('state').textContent = '';
+      if (offered.some((field) => address.has(field.option))) start();
+    },
+    abort: (what) => { $('state').textContent = `sortlab-compare failed: ${what}`; },
+  });
+}
+
+// For the tests: the exact bytes of standard output of the last run, and its status.
+self.sortlab = {
+  output: () => run?.output() ?? '',
+  status: () => run?.exitStatus ?? null,
+};

@@ -1,0 +1,116 @@
+// The standard descriptors and the clock of a program built for the browser, as the browser
+// branch of src/console/platform.cpp calls them; linked in front of each program (--pre-js).
+// Under Node.js they are the process's own descriptors, so that `node sortlab.js < script` runs
+// like the native program. In a Web Worker of the page they are the page itself: a write is one
+// message to it, and a read waits on a SharedArrayBuffer until the page hands a line, a key or
+// the end of the input (web/worker.js sets up the channel, web/run.js is the other end).
+//
+// A failure comes back as a negative kind, which the platform layer turns into an errno value:
+// -1 try again, -2 broken pipe, -3 bad descriptor, -4 no space left, -5 any other, -6 interrupted.
+
+/* global Module, HEAPU8, SORTLABCHANNEL */
+/* eslint-disable no-var */
+var SORTLABIO = (function () {
+  'use strict';
+  var inNode = typeof process === 'object' && typeof require === 'function' &&
+      typeof importScripts !== 'function';
+
+  if (inNode) {
+    var fs = require('fs');
+    var tty = require('tty');
+    var path = require('path');
+    // Node.js 18 and later have fetch, which emscripten 3.1.6 would try on a file name: the
+    // code is read from beside the script instead.
+    Module['wasmBinary'] = fs.readFileSync(
+        path.join(__dirname, path.basename(__filename, '.js') + '.wasm'));
+
+    var kind = function (failure) {
+      switch (failure.code) {
+        case 'EAGAIN':
+        case 'EWOULDBLOCK': return -1;
+        case 'EPIPE': return -2;
+        case 'EBADF': return -3;
+        case 'ENOSPC': return -4;
+        case 'EINTR': return -6;
+        default: return -5;
+      }
+    };
+    var pause = new Int32Array(new SharedArrayBuffer(4));
+    return {
+      read: function (at, size) {
+        try {
+          return fs.readSync(0, HEAPU8, at, size, null);
+        } catch (failure) {
+          return failure.code === 'EOF' ? 0 : kind(failure);
+        }
+      },
+      write: function (fd, at, size) {
+        try {
+          return fs.writeSync(fd, HEAPU8, at, size);
+        } catch (failure) {
+          return kind(failure);
+        }
+      },
+      // A descriptor that is not ready (non-blocking, and empty or full) is tried again a
+      // millisecond later: Node.js has no poll on a plain descriptor.
+      await: function () {
+        Atomics.wait(pause, 0, 0, 1);
+        return 0;
+      },
+      terminal: function (fd) {
+        return tty.isatty(fd) ? 1 : 0;
+      },
+      columns: function (fd) {
+        if (!tty.isatty(fd) || fd === 0) return 0;
+        return (fd === 1 ? process.stdout : process.stderr).columns || 0;
+      },
+      // The system's monotonic clock, as the native program reads it.
+      uptime: function () {
+        var now = process.hrtime();
+        return (now[0] * 1000 + Math.floor(now[1] / 1000000)) >>> 0;
+      },
+      keys: function (raw) {
+        if (tty.isatty(0)) process.stdin.setRawMode(raw !== 0);
+      },
+    };
+  }
+
+  // In the page's worker: SORTLABCHANNEL = {control: Int32Array(2), data: Uint8Array, origin,
+  // columns}. control[0] is 0 while a read waits and 1 once the page has answered; control[1]
+  // is then the number of bytes in data, or 0 for the end of the input.
+  var raw = false;
+  return {
+    read: function (at, size) {
+      var channel = SORTLABCHANNEL;
+      Atomics.store(channel.control, 0, 0);
+      postMessage({type: 'read', size: Math.min(size, channel.data.length), raw: raw});
+      Atomics.wait(channel.control, 0, 0);
+      var got = Atomics.load(channel.control, 1);
+      HEAPU8.set(channel.data.subarray(0, got), at);
+      return got;
+    },
+    write: function (fd, at, size) {
+      var bytes = HEAPU8.slice(at, at + size);
+      postMessage({type: 'write', fd: fd, bytes: bytes}, [bytes.buffer]);
+      return size;
+    },
+    await: function () {
+      return 0;
+    },
+    terminal: function () {
+      return 1;  // the page's terminal, for every descriptor
+    },
+    columns: function () {
+      return SORTLABCHANNEL.columns;
+    },
+    // The milliseconds since the page was opened, truncated to 32 bits.
+    uptime: function () {
+      return Math.floor(performance.timeOrigin + performance.now() - SORTLABCHANNEL.origin) >>> 0;
+    },
+    // Raw keys: each read then takes one key, as it is typed, without echo.
+    keys: function (on) {
+      raw = on !== 0;
+      postMessage({type: 'keys', raw: raw});
+    },
+  };
+})();

@@ -1,0 +1,153 @@
+// The page's end of a program run in a Web Worker (web/worker.js): it answers the program's reads
+// from a queue of input, one chunk (a line, a key, a piped script, or the end of the input) per
+// read, and keeps every byte that the program wrote to its standard output.
+'use strict';
+
+function isolated() {
+  return self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
+}
+
+// Shows the sentence about the headers in place of the view; true when it was needed.
+function refuseWithoutHeaders(where) {
+  if (isolated()) return false;
+  where.replaceChildren();
+  const p = document.createElement('p');
+  p.className = 'headers';
+  p.textContent = 'This page needs its server to send two headers with every file, for the ' +
+    'shared memory through which the program waits for your typing:';
+  const pre = document.createElement('pre');
+  pre.textContent = 'Cross-Origin-Opener-Policy: same-origin\n' +
+    'Cross-Origin-Embedder-Policy: require-corp';
+  where.append(p, pre);
+  return true;
+}
+
+// One run of PROGRAM with ARGS. The callbacks: write(fd, bytes), keys(raw), reading(raw) when
+// the program waits for input that is not there yet, exit(status, files), abort(what).
+class Run {
+  constructor(program, args, callbacks, files = []) {
+    this.callbacks = callbacks;
+    this.chunks = [];         // input not yet read: Uint8Arrays; an empty one is the end
+    this.request = null;      // the read the program waits in: {size, raw}, or null
+    this.raw = false;         // raw keys asked for
+    this.stdout = [];         // every byte written to standard output, in pieces
+    this.exitStatus = null;   // the exit status once ended
+    this.over = false;        // ended, failed or stopped
+    this.control = new SharedArrayBuffer(8);
+    this.data = new SharedArrayBuffer(65536);
+    this.worker = new Worker('worker.js');
+    this.worker.onmessage = (event) => this.message(event.data);
+    this.worker.onerror = (event) => {
+      event.preventDefault();
+      if (!this.over) this.finish(() => callbacks.abort?.(event.message));
+    };
+    this.worker.postMessage({
+      program, args, files, control: this.control, data: this.data,
+      origin: performance.timeOrigin, columns: 80,
+    });
+  }
+
+  message(m) {
+    if (this.over) return;
+    switch (m.type) {
+      case 'write':
+        if (m.fd === 1) this.stdout.push(m.bytes);
+        this.callbacks.write?.(m.fd, m.bytes);
+        break;
+      case 'keys':
+        this.raw = m.raw;
+        this.callbacks.keys?.(m.raw);
+        break;
+      case 'read':
+        this.request = {size: m.size, raw: m.raw};
+        if (!this.answer()) this.callbacks.reading?.(m.raw);
+        break;
+      case 'exit':
+        this.exitStatus = m.status;
+        this.finish(() => this.callbacks.exit?.(m.status, m.files));
+        break;
+      case 'abort':
+        this.finish(() => this.callbacks.abort?.(m.what));
+        break;
+    }
+  }
+
+  finish(tell) {
+    this.over = true;
+    this.request = null;
+    this.worker.terminate();
+    tell();
+  }
+
+  // Input for the program: BYTES as one chunk, read by one read (a line, a key, a script).
+  give(bytes) {
+    this.chunks.push(bytes);
+    this.answer();
+  }
+
+  // The end of the input, as Ctrl-D on an empty line or the end of a piped file.
+  end() {
+    this.give(new Uint8Array(0));
+  }
+
+  // Hands the waiting read the first chunk, or as much of it as the read takes.
+  answer() {
+    if (this.request === null || this.chunks.length === 0) return false;
+    const chunk = this.chunks[0];
+    const size = Math.min(chunk.length, this.request.size);
+    new Uint8Array(this.data).set(chunk.subarray(0, size));
+    if (size < chunk.length) {
+      this.chunks[0] = chunk.subarray(size);
+    } else {
+      this.chunks.shift();
+    }
+    this.request = null;
+    const control = new Int32Array(this.control);
+    Atomics.store(control, 1, size);
+    Atomics.store(control, 0, 1);
+    Atomics.notify(control, 0);
+    return true;
+  }
+
+  // Ends the program where it is, as an interrupt would.
+  stop() {
+    if (!this.over) this.finish(() => {});
+  }
+
+  // The bytes of standard output as a string of byte values 0..255.
+  output() {
+    let text = '';
+    for (const piece of this.stdout) {
+      for (let k = 0; k < piece.length; k += 8192) {
+        text += String.fromCharCode.apply(null, piece.subarray(k, k + 8192));
+      }
+    }
+    return text;
+  }
+}
+
+// The bytes of TEXT as the program gets them: each character below 256 as one byte (a script
+// of the tests), anything else in UTF-8, as a terminal sends it.
+function bytesOf(text) {
+  if (!/[^\x00-\xff]/.test(text)) return Uint8Array.from(text, (c) => c.charCodeAt(0));
+  return new TextEncoder().encode(text);
+}
+
+// The links to the other views of this site; and the service worker that keeps the site's files
+// for working without a network (web/sw.js).
+function navigation() {
+  if (isolated() && 'serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  const nav = document.querySelector('nav');
+  if (!nav) return;
+  const views = [['sortlab', 'index.html', 'Lab'], ['sortlab-compare', 'compare.html', 'Compare'],
+    ['sortlab-trace', 'trace.html', 'Trace']];
+  for (const [program, page, label] of views) {
+    if (!(self.SORTLABPROGRAMS || []).includes(program)) continue;
+    const a = document.createElement('a');
+    a.href = page;
+    a.textContent = label;
+    if (location.pathname.endsWith('/' + page) ||
+        (page === 'index.html' && location.pathname.endsWith('/'))) a.className = 'here';
+    nav.append(a);
+  }
+}
