@@ -148,6 +148,7 @@ TEST(Plot, RendersInRsvgConvert) {
 TEST(Plot, RendersInAHeadlessChromium) {
     std::string browser;
     for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
+        // cppcheck-suppress useStlAlgorithm
         if (installed(name)) {
             browser = name;
             break;

@@ -356,13 +356,13 @@ bool SORTBATCH(BATCH& WORK, const OPTIONS& ASKED, DEALER& DEALING, BATCH& AHEAD)
 
 // Every array of every size and input, the figures taken into RESULTS; false when stopped.
 bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY) {
-    PROGRESSLINE SHOWN;
-    SHOWN.TERMINAL = PLATFORMTERMINAL(2);
-    SHOWN.BEGAN = SHOWN.SHOWN = UPTIME();
+    PROGRESSLINE BAR;
+    BAR.TERMINAL = PLATFORMTERMINAL(2);
+    BAR.BEGAN = BAR.SHOWN = UPTIME();
     for (std::size_t INPUT = 0; INPUT < ASKED.INPUTS.size(); ++INPUT) {
-        SHOWN.TOTAL += (ASKED.INPUTS[INPUT]->DRAWN ? ASKED.R : 1) * ASKED.SIZES.size();
+        BAR.TOTAL += (ASKED.INPUTS[INPUT]->DRAWN ? ASKED.R : 1) * ASKED.SIZES.size();
     }
-    SHOWING = &SHOWN;
+    SHOWING = &BAR;
     const LISTENER LISTENING = TRACE;
     DEALER DEALING;
     DEALING.ASKED = &ASKED;
@@ -378,9 +378,9 @@ bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY) {
         if (PERARRAY != nullptr) {
             PERARRAYROWS(WORK, ASKED, PERARRAY);
         }
-        SHOWN.DONE += WORK.COUNT;
+        BAR.DONE += WORK.COUNT;
     }
-    if (SHOWN.DRAWN) {
+    if (BAR.DRAWN) {
         WRITEERROR("\r\x1b[K");  // the progress line goes, leaving the terminal as it was
     }
     SHOWING = nullptr;
@@ -488,12 +488,12 @@ void TABLE(const RESULTS& ALL) {
 
 // HUNDREDTHS as a number with two decimals: 201 is "2.01", -5 is "-0.05".
 std::string TWODECIMALS(long long HUNDREDTHS) {
-    const unsigned long long WHOLE = HUNDREDTHS < 0
-                                         ? 0ULL - static_cast<unsigned long long>(HUNDREDTHS)
-                                         : static_cast<unsigned long long>(HUNDREDTHS);
-    const unsigned long long PART = WHOLE % 100;
+    const unsigned long long MAGNITUDE = HUNDREDTHS < 0
+                                             ? 0ULL - static_cast<unsigned long long>(HUNDREDTHS)
+                                             : static_cast<unsigned long long>(HUNDREDTHS);
+    const unsigned long long PART = MAGNITUDE % 100;
     std::string TEXT = HUNDREDTHS < 0 ? "-" : "";
-    TEXT += std::to_string(WHOLE / 100);
+    TEXT += std::to_string(MAGNITUDE / 100);
     TEXT += PART < 10 ? ".0" : ".";
     TEXT += std::to_string(PART);
     return TEXT;

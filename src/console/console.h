@@ -59,8 +59,9 @@ template <const auto& ROWS>
 inline constexpr auto MENULINES = [] {
     std::array<std::string_view, std::size(ROWS) + 2> LINES{};
     LINES.front() = LINES.back() = RULE;
-    for (std::size_t K = 0; K < std::size(ROWS); ++K) {
-        LINES[K + 1] = ROWS[K].LINE;
+    std::size_t K = 1;
+    for (const auto& ROW : ROWS) {
+        LINES[K++] = ROW.LINE;
     }
     return LINES;
 }();

@@ -32,11 +32,14 @@ bool FILLWITH() {
     return WAITENTER();
 }
 
-// The fill screen of every filling, in the order of FILLINGS.
-constexpr auto SCREENS = []<std::size_t... K>(std::index_sequence<K...>) {
-    return std::array<bool (*)(), sizeof...(K)>{FILLWITH<K>...};
+// The fill screens of the fillings numbered K..., in that order.
+template <std::size_t... K>
+constexpr std::array<bool (*)(), sizeof...(K)> SCREENSOF(std::index_sequence<K...> /*NUMBERS*/) {
+    return {FILLWITH<K>...};
 }
-(std::make_index_sequence<std::size(FILLINGS)>());
+
+// The fill screen of every filling, in the order of FILLINGS.
+constexpr auto SCREENS = SCREENSOF(std::make_index_sequence<std::size(FILLINGS)>());
 
 }  // namespace
 

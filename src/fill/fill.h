@@ -2,7 +2,9 @@
 // at a position, used alike by the fill screen, sortlab-compare and the benchmarks.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "array/state.h"
@@ -43,12 +45,10 @@ inline constexpr SMALLINT DESCENDING = FILLINGS[2].ANSWER;  // N..1
 
 // The filling of that answer, or nullptr when the answer names none.
 constexpr const FILLING* FILLINGOF(SMALLINT ANSWER) {
-    for (const FILLING& HOW : FILLINGS) {
-        if (HOW.ANSWER == ANSWER) {
-            return &HOW;
-        }
-    }
-    return nullptr;
+    const FILLING* const FOUND =
+        std::find_if(std::begin(FILLINGS), std::end(FILLINGS),
+                     [ANSWER](const FILLING& HOW) { return HOW.ANSWER == ANSWER; });
+    return FOUND == std::end(FILLINGS) ? nullptr : FOUND;
 }
 // The fill screen of HOW, one of FILLINGS: fills, lists and sums A; false when the session is over.
 bool FILL(const FILLING& HOW);

@@ -3,6 +3,8 @@
 // own fixed points, and tells each of its steps to TRACE when somebody listens.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "array/state.h"
@@ -45,12 +47,10 @@ inline constexpr SMALLINT HOARESORT = METHODS[2].ANSWER;
 
 // The method of that answer, or nullptr when the answer names none.
 constexpr const METHOD* METHODOF(SMALLINT ANSWER) {
-    for (const METHOD& WHICH : METHODS) {
-        if (WHICH.ANSWER == ANSWER) {
-            return &WHICH;
-        }
-    }
-    return nullptr;
+    const METHOD* const FOUND =
+        std::find_if(std::begin(METHODS), std::end(METHODS),
+                     [ANSWER](const METHOD& WHICH) { return WHICH.ANSWER == ANSWER; });
+    return FOUND == std::end(METHODS) ? nullptr : FOUND;
 }
 bool SORTRUN(const METHOD& WHICH);  // sorts with that method and shows the report; false when over
 bool SORTMENU();                    // the sorting menu; false when the session is over
