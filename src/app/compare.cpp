@@ -328,6 +328,14 @@ void TAKE(const BATCH& DONE, RESULTS& INTO) {
     }
 }
 
+// Whether this build can start threads: WebAssembly built without shared memory cannot, and there
+// every batch is sorted by this thread alone, to the same figures.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool THREADS = false;
+#else
+constexpr bool THREADS = true;
+#endif
+
 // Sorts the batch with JOBS workers: this thread is one of them and shows the progress, and
 // before it sorts it deals the next batch into AHEAD while the others have begun.
 bool SORTBATCH(BATCH& WORK, const OPTIONS& ASKED, DEALER& DEALING, BATCH& AHEAD) {
@@ -340,7 +348,7 @@ bool SORTBATCH(BATCH& WORK, const OPTIONS& ASKED, DEALER& DEALING, BATCH& AHEAD)
     std::vector<std::thread> OTHERS;
     OTHERS.reserve(WANTED);
     try {
-        while (OTHERS.size() + 1 < WANTED) {
+        while (THREADS && OTHERS.size() + 1 < WANTED) {
             OTHERS.emplace_back(WORKER, std::ref(ON), SIZE, nullptr);
         }
     } catch (const std::system_error&) {
