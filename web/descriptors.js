@@ -8,7 +8,7 @@
 // A failure comes back as a negative kind, which the platform layer turns into an errno value:
 // -1 try again, -2 broken pipe, -3 bad descriptor, -4 no space left, -5 any other, -6 interrupted.
 
-/* global Module, HEAPU8, SORTLABCHANNEL */
+/* global Module, HEAPU8, SORTLABCHANNEL, FS, NODEFS */
 /* eslint-disable no-var */
 var SORTLABIO = (function () {
   'use strict';
@@ -23,6 +23,18 @@ var SORTLABIO = (function () {
     // code is read from beside the script instead.
     Module['wasmBinary'] = fs.readFileSync(
         path.join(__dirname, path.basename(__filename, '.js') + '.wasm'));
+    // The files a program writes (sortlab-compare's --svg and --per-array) are the real ones: each
+    // of the machine's top folders is mounted at its own name, and the program starts in its real
+    // folder, so that a path names what it names for the native program.
+    Module['preRun'] = (Module['preRun'] || []).concat([function () {
+      fs.readdirSync('/', {withFileTypes: true}).forEach(function (entry) {
+        if (!entry.isDirectory() || ['dev', 'proc', 'sys'].indexOf(entry.name) >= 0) return;
+        var at = '/' + entry.name;
+        try { FS.mkdir(at); } catch (exists) { /* emscripten's own /tmp and /home */ }
+        FS.mount(NODEFS, {root: at}, at);
+      });
+      FS.chdir(process.cwd());
+    }]);
 
     var kind = function (failure) {
       switch (failure.code) {

@@ -19,7 +19,7 @@ set(SORTLAB_WEB_PREJS ${CMAKE_CURRENT_LIST_DIR}/../../web/descriptors.js)
 cmake_path(NORMAL_PATH SORTLAB_WEB_PREJS)
 string(CONCAT CMAKE_EXE_LINKER_FLAGS_INIT
        "--pre-js ${SORTLAB_WEB_PREJS} -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 "
-       "-sENVIRONMENT=web,worker,node")
+       "-sENVIRONMENT=web,worker,node -lnodefs.js")
 
 # No GoogleTest is built for WebAssembly: it is built here from its sources (Debian: googletest).
 set(SORTLAB_GTEST_FROM_SOURCE ON CACHE BOOL "Build GoogleTest from its sources with this toolchain")
