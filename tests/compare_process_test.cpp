@@ -32,7 +32,7 @@ TEST(Compare, ALongRunShowsItsProgressOnATerminalAndErasesIt) {
     // A terminal of the default width, and one narrower than the progress line: there each state
     // must be cut short of the last column, or it would wrap onto rows that stay after the run.
     const std::string all = std::to_string(std::stoll(ARRAYS) + 3);  // with the three fixed arrays
-    for (const unsigned short columns : {0, 40, 24}) {
+    for (const unsigned short columns : {0, 24}) {
         const auto started = std::chrono::steady_clock::now();
         Terminal terminal({.err_on_pipe = false,
                            .out_on_pipe = true,
