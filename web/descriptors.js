@@ -27,6 +27,7 @@ var SORTLABIO = (function () {
     // of the machine's top folders is mounted at its own name, and the program starts in its real
     // folder, so that a path names what it names for the native program.
     Module['preRun'] = (Module['preRun'] || []).concat([function () {
+      if (typeof FS === 'undefined' || typeof NODEFS === 'undefined') return;  // no files opened
       fs.readdirSync('/', {withFileTypes: true}).forEach(function (entry) {
         if (!entry.isDirectory() || ['dev', 'proc', 'sys'].indexOf(entry.name) >= 0) return;
         var at = '/' + entry.name;
