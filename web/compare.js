@@ -111,7 +111,7 @@ function start(event) {
       // The progress line is drawn again after each \r; anything else is a message.
       for (const piece of latin1(bytes).split('\r')) {
         const shown = piece.replace(/\x1b\[K/g, '');
-        const step = /(\d+) of (\d+) random arrays/.exec(shown);
+        const step = /(\d+) of (\d+) arrays/.exec(shown);
         if (step) {
           progress.max = Number(step[2]);
           progress.value = Number(step[1]);

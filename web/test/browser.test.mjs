@@ -234,7 +234,7 @@ describe('the comparison page', {timeout: 120000}, () => {
   test('a long run shows its progress and can be stopped', async () => {
     const page = await open(base(isolated) + 'compare.html?random=10000000');
     await page.waitForSelector('#progress:not([hidden])');
-    assert.match(await page.textContent('#done'), /^\d+ of 10000000 random arrays$/);
+    assert.match(await page.textContent('#done'), /^\d+ of 10000003 arrays$/);
     await page.click('#stop');
     assert.match(await page.textContent('#state'), /stopped/);
     assert.equal(await page.evaluate(() => window.sortlab.status()), null);
