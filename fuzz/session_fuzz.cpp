@@ -23,6 +23,20 @@ void fail(const char* what) {
     std::abort();
 }
 
+// The values of the listing of twenty lines from lines[first].
+std::vector<int> listed(const std::vector<std::string>& lines, std::size_t first) {
+    std::vector<int> values;
+    for (std::size_t line = first; line < first + 20; ++line) {
+        if (lines[line].size() != 40) {
+            fail("a listing line that is not 40 characters");
+        }
+        for (std::size_t field = 0; field < 10; ++field) {
+            values.push_back(std::atoi(lines[line].substr(field * 4, 4).c_str()));
+        }
+    }
+    return values;
+}
+
 void check_screens(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t from = 0;
@@ -41,15 +55,7 @@ void check_screens(const std::string& text) {
             !header.ends_with("Massiv a sortirovanniy v pryamom poryadke:")) {
             fail("a listing without its header");
         }
-        std::vector<int> values;
-        for (std::size_t line = i - 20; line < i; ++line) {
-            if (lines[line].size() != 40) {
-                fail("a listing line that is not 40 characters");
-            }
-            for (std::size_t field = 0; field < 10; ++field) {
-                values.push_back(std::atoi(lines[line].substr(field * 4, 4).c_str()));
-            }
-        }
+        const std::vector<int> values = listed(lines, i - 20);
         long series = 0;
         long sum = 0;
         for (std::size_t k = 0; k < values.size(); ++k) {
@@ -62,12 +68,9 @@ void check_screens(const std::string& text) {
         if (lines[i] != expected) {
             fail("a summary line that does not match its listing");
         }
-        if (i + 1 < lines.size() && lines[i + 1].starts_with("M = ")) {
-            for (std::size_t k = 1; k < values.size(); ++k) {
-                if (values[k - 1] > values[k]) {
-                    fail("a sort report that is not in ascending order");
-                }
-            }
+        if (i + 1 < lines.size() && lines[i + 1].starts_with("M = ") &&
+            !std::is_sorted(values.begin(), values.end())) {
+            fail("a sort report that is not in ascending order");
         }
     }
 }

@@ -151,6 +151,36 @@ struct Feed {
 
 enum class Pumped { DONE, ENDED, TIMED_OUT };
 
+// Reads each source that poll found ready into its text; a source at its end is closed.
+void take(const std::vector<Source>& sources, const std::vector<pollfd>& fds,
+          std::vector<char>& buffer) {
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+        int& fd = *sources[k].fd;
+        if (fd < 0 || (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+            continue;
+        }
+        const ssize_t got = read(fd, buffer.data(), buffer.size());
+        if (got > 0) {
+            sources[k].text->append(buffer.data(), static_cast<std::size_t>(got));
+        } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+            close(fd);  // the end; a terminal whose program has gone says EIO instead
+            fd = -1;
+        }
+    }
+}
+
+// Writes what the feed has that the reader takes now.
+void give(Feed& feed) {
+    const ssize_t put = write(feed.fd, feed.text.data(), feed.text.size());
+    if (put > 0) {
+        if (!feed.endless) {
+            feed.text.remove_prefix(static_cast<std::size_t>(put));
+        }
+    } else if (errno != EAGAIN && errno != EINTR) {
+        feed.text = {};  // the program has stopped reading
+    }
+}
+
 // The one wait of the runner: reads every open source as its bytes come, writes the feed while it
 // has something and the reader takes it, and asks DONE before each wait whether that is enough.
 // The end of every source ends it too. A state of the kernel's (WATCH) wakes no poll, so then
@@ -178,28 +208,9 @@ Pumped pump(const std::vector<Source>& sources, Feed* feed, Clock::time_point de
         });
         fds.push_back({feeding ? feed->fd : -1, POLLOUT, 0});
         poll(fds.data(), fds.size(), static_cast<int>(std::min<long long>(left, watch ? 1 : 1000)));
-        for (std::size_t k = 0; k < sources.size(); ++k) {
-            int& fd = *sources[k].fd;
-            if (fd < 0 || (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
-                continue;
-            }
-            const ssize_t got = read(fd, buffer.data(), buffer.size());
-            if (got > 0) {
-                sources[k].text->append(buffer.data(), static_cast<std::size_t>(got));
-            } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-                close(fd);  // the end; a terminal whose program has gone says EIO instead
-                fd = -1;
-            }
-        }
+        take(sources, fds, buffer);
         if (feeding && (fds.back().revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-            const ssize_t put = write(feed->fd, feed->text.data(), feed->text.size());
-            if (put > 0) {
-                if (!feed->endless) {
-                    feed->text.remove_prefix(static_cast<std::size_t>(put));
-                }
-            } else if (errno != EAGAIN && errno != EINTR) {
-                feed->text = {};  // the program has stopped reading
-            }
+            give(*feed);
         }
     }
 }
@@ -254,6 +265,66 @@ void exec_compare(std::vector<const char*> arguments) {
     exec_built(SORTLAB_COMPARE_EXE, std::move(arguments));
 }
 
+namespace {
+
+// In the child: its descriptors and limits as OPTIONS ask, then the program itself.
+[[noreturn]] void become_program(const Options& options, const int (&to_child)[2],
+                                 const int (&from_child)[2], const int (&errors)[2]) {
+    signal(SIGPIPE, options.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    if (options.in == Stdin::FILE) {
+        dup2(open(options.in_path, options.in_write_only ? O_WRONLY : O_RDONLY), 0);
+    } else if (options.in == Stdin::CLOSED) {
+        close(0);
+    } else {
+        dup2(to_child[0], 0);
+    }
+    if (options.in_nonblocking) {
+        fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+    }
+    if (options.file_limit >= 0) {
+        const rlimit limit{static_cast<rlim_t>(options.file_limit),
+                           static_cast<rlim_t>(options.file_limit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (options.out == Stdout::FILE) {
+        dup2(open(options.path, O_WRONLY), 1);
+    } else if (options.out == Stdout::CLOSED) {
+        close(1);
+    } else {
+        dup2(from_child[1], 1);
+    }
+    dup2(errors[1], 2);
+    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], errors[0], errors[1]}) {
+        if (fd > 2) {
+            close(fd);
+        }
+    }
+    if (!options.compare.empty()) {
+        exec_compare(options.compare);
+    }
+    exec_program(options.program);
+}
+
+// Whether the output OUT is what OPTIONS await (with blanks: holds it).
+bool awaited(const Options& options, const std::string& out) {
+    return options.until != nullptr &&
+           (options.blanks ? out.find(*options.until) != std::string::npos : out == *options.until);
+}
+
+// Whether PID waits as asked: always when asked for no wait.
+bool waiting(pid_t pid, Wait wait) {
+    return wait == Wait::NONE || waits_in(pid, wait);
+}
+
+// Held input, all of it taken, and the program asleep waiting for more: everything it wrote
+// before that is in hand once the pipes are empty, and nothing more will come.
+bool asleep_for_more(pid_t pid, const Feed& feed, Wait idle, int out_fd, int err_fd) {
+    return feed.fd >= 0 && feed.text.empty() && unread(feed.fd) == 0 && waits_in(pid, idle) &&
+           unread(out_fd) == 0 && unread(err_fd) == 0;
+}
+
+}  // namespace
+
 Outcome run_program(const std::string& input, const Options& options) {
     int to_child[2];
     int from_child[2];
@@ -267,40 +338,7 @@ Outcome run_program(const std::string& input, const Options& options) {
     }
     const pid_t pid = fork();
     if (pid == 0) {
-        signal(SIGPIPE, options.ignore_sigpipe ? SIG_IGN : SIG_DFL);
-        if (options.in == Stdin::FILE) {
-            dup2(open(options.in_path, options.in_write_only ? O_WRONLY : O_RDONLY), 0);
-        } else if (options.in == Stdin::CLOSED) {
-            close(0);
-        } else {
-            dup2(to_child[0], 0);
-        }
-        if (options.in_nonblocking) {
-            fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
-        }
-        if (options.file_limit >= 0) {
-            const rlimit limit{static_cast<rlim_t>(options.file_limit),
-                               static_cast<rlim_t>(options.file_limit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        if (options.out == Stdout::FILE) {
-            dup2(open(options.path, O_WRONLY), 1);
-        } else if (options.out == Stdout::CLOSED) {
-            close(1);
-        } else {
-            dup2(from_child[1], 1);
-        }
-        dup2(errors[1], 2);
-        for (int fd :
-             {to_child[0], to_child[1], from_child[0], from_child[1], errors[0], errors[1]}) {
-            if (fd > 2) {
-                close(fd);
-            }
-        }
-        if (!options.compare.empty()) {
-            exec_compare(options.compare);
-        }
-        exec_program(options.program);
+        become_program(options, to_child, from_child, errors);
     }
     close(to_child[0]);
     close(from_child[1]);
@@ -315,14 +353,9 @@ Outcome run_program(const std::string& input, const Options& options) {
               options.blanks};
     const Wait idle = options.in_nonblocking ? Wait::POLL : Wait::READ;
     bool ready = false;  // the output was Options::until, and the program in Options::until_waiting
-    auto seen = [&] {
-        return options.until != nullptr &&
-               (options.blanks ? run.out.find(*options.until) != std::string::npos
-                               : run.out == *options.until);
-    };
+    auto seen = [&] { return awaited(options, run.out); };
     auto done = [&] {
-        if (!ready && seen() &&
-            (options.until_waiting == Wait::NONE || waits_in(pid, options.until_waiting))) {
+        if (!ready && seen() && waiting(pid, options.until_waiting)) {
             run.peak_kib = proc_figure(pid, "status", "VmHWM: %ld kB");
             ready = true;
         }
@@ -331,12 +364,8 @@ Outcome run_program(const std::string& input, const Options& options) {
             close(feed.fd);
             feed.fd = -1;
         }
-        // Held input, all of it taken, and the program asleep waiting for more: everything it
-        // wrote before that is in hand once the pipes are empty, and if that is not the awaited
-        // output, nothing more will come.
-        if (options.hold_input && !ready && !run.stuck && feed.fd >= 0 && feed.text.empty() &&
-            unread(feed.fd) == 0 && waits_in(pid, idle) && unread(out_fd) == 0 &&
-            unread(err_fd) == 0 && !seen()) {
+        if (options.hold_input && !ready && !run.stuck &&
+            asleep_for_more(pid, feed, idle, out_fd, err_fd) && !seen()) {
             run.stuck = true;
             kill(pid, SIGKILL);
         }
