@@ -71,7 +71,7 @@ same_transcripts() {
 # clang's build under the address and undefined-behaviour sanitizers, with the fuzz targets and the
 # benchmarks.
 sanitize_build() {
-  CXX=clang++ configure "$ci/sanitize" -DCMAKE_BUILD_TYPE=Debug \
+  CC=clang CXX=clang++ configure "$ci/sanitize" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all" \
     -DSORTLAB_WERROR=ON -DSORTLAB_FUZZ=ON -DSORTLAB_BENCH=ON
   cmake --build "$ci/sanitize" -j "$jobs"

@@ -177,7 +177,8 @@ void report() {
     std::int16_t series = 0;
     for (size_t k = 0; k + 1 < 200; ++k) {
         series = static_cast<std::int16_t>(
-            series + ((a[k] < a[k + 1]) & (static_cast<std::int16_t>(a[k] + 1) == a[k + 1])));
+            series + (static_cast<int>(a[k] < a[k + 1]) &
+                      static_cast<int>(static_cast<std::int16_t>(a[k] + 1) == a[k + 1])));
     }
     const int sum = std::accumulate(a.begin(), a.end(), 0);
     put("Serii = ");
