@@ -364,8 +364,8 @@ int NEXTBYTE(SOURCE& FROM) {
 // One group of characters between separators, where it starts.
 struct TOKEN {
     std::string TEXT;  // its first characters, enough for a message
-    long LINE = 0;
-    long COLUMN = 0;
+    long long LINE = 0;
+    long long COLUMN = 0;
     long VALUE = 0;  // held just beyond the range once there
     bool NUMBER = true;
     bool DIGITS = false;
@@ -387,7 +387,7 @@ bool LETTER(int CH) {
     return (CH >= 'a' && CH <= 'z') || (CH >= 'A' && CH <= 'Z') || CH >= 128;
 }
 
-std::string PLACE(long LINE, long COLUMN) {
+std::string PLACE(long long LINE, long long COLUMN) {
     return "line " + std::to_string(LINE) + ", column " + std::to_string(COLUMN) + ": ";
 }
 
@@ -428,8 +428,8 @@ void ADDTOTOKEN(TOKEN& T, int CH) {
 // Reads the 200 values into INTO[1..N]; the fault, with its line and column, when there is one.
 std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
     VALUESREAD READ{INTO, 0, {}, {}, false};
-    long LINE = 1;
-    long COLUMN = 0;
+    long long LINE = 1;
+    long long COLUMN = 0;
     bool INSIDE = false;  // within a group
     // Enough groups are kept of a line to find its first fault: beyond the 200th value the rest
     // does not matter.
@@ -717,18 +717,19 @@ int NEXTKEY(PLAYER& P) {
         if (P.FAILURE != 0) {
             return -1;
         }
+        if (PLATFORMRESUMED()) {  // continued while drawing, before the read
+            P.FRESH = true;
+            DRAW(P);
+        }
         const long long GOT = P.READ(P.KEYS, sizeof P.KEYS);
         if (GOT > 0) {
             P.TAKEN = 0;
             P.FILLED = static_cast<std::size_t>(GOT);
-        } else if (GOT == -EINTR || GOT == -EAGAIN) {
-            if (PLATFORMRESUMED()) {
-                P.FRESH = true;
-                DRAW(P);
-            } else if (GOT == -EAGAIN && PLATFORMAWAIT(0) != 0) {
+        } else if (GOT == -EAGAIN) {
+            if (PLATFORMAWAIT(0) != 0) {
                 P.FAILURE = EAGAIN;
             }
-        } else {
+        } else if (GOT != -EINTR) {  // after a signal, the read is made again
             P.FAILURE = GOT < 0 ? static_cast<int>(-GOT) : -1;
             return -1;
         }
