@@ -539,7 +539,9 @@ TEST(Player, TheEndOfTheKeysEndsIt) {
 
 TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
     const Values start = random_array(5489, 1);
-    const std::string screen = CLS + "Massiv a:\n" + listing(start) + summary_of(start);
+    // The fill screen, then the main menu that follows it, rules and all.
+    const std::string screen =
+        CLS + FILL_HEADER + listing(start) + summary_of(start) + "\n" + CLS + MAIN_MENU;
     const Result from_screen = trace({"hoare", "--values", "-", "--csv"}, screen);
     ASSERT_EQ(from_screen.status, 0) << from_screen.err;
     const Result drawn = trace({"hoare", "--csv"});
@@ -586,6 +588,7 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         {"1 2.5 3", "line 1, column 3: '2.5' is not a whole number"},
         {"1\n2 3-4", "line 2, column 3: '3-4' is not a whole number"},
         {"1 - 2", "line 1, column 3: '-' is not a whole number"},
+        {"- , -\n1 -", "line 2, column 3: '-' is not a whole number"},
         {"1 #2", "line 1, column 3: '#2' is not a whole number"},
         // A bad group on a line with letters goes with the line; the count is what is left.
         {"x 40000 #\n1", "line 2, column 2: the input ends after 1 number; 200 are needed"},

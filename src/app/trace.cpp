@@ -318,7 +318,8 @@ int WRITETRACE(const OPTIONS& ASKED, const SMALLINT (&START)[N + 1]) {
 
 // ---------------------------------------------------------------------------------------------
 // The values of --values: 200 whole numbers separated by blanks, commas or line ends; a line that
-// holds a letter is skipped whole, so that a screen of sortlab can be given as it stands.
+// holds a letter, or no digit at all, is skipped whole, so that a screen of sortlab, its menus'
+// rules included, can be given as it stands.
 
 // Where the bytes come from: standard input through the console's way, or a file.
 struct SOURCE {
@@ -377,6 +378,7 @@ struct VALUESREAD {
     std::string PROBLEM;    // the first fault, with its place; empty while all is well
     std::vector<TOKEN> ON;  // the groups of the current line, taken once the line is known
     bool LETTERS = false;   // the current line holds a letter: it is skipped
+    bool DIGITS = false;    // the current line holds a digit: without one it is skipped too
 };
 
 bool SEPARATOR(int CH) {
@@ -427,7 +429,7 @@ void ADDTOTOKEN(TOKEN& T, int CH) {
 
 // Reads the 200 values into INTO[1..N]; the fault, with its line and column, when there is one.
 std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
-    VALUESREAD READ{INTO, 0, {}, {}, false};
+    VALUESREAD READ{INTO, 0, {}, {}, false, false};
     long long LINE = 1;
     long long COLUMN = 0;
     bool INSIDE = false;  // within a group
@@ -437,11 +439,12 @@ std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
     for (int CH = NEXTBYTE(FROM); READ.PROBLEM.empty(); CH = NEXTBYTE(FROM)) {
         ++COLUMN;
         if (CH == '\n' || CH < 0) {
-            if (!READ.LETTERS) {
+            if (!READ.LETTERS && READ.DIGITS) {  // a rule of hyphens holds no number either
                 TAKELINE(READ);
             }
             READ.ON.clear();
             READ.LETTERS = false;
+            READ.DIGITS = false;
             INSIDE = false;
             if (CH < 0) {
                 break;
@@ -451,6 +454,7 @@ std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
             continue;
         }
         READ.LETTERS = READ.LETTERS || LETTER(CH);
+        READ.DIGITS = READ.DIGITS || (CH >= '0' && CH <= '9');
         if (SEPARATOR(CH)) {
             INSIDE = false;
             continue;
@@ -908,7 +912,7 @@ void HELP() {
     WRITELINE("  --seed S       seed of the random array, 0 to 4294967295 (default 5489)");
     WRITELINE("  --array K      the K-th random array of that seed, 1 to 10000000 (default 1)");
     WRITELINE("  --values FILE  200 whole numbers from FILE (- for standard input); lines");
-    WRITELINE("                 with letters are skipped, so a screen of sortlab will do");
+    WRITELINE("                 with letters or no digits are skipped: sortlab's screens do");
     WRITELINE("  --text         the trace as text (the default off a terminal)");
     WRITELINE("  --csv          the trace as CSV: step,event,i,j,writes,M,C");
     WRITELINE("  --play         step through it on the terminal (the default on one)");
