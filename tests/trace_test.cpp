@@ -560,6 +560,15 @@ TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
     }
     const Result read = trace({"shell", "--values", "-", "--text"}, mixed);
     EXPECT_EQ(read.status, 0) << read.err;
+    // A long line of numbers with a letter at its end is skipped as a whole too.
+    std::string long_line;
+    for (int k = 0; k < 300; ++k) {
+        long_line += "7 ";
+    }
+    const Result skipped =
+        trace({"hoare", "--values", "-", "--csv"}, long_line + "x\n" + values_text(start));
+    EXPECT_EQ(skipped.status, 0) << skipped.err;
+    EXPECT_EQ(skipped.out, drawn.out);
 }
 
 TEST(Values, BadInputsNameTheLineAndColumn) {
@@ -580,6 +589,7 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         {"1 2 3", "line 1, column 6: the input ends after 3 numbers; 200 are needed"},
         {"5\n", "line 2, column 1: the input ends after 1 number; 200 are needed"},
         {two_hundred + "\n7 8\n", "line 2, column 1: more than 200 numbers"},
+        {two_hundred + "1 1 1 1 9", "line 1, column 401: more than 200 numbers"},
         {"1 2\n  40000 3", "line 2, column 3: 40000 is out of range (-32768 to 32767)"},
         {"-32769", "line 1, column 1: -32769 is out of range (-32768 to 32767)"},
         {"1,99999999999999999999",

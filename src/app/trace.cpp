@@ -373,12 +373,17 @@ struct TOKEN {
 };
 
 struct VALUESREAD {
+    explicit VALUESREAD(SMALLINT (&TO)[N + 1]) : INTO(TO) {}
     SMALLINT (&INTO)[N + 1];
     int COUNT = 0;          // values taken so far
     std::string PROBLEM;    // the first fault, with its place; empty while all is well
     std::vector<TOKEN> ON;  // the groups of the current line, taken once the line is known
     bool LETTERS = false;   // the current line holds a letter: it is skipped
     bool DIGITS = false;    // the current line holds a digit: without one it is skipped too
+    long long LINE = 1;     // where the byte just read stands
+    long long COLUMN = 0;
+    bool INSIDE = false;   // within a group
+    bool KEEPING = false;  // that group is kept
 };
 
 bool SEPARATOR(int CH) {
@@ -427,45 +432,59 @@ void ADDTOTOKEN(TOKEN& T, int CH) {
     }
 }
 
+// The end of a line: its groups taken, unless it is to be skipped.
+void ENDOFLINE(VALUESREAD& READ) {
+    if (!READ.LETTERS && READ.DIGITS) {  // a rule of hyphens holds no number either
+        TAKELINE(READ);
+    }
+    READ.ON.clear();
+    READ.LETTERS = false;
+    READ.DIGITS = false;
+    READ.INSIDE = false;
+    ++READ.LINE;
+    READ.COLUMN = 0;
+}
+
+// One byte of a line, at READ.COLUMN.
+void ONBYTE(VALUESREAD& READ, int CH) {
+    READ.LETTERS = READ.LETTERS || LETTER(CH);
+    READ.DIGITS = READ.DIGITS || (CH >= '0' && CH <= '9');
+    if (SEPARATOR(CH)) {
+        READ.INSIDE = false;
+        return;
+    }
+    if (!READ.INSIDE) {
+        // Enough groups are kept of a line to find its first fault: beyond the 200th value the
+        // rest does not matter.
+        READ.KEEPING = READ.ON.size() < static_cast<std::size_t>(N - READ.COUNT) + 2;
+        if (READ.KEEPING) {
+            READ.ON.push_back(TOKEN{"", READ.LINE, READ.COLUMN, 0, true, false});
+        }
+        READ.INSIDE = true;
+    }
+    if (READ.KEEPING) {
+        ADDTOTOKEN(READ.ON.back(), CH);
+    }
+}
+
 // Reads the 200 values into INTO[1..N]; the fault, with its line and column, when there is one.
 std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
-    VALUESREAD READ{INTO, 0, {}, {}, false, false};
-    long long LINE = 1;
-    long long COLUMN = 0;
-    bool INSIDE = false;  // within a group
-    // Enough groups are kept of a line to find its first fault: beyond the 200th value the rest
-    // does not matter.
-    const auto ROOM = [&READ] { return static_cast<std::size_t>(N - READ.COUNT) + 2; };
+    VALUESREAD READ{INTO};
     for (int CH = NEXTBYTE(FROM); READ.PROBLEM.empty(); CH = NEXTBYTE(FROM)) {
-        ++COLUMN;
-        if (CH == '\n' || CH < 0) {
-            if (!READ.LETTERS && READ.DIGITS) {  // a rule of hyphens holds no number either
-                TAKELINE(READ);
-            }
-            READ.ON.clear();
-            READ.LETTERS = false;
-            READ.DIGITS = false;
-            INSIDE = false;
-            if (CH < 0) {
-                break;
-            }
-            ++LINE;
-            COLUMN = 0;
-            continue;
+        ++READ.COLUMN;
+        if (CH < 0) {
+            const long long LINE = READ.LINE;  // where the input ends, for the message
+            const long long COLUMN = READ.COLUMN;
+            ENDOFLINE(READ);
+            READ.LINE = LINE;
+            READ.COLUMN = COLUMN;
+            break;
         }
-        READ.LETTERS = READ.LETTERS || LETTER(CH);
-        READ.DIGITS = READ.DIGITS || (CH >= '0' && CH <= '9');
-        if (SEPARATOR(CH)) {
-            INSIDE = false;
-            continue;
+        if (CH == '\n') {
+            ENDOFLINE(READ);
+        } else {
+            ONBYTE(READ, CH);
         }
-        if (!INSIDE && READ.ON.size() < ROOM()) {
-            READ.ON.push_back(TOKEN{"", LINE, COLUMN, 0, true, false});
-        }
-        if (!INSIDE || READ.ON.size() < ROOM()) {
-            ADDTOTOKEN(READ.ON.back(), CH);
-        }
-        INSIDE = true;
     }
     if (!READ.PROBLEM.empty()) {
         return READ.PROBLEM;
@@ -474,8 +493,9 @@ std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
         return std::string("cannot read: ") + std::strerror(FROM.FAILURE);
     }
     if (READ.COUNT < N) {
-        return PLACE(LINE, COLUMN) + "the input ends after " + std::to_string(READ.COUNT) +
-               (READ.COUNT == 1 ? " number" : " numbers") + "; 200 are needed";
+        return PLACE(READ.LINE, READ.COLUMN) + "the input ends after " +
+               std::to_string(READ.COUNT) + (READ.COUNT == 1 ? " number" : " numbers") +
+               "; 200 are needed";
     }
     return "";
 }
