@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs one build's sortlab on every script of tests/transcripts/, and sortlab-compare on fixed
-# command lines, and keeps each standard output with its exit status in OUT_DIR, so that the
-# folders of two builds can be compared byte for byte. Standard error goes to OUT_DIR.stderr/, not
-# compared, to explain a difference. The programs run under the emulator that the build's
-# toolchain file names, or under EMULATOR... where given.
+# Runs one build's sortlab on every script of tests/transcripts/, and sortlab-compare and
+# sortlab-trace on fixed command lines, and keeps each standard output with its exit status in
+# OUT_DIR, so that the folders of two builds can be compared byte for byte. Standard error goes to
+# OUT_DIR.stderr/, not compared, to explain a difference. The programs run under the emulator that
+# the build's toolchain file names, or under EMULATOR... where given.
 # Usage: .ci/transcripts.sh BUILD_DIR OUT_DIR [EMULATOR...]
 set -uo pipefail
 build=$1
@@ -39,4 +39,17 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
   "${emulator[@]}" "$build/sortlab-compare$exe" ${args//@\//$out/} > "$out/$name.out" \
     2> "$errors/$name.err" < /dev/null
   echo "$?" > "$out/$name.status"
+done
+# The text and CSV traces of each method on the three fixed inputs and one random array.
+for method in shell heap hoare; do
+  for input in ascending descending zero "random --seed 2026 --array 3"; do
+    for form in text csv; do
+      args="$method --input $input --$form"
+      name="trace ${args// /_}"
+      # shellcheck disable=SC2086
+      "${emulator[@]}" "$build/sortlab-trace$exe" $args > "$out/$name.out" \
+        2> "$errors/$name.err" < /dev/null
+      echo "$?" > "$out/$name.status"
+    done
+  done
 done

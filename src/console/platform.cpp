@@ -4,6 +4,7 @@
 #include "console/platform.h"
 
 #include <cerrno>
+#include <cstring>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -28,6 +29,7 @@ EM_JS(void, WEBKEYS, (int RAW), { SORTLABIO.keys(RAW); });
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 #endif
@@ -193,6 +195,62 @@ std::uint32_t UPTIME() {
     return GetTickCount();
 }
 
+// The player's keys on Windows: the console's input mode without line input and echo, with
+// virtual-terminal input so that the arrow keys come as escapes, put back on every way out. Its
+// own handler of Ctrl-C and Ctrl-Break goes before the one above, which the system calls next.
+namespace {
+
+DWORD SAVEDINPUT = 0;
+bool INPUTCHANGED = false;
+const char* LEAVETEXT = "";
+
+BOOL WINAPI ONKEYSCONTROL(DWORD /*EVENT*/) {
+    if (INPUTCHANGED) {
+        SetConsoleMode(HANDLEOF(0), SAVEDINPUT);
+        INPUTCHANGED = false;
+        DWORD PUT = 0;
+        WriteFile(HANDLEOF(1), LEAVETEXT, static_cast<DWORD>(strlen(LEAVETEXT)), &PUT, nullptr);
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+bool PLATFORMRAWKEYS(const char* LEAVE) {
+    const HANDLE KEYBOARD = HANDLEOF(0);
+    if (GetConsoleMode(KEYBOARD, &SAVEDINPUT) == 0) {
+        return false;
+    }
+    LEAVETEXT = LEAVE;
+    const DWORD RAW = (SAVEDINPUT & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT)) |
+                      ENABLE_PROCESSED_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT;
+    SetConsoleCtrlHandler(ONKEYSCONTROL, TRUE);
+    INPUTCHANGED =
+        SetConsoleMode(KEYBOARD, RAW) != 0 ||
+        SetConsoleMode(KEYBOARD, RAW & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT)) != 0;
+    return INPUTCHANGED;
+}
+
+void PLATFORMPLAINKEYS() {
+    if (INPUTCHANGED) {
+        SetConsoleMode(HANDLEOF(0), SAVEDINPUT);
+        INPUTCHANGED = false;
+    }
+    SetConsoleCtrlHandler(ONKEYSCONTROL, FALSE);
+}
+
+bool PLATFORMRESUMED() {
+    return false;  // a console program is never stopped and continued
+}
+
+int PLATFORMKEYREADY(int MILLISECONDS) {
+    const HANDLE KEYBOARD = HANDLEOF(0);
+    if (!ISCONSOLE(KEYBOARD)) {
+        return 1;  // a pipe or a file: the read itself waits, or finds the end
+    }
+    return WaitForSingleObject(KEYBOARD, static_cast<DWORD>(MILLISECONDS)) == WAIT_OBJECT_0 ? 1 : 0;
+}
+
 #elif defined(__EMSCRIPTEN__)
 
 namespace {
@@ -248,6 +306,25 @@ int PLATFORMAWAIT(int FD) {
 
 std::uint32_t UPTIME() {
     return WEBUPTIME();  // the page's milliseconds since it was opened; the system's under Node.js
+}
+
+// The player's keys in the browser: the page hands each key as it is typed, without echo, while
+// raw keys are on. The page has no signals, and a read waits for a key by itself.
+bool PLATFORMRAWKEYS(const char* /*LEAVE*/) {
+    WEBKEYS(1);
+    return true;
+}
+
+void PLATFORMPLAINKEYS() {
+    WEBKEYS(0);
+}
+
+bool PLATFORMRESUMED() {
+    return false;
+}
+
+int PLATFORMKEYREADY(int /*MILLISECONDS*/) {
+    return 1;
 }
 
 #else
@@ -310,6 +387,137 @@ std::uint32_t UPTIME() {
     const auto SECONDS = static_cast<std::uint64_t>(NOW.tv_sec);
     const auto NANOSECONDS = static_cast<std::uint64_t>(NOW.tv_nsec);
     return static_cast<std::uint32_t>(SECONDS * 1000 + NANOSECONDS / 1000000);
+}
+
+// The player's keys on POSIX: the terminal on standard input without canonical input and echo,
+// one byte a read. The signals that end or stop the program give the terminal back first; SIGCONT
+// takes raw mode again, when the program is in the foreground, and asks for a redraw.
+namespace {
+
+constexpr int KEYSIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
+constexpr std::size_t SIGNALCOUNT = sizeof KEYSIGNALS / sizeof KEYSIGNALS[0];
+struct sigaction FORMERACTIONS[SIGNALCOUNT];  // as found, put back by PLATFORMPLAINKEYS
+bool HANDLED[SIGNALCOUNT] = {};               // the signals given to ONKEYSIGNAL
+termios FOUNDMODE{};                          // the terminal's mode as found
+termios RAWMODE{};                            // the player's mode
+volatile sig_atomic_t RAW = 0;                // whether the player's mode is in force
+volatile sig_atomic_t RESUMED = 0;            // continued after a stop, not yet redrawn
+const char* LEAVETEXT = "";
+
+void SETACTION(int SIGNAL, void (*HANDLER)(int)) {
+    struct sigaction ACTION {};
+    ACTION.sa_handler = HANDLER;
+    sigemptyset(&ACTION.sa_mask);
+    ACTION.sa_flags = 0;  // no SA_RESTART: a read waiting for a key returns, to redraw
+    sigaction(SIGNAL, &ACTION, nullptr);
+}
+
+// Only calls that are safe in a signal handler.
+void GIVEBACK() {
+    if (RAW != 0) {
+        tcsetattr(0, TCSADRAIN, &FOUNDMODE);
+        RAW = 0;
+        const ssize_t PUT = write(1, LEAVETEXT, strlen(LEAVETEXT));
+        static_cast<void>(PUT);  // nothing more can be done about a screen that is gone
+    }
+}
+
+// Raises SIGNAL with its default action, now: the program ends, or stops until continued.
+void ASKED(int SIGNAL) {
+    SETACTION(SIGNAL, SIG_DFL);
+    sigset_t ONLY;
+    sigemptyset(&ONLY);
+    sigaddset(&ONLY, SIGNAL);
+    sigprocmask(SIG_UNBLOCK, &ONLY, nullptr);  // blocked while its own handler runs
+    raise(SIGNAL);
+}
+
+void ONKEYSIGNAL(int SIGNAL) {
+    const int FORMERERRNO = errno;
+    if (SIGNAL == SIGCONT) {
+        if (tcgetpgrp(0) == getpgrp()) {  // in the background the terminal is not ours to set
+            tcsetattr(0, TCSADRAIN, &RAWMODE);
+            RAW = 1;
+        }
+        RESUMED = 1;
+    } else if (SIGNAL == SIGTSTP) {
+        GIVEBACK();
+        // Stopped here until SIGCONT, whose handler runs first. SIGSTOP rather than SIGTSTP's own
+        // default, which the system drops in a process group that no shell of the session holds.
+        raise(SIGSTOP);
+    } else {
+        GIVEBACK();
+        ASKED(SIGNAL);  // ends the program as the signal asks
+    }
+    errno = FORMERERRNO;
+}
+
+}  // namespace
+
+bool PLATFORMRAWKEYS(const char* LEAVE) {
+    if (tcgetattr(0, &FOUNDMODE) != 0) {
+        return false;
+    }
+    LEAVETEXT = LEAVE;
+    RAWMODE = FOUNDMODE;
+    RAWMODE.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    RAWMODE.c_cc[VMIN] = 1;
+    RAWMODE.c_cc[VTIME] = 0;
+    // The signals wait while the handlers and the mode change, so that none finds half of it.
+    sigset_t ALL;
+    sigset_t FORMER;
+    sigemptyset(&ALL);
+    for (const int SIGNAL : KEYSIGNALS) {
+        sigaddset(&ALL, SIGNAL);
+    }
+    sigprocmask(SIG_BLOCK, &ALL, &FORMER);
+    for (std::size_t K = 0; K < SIGNALCOUNT; ++K) {
+        sigaction(KEYSIGNALS[K], nullptr, &FORMERACTIONS[K]);
+        // A signal ignored by whoever started the program (nohup) stays ignored.
+        HANDLED[K] = FORMERACTIONS[K].sa_handler != SIG_IGN;
+        if (HANDLED[K]) {
+            SETACTION(KEYSIGNALS[K], ONKEYSIGNAL);
+        }
+    }
+    RESUMED = 0;
+    RAW = tcsetattr(0, TCSADRAIN, &RAWMODE) == 0 ? 1 : 0;
+    sigprocmask(SIG_SETMASK, &FORMER, nullptr);
+    return RAW != 0;
+}
+
+void PLATFORMPLAINKEYS() {
+    sigset_t ALL;
+    sigset_t FORMER;
+    sigemptyset(&ALL);
+    for (const int SIGNAL : KEYSIGNALS) {
+        sigaddset(&ALL, SIGNAL);
+    }
+    sigprocmask(SIG_BLOCK, &ALL, &FORMER);
+    if (RAW != 0) {
+        tcsetattr(0, TCSADRAIN, &FOUNDMODE);
+        RAW = 0;
+    }
+    for (std::size_t K = 0; K < SIGNALCOUNT; ++K) {
+        if (HANDLED[K]) {
+            sigaction(KEYSIGNALS[K], &FORMERACTIONS[K], nullptr);
+            HANDLED[K] = false;
+        }
+    }
+    sigprocmask(SIG_SETMASK, &FORMER, nullptr);
+}
+
+bool PLATFORMRESUMED() {
+    if (RESUMED == 0) {
+        return false;
+    }
+    RESUMED = 0;
+    return true;
+}
+
+int PLATFORMKEYREADY(int MILLISECONDS) {
+    pollfd READY{0, POLLIN, 0};
+    // A signal that comes first ends the wait as a time that is up; the caller looks for a redraw.
+    return poll(&READY, 1, MILLISECONDS) > 0 ? 1 : 0;
 }
 
 #endif

@@ -18,4 +18,14 @@ bool PLATFORMTERMINAL(int FD);  // whether FD is a terminal or a console window
 int PLATFORMCOLUMNS(int FD);    // the width of the terminal or console on FD, or 0 when unknown
 std::uint32_t UPTIME();         // milliseconds since the system started, truncated to 32 bits
 
+// Keys one by one for sortlab-trace's player: the terminal or console on standard input without
+// line editing or echo, and given back exactly as it was found on every way out, a signal's
+// included. LEAVE (text that lives as long as the program) is written to standard output when a
+// signal takes the terminal back, so that the screen is left in order. False when standard input
+// is no terminal: there is nothing to change then.
+bool PLATFORMRAWKEYS(const char* LEAVE);
+void PLATFORMPLAINKEYS();  // the terminal's own mode back, the signals' actions as they were
+bool PLATFORMRESUMED();    // once after a stop (SIGCONT): raw mode is back, redraw the screen
+int PLATFORMKEYREADY(int MILLISECONDS);  // 1 when input waits (or its end), 0 when the time is up
+
 }  // namespace sortlab

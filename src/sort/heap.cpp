@@ -9,14 +9,10 @@ SMALLINT& NODE(int K) {
     return A[K + 1];
 }
 
-}  // namespace
-
-void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT) {
-    TELL(STEP::SIFT, INDEX + 1, COUNT, CURRENT);
-    // The sift counts in whole numbers and adds them to M and C at its end: the same figures, kept
-    // where a listener, when there is one, cannot reach them.
-    int MOVES = 0;
-    int COMPARISONS = 0;
+// Compiled into the heap sort's loops, where M and C then stay in registers for the whole sort.
+template <bool HEARD>
+[[gnu::always_inline]] inline void DOWNHEAPWITH(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT) {
+    TELL<HEARD>(STEP::SIFT, INDEX + 1, COUNT, CURRENT);
     // INDEX is a hole whose value CURRENT is being placed. Invariant: every node of the heap
     // below the hole that is not on its path down is no larger than its parent, and every value
     // moved up so far is no smaller than CURRENT.
@@ -24,36 +20,55 @@ void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT) {
         SMALLINT CHILD = static_cast<SMALLINT>((INDEX + 1) * 2 - 1);
         if (CHILD < COUNT - 1 && NODE(CHILD) < NODE(CHILD + 1)) {
             ++CHILD;
-            ++COMPARISONS;  // the right child taken; keeping the left one is not counted
-            TELL(STEP::RIGHTCHILD, CHILD + 1);
+            C += 1;  // the right child taken; keeping the left one is not counted
+            TELL<HEARD>(STEP::RIGHTCHILD, CHILD + 1);
         }
         if (CURRENT >= NODE(CHILD)) {
-            ++COMPARISONS;  // CURRENT fits in the hole
-            TELL(STEP::FITS, CHILD + 1, 0, CURRENT);
+            C += 1;  // CURRENT fits in the hole
+            TELL<HEARD>(STEP::FITS, CHILD + 1, 0, CURRENT);
             break;
         }
         NODE(INDEX) = NODE(CHILD);
-        ++MOVES;  // a child moved up; the final store of CURRENT is not counted
-        TELL(STEP::MOVE, INDEX + 1, CHILD + 1);
+        M += 1;  // a child moved up; the final store of CURRENT is not counted
+        TELL<HEARD>(STEP::MOVE, INDEX + 1, CHILD + 1);
         INDEX = CHILD;
     }
     NODE(INDEX) = CURRENT;
-    TELL(STEP::PLACE, INDEX + 1, 0, CURRENT);
-    M += MOVES;
-    C += COMPARISONS;
+    TELL<HEARD>(STEP::PLACE, INDEX + 1, 0, CURRENT);
+}
+
+template <bool HEARD>
+void PYRAMIDWITH() {
+    const SMALLINT COUNT =
+        LENGTH;  // read once: a store into A could otherwise be taken to change it
+    TELL<HEARD>(STEP::BUILD, COUNT / 2);
+    for (SMALLINT I = static_cast<SMALLINT>(COUNT / 2 - 1); I >= 0; --I) {
+        DOWNHEAPWITH<HEARD>(I, COUNT, NODE(I));
+    }
+    // Invariant: nodes 0..I form a heap, and nodes I+1..COUNT-1 hold the largest values in order.
+    for (SMALLINT I = static_cast<SMALLINT>(COUNT - 1); I >= 1; --I) {
+        const SMALLINT CURRENT = NODE(I);
+        NODE(I) = NODE(0);  // the largest remaining value to the end; this store is not counted
+        TELL<HEARD>(STEP::ROOT, I + 1, 1);
+        DOWNHEAPWITH<HEARD>(0, I, CURRENT);
+    }
+}
+
+}  // namespace
+
+void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT) {
+    if (TRACE == nullptr) {
+        DOWNHEAPWITH<false>(INDEX, COUNT, CURRENT);
+    } else {
+        DOWNHEAPWITH<true>(INDEX, COUNT, CURRENT);
+    }
 }
 
 void PYRAMID() {
-    TELL(STEP::BUILD, LENGTH / 2);
-    for (SMALLINT I = static_cast<SMALLINT>(LENGTH / 2 - 1); I >= 0; --I) {
-        DOWNHEAP(I, LENGTH, NODE(I));
-    }
-    // Invariant: nodes 0..I form a heap, and nodes I+1..LENGTH-1 hold the largest values in order.
-    for (SMALLINT I = static_cast<SMALLINT>(LENGTH - 1); I >= 1; --I) {
-        const SMALLINT CURRENT = NODE(I);
-        NODE(I) = NODE(0);  // the largest remaining value to the end; this store is not counted
-        TELL(STEP::ROOT, I + 1, 1);
-        DOWNHEAP(0, I, CURRENT);
+    if (TRACE == nullptr) {
+        PYRAMIDWITH<false>();
+    } else {
+        PYRAMIDWITH<true>();
     }
 }
 

@@ -3,17 +3,18 @@
 #include "sort/sort.h"
 
 namespace sortlab {
+namespace {
 
-void SHELL() {
+template <bool HEARD>
+void SHELLWITH() {
     const SMALLINT LAST =
         LENGTH;         // read once: a store into A could otherwise be taken to change it
     SMALLINT K = LAST;  // pairs out of order after the last pass; LAST lets the first pass run
     SMALLINT D = static_cast<SMALLINT>(LAST / 2);
     while (K != 0) {
-        TELL(STEP::PASS, D);
+        TELL<HEARD>(STEP::PASS, D);
         // A pass counts in whole numbers and adds them to M and C at its end: the same figures,
-        // without a chain of floating-point additions through the hottest loop of the program,
-        // and kept where a listener, when there is one, cannot reach them.
+        // without a chain of floating-point additions through the hottest loop of the program.
         int MOVES = 0;
         int COMPARISONS = 0;
         SMALLINT I = 1;
@@ -25,11 +26,11 @@ void SHELL() {
                 ++COMPARISONS;  // an exchange adds one more comparison
                 A[I + D] = T;
                 ++MOVES;
-                TELL(STEP::EXCHANGE, I, I + D);
+                TELL<HEARD>(STEP::EXCHANGE, I, I + D);
             }
             I = static_cast<SMALLINT>(I + D);  // along the chain by the whole gap
             ++COMPARISONS;                     // every step of the chain
-            TELL(STEP::CHAIN, I - D, I);
+            TELL<HEARD>(STEP::CHAIN, I - D, I);
         }
         M += MOVES;
         C += COMPARISONS;
@@ -41,6 +42,16 @@ void SHELL() {
                 ++K;
             }
         }
+    }
+}
+
+}  // namespace
+
+void SHELL() {
+    if (TRACE == nullptr) {
+        SHELLWITH<false>();
+    } else {
+        SHELLWITH<true>();
     }
 }
 

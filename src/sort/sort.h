@@ -11,9 +11,13 @@
 
 namespace sortlab {
 
-// Tells the listener, if there is one, the step just made.
+// Tells the listener the step just made. Each method is compiled twice from one text: plain, as
+// it runs when nobody listens, where TELL<false> is nothing at all and the method is exactly as
+// fast as without a listener; and heard, where TELL<true> calls TRACE. The method's entry picks
+// one of the two once, by whether TRACE is set.
+template <bool HEARD>
 inline void TELL(STEP WHAT, int P, int Q = 0, int VALUE = 0) {
-    if (TRACE != nullptr) [[unlikely]] {
+    if constexpr (HEARD) {
         TRACE(WHAT, static_cast<SMALLINT>(P), static_cast<SMALLINT>(Q),
               static_cast<SMALLINT>(VALUE));
     }

@@ -1,0 +1,1124 @@
+// sortlab-trace: one method, the very procedure that the sorting menu calls, on one array of 200
+// values, told step by step to a listener: as a text trace or CSV streamed as the method runs, or
+// played on a terminal, where each key replays the method from the start up to the event shown.
+#include "app/trace.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/options.h"
+#include "array/state.h"
+#include "console/console.h"
+#include "console/platform.h"
+#include "fill/fill.h"
+#include "sort/sort.h"
+
+namespace sortlab {
+namespace {
+
+constexpr std::string_view USAGE =
+    "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
+    "                     [--values FILE] [--csv | --text | --play] [--help]";
+constexpr unsigned long long LARGESTSEED = 4294967295;
+constexpr unsigned long long MOSTARRAYS = 10000000;  // as many as sortlab-compare draws
+constexpr long LEAST = -32768;                       // the range of a value of --values
+constexpr long MOST = 32767;
+
+// How the trace is shown.
+enum class MODE { CHOSEN, TEXT, CSV, PLAY };
+
+// A kind of input, by its name: the value at position I, and whether it is drawn.
+struct INPUT {
+    std::string_view NAME;
+    SMALLINT (*VALUE)(SMALLINT I);
+    bool DRAWN;
+};
+constexpr INPUT INPUTS[] = {
+    {"ascending", FILLINGOF(ASCENDING)->VALUE, false},
+    {"descending", FILLINGOF(DESCENDING)->VALUE, false},
+    {"zero", [](SMALLINT /*I*/) { return SMALLINT{0}; }, false},
+    {"random", FILLINGOF(RANDOMFILL)->VALUE, true},
+};
+
+// What the command line asks for.
+struct OPTIONS {
+    const METHOD* WHICH = nullptr;
+    const INPUT* FROM = &INPUTS[3];
+    unsigned long long S = 5489;  // the seed of the random array
+    unsigned long long K = 1;     // which random array of that seed
+    const char* VALUES = nullptr;
+    MODE HOW = MODE::CHOSEN;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The events: each step that a method tells, with what it counts and what it writes.
+
+// Where the positions of an event come from: P and Q as told, or worked out from them.
+enum class PLACES { PQ, P, FIRSTPAIR, FIRSTTOP, PAIRTOP, PARENT };
+
+struct EVENTKIND {
+    STEP WHAT;
+    std::string_view WORD;  // its name in the CSV
+    int MOVES;              // what it adds to M
+    int COMPARISONS;        // and to C
+    int WRITES;             // 0, 1 (at P) or 2 (at P, then at Q)
+    PLACES AT;
+    bool MARK;  // a pass, a partition or a sift: where the key p goes
+};
+constexpr EVENTKIND KINDS[] = {
+    {STEP::PASS, "pass", 0, 0, 0, PLACES::FIRSTPAIR, true},
+    {STEP::CHAIN, "step", 0, 1, 0, PLACES::PQ, false},
+    {STEP::EXCHANGE, "exchange", 1, 1, 2, PLACES::PQ, false},
+    {STEP::BUILD, "build", 0, 0, 0, PLACES::FIRSTTOP, false},
+    {STEP::SIFT, "sift", 0, 0, 0, PLACES::PQ, true},
+    {STEP::RIGHTCHILD, "child", 0, 1, 0, PLACES::PAIRTOP, false},
+    {STEP::FITS, "fits", 0, 1, 0, PLACES::PARENT, false},
+    {STEP::MOVE, "move", 1, 0, 1, PLACES::PQ, false},
+    {STEP::PLACE, "place", 0, 0, 1, PLACES::P, false},
+    {STEP::ROOT, "root", 0, 0, 1, PLACES::PQ, false},
+    {STEP::PARTITION, "partition", 0, 0, 0, PLACES::PQ, true},
+    {STEP::LEFTSCAN, "left", 0, 1, 0, PLACES::P, false},
+    {STEP::RIGHTSCAN, "right", 0, 1, 0, PLACES::P, false},
+    {STEP::SWAP, "swap", 1, 0, 2, PLACES::PQ, false},
+};
+constexpr bool KINDSINORDER = [] {
+    for (std::size_t K = 0; K < std::size(KINDS); ++K) {
+        if (static_cast<std::size_t>(KINDS[K].WHAT) != K) {
+            return false;
+        }
+    }
+    return true;
+}();
+static_assert(KINDSINORDER, "one row for each step, in the order of STEP");
+
+const EVENTKIND& KINDOF(STEP WHAT) {
+    return KINDS[static_cast<std::size_t>(WHAT)];
+}
+
+// One event as told, numbered from 1, with the running totals after it.
+struct EVENT {
+    STEP WHAT = STEP::PASS;
+    SMALLINT P = 0;
+    SMALLINT Q = 0;
+    SMALLINT VALUE = 0;
+    long long NUMBER = 0;
+    long long MOVES = 0;
+    long long COMPARISONS = 0;
+    SMALLINT PIVOT = 0;  // the value of the last partition, for the words of a scan
+};
+
+// The two positions of an event, 0 where it has none.
+void POSITIONS(const EVENT& E, int& I, int& J) {
+    I = E.P;
+    J = 0;
+    switch (KINDOF(E.WHAT).AT) {
+        case PLACES::PQ:
+            J = E.Q;
+            break;
+        case PLACES::P:
+            break;
+        case PLACES::FIRSTPAIR:  // a pass: the first pair of its chain, j - i its gap
+            I = 1;
+            J = 1 + E.P;
+            break;
+        case PLACES::FIRSTTOP:  // the build: positions 1..P have children and are sifted
+            I = 1;
+            J = E.P;
+            break;
+        case PLACES::PAIRTOP:  // the right child taken: the left child and it
+            I = E.P - 1;
+            J = E.P;
+            break;
+        case PLACES::PARENT:  // the value fits: the hole above the child, and the child
+            I = E.P / 2;
+            J = E.P;
+            break;
+    }
+}
+
+// The running totals: the tally of each event by the counting rules of its kind, kept apart from
+// the method's own M and C, which it must equal at the end.
+thread_local EVENT LAST;
+
+void COUNT(STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE) {
+    const EVENTKIND& KIND = KINDOF(WHAT);
+    LAST.WHAT = WHAT;
+    LAST.P = P;
+    LAST.Q = Q;
+    LAST.VALUE = VALUE;
+    LAST.NUMBER += 1;
+    LAST.MOVES += KIND.MOVES;
+    LAST.COMPARISONS += KIND.COMPARISONS;
+    if (WHAT == STEP::PARTITION) {
+        LAST.PIVOT = VALUE;
+    }
+}
+
+// Sorts A, which holds START, with the method, telling each step to HEARD; M, C and the tally
+// start at zero.
+void SORTTOLD(const OPTIONS& ASKED, const SMALLINT (&START)[N + 1], LISTENER HEARD) {
+    std::copy(std::begin(START), std::end(START), std::begin(A));
+    LENGTH = N;
+    M = 0.0;
+    C = 0.0;
+    LAST = EVENT{};
+    TRACE = HEARD;
+    ASKED.WHICH->SORT();
+    TRACE = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The text trace and the CSV, one line an event, written as the method runs.
+
+void WRITEPADDED(std::string_view TEXT, std::size_t WIDTH) {
+    WRITETEXT(TEXT);
+    WRITETEXT(std::string(WIDTH - std::min(WIDTH, TEXT.size()), ' '));
+}
+
+// The writes of the event just told: position and value, as they happened.
+void WRITEWRITES(const EVENT& E, bool TEXT) {
+    const int WRITES = KINDOF(E.WHAT).WRITES;
+    for (int K = 0; K < WRITES; ++K) {
+        const SMALLINT AT = K == 0 ? E.P : E.Q;
+        if (K > 0) {
+            WRITETEXT(" ");
+        }
+        WRITETEXT(TEXT ? "A[" : "");
+        WRITEINT(AT, 0);
+        WRITETEXT(TEXT ? "]=" : "=");
+        WRITEINT(A[AT], 0);
+    }
+}
+
+bool NOTED(STEP WHAT) {
+    return WHAT == STEP::PASS || WHAT == STEP::BUILD || WHAT == STEP::SIFT || WHAT == STEP::FITS ||
+           WHAT == STEP::PARTITION;
+}
+
+// The short note of the text trace on an event that counts nothing and writes nothing.
+void WRITENOTE(const EVENT& E) {
+    switch (E.WHAT) {
+        case STEP::PASS:
+            WRITETEXT("gap ");
+            WRITEINT(E.P, 0);
+            break;
+        case STEP::BUILD:
+            WRITETEXT("heap of ");
+            WRITEINT(N, 0);
+            break;
+        case STEP::SIFT:
+            WRITETEXT("value ");
+            WRITEINT(E.VALUE, 0);
+            WRITETEXT(", heap of ");
+            WRITEINT(E.Q, 0);
+            break;
+        case STEP::FITS:
+            WRITETEXT("value ");
+            WRITEINT(E.VALUE, 0);
+            break;
+        case STEP::PARTITION:
+            WRITETEXT("pivot ");
+            WRITEINT(E.VALUE, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void WRITEPOSITION(int AT, int WIDTH, bool CSV) {
+    if (AT > 0) {
+        WRITEINT(AT, WIDTH);
+    } else if (!CSV) {
+        WRITETEXT(std::string(static_cast<std::size_t>(WIDTH), ' '));
+    }
+}
+
+void TEXTROW(STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE) {
+    COUNT(WHAT, P, Q, VALUE);
+    int I = 0;
+    int J = 0;
+    POSITIONS(LAST, I, J);
+    WRITEINT(LAST.NUMBER, 6);
+    WRITETEXT(" ");
+    WRITEPADDED(KINDOF(WHAT).WORD, 9);
+    WRITEPOSITION(I, 4, false);
+    WRITEPOSITION(J, 5, false);
+    WRITEINT(LAST.MOVES, 7);
+    WRITEINT(LAST.COMPARISONS, 7);
+    if (KINDOF(WHAT).WRITES > 0 || NOTED(WHAT)) {
+        WRITETEXT("  ");
+    }
+    WRITEWRITES(LAST, true);
+    WRITENOTE(LAST);
+    ENDLINE();
+}
+
+void CSVROW(STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE) {
+    COUNT(WHAT, P, Q, VALUE);
+    int I = 0;
+    int J = 0;
+    POSITIONS(LAST, I, J);
+    WRITEINT(LAST.NUMBER, 0);
+    WRITETEXT(",");
+    WRITETEXT(KINDOF(WHAT).WORD);
+    WRITETEXT(",");
+    WRITEPOSITION(I, 0, true);
+    WRITETEXT(",");
+    WRITEPOSITION(J, 0, true);
+    WRITETEXT(",");
+    WRITEWRITES(LAST, false);
+    WRITETEXT(",");
+    WRITEINT(LAST.MOVES, 0);
+    WRITETEXT(",");
+    WRITEINT(LAST.COMPARISONS, 0);
+    ENDLINE();
+}
+
+// The tally of the trace against the method's own figures; a difference is a fault of the program.
+bool AGREES() {
+    if (static_cast<REAL>(LAST.MOVES) == M && static_cast<REAL>(LAST.COMPARISONS) == C) {
+        return true;
+    }
+    COMPLAIN("the trace counted M = " + std::to_string(LAST.MOVES) +
+             " C = " + std::to_string(LAST.COMPARISONS) +
+             ", but the method counted M = " + std::to_string(static_cast<long long>(M)) +
+             " C = " + std::to_string(static_cast<long long>(C)));
+    return false;
+}
+
+// The counter line of sortlab's report.
+void COUNTERLINE() {
+    WRITETEXT("M = ");
+    WRITEREAL(M, 6);
+    WRITETEXT(" C = ");
+    WRITEREAL(C, 6);
+}
+
+int WRITETRACE(const OPTIONS& ASKED, const SMALLINT (&START)[N + 1]) {
+    if (ASKED.HOW == MODE::CSV) {
+        WRITELINE("step,event,i,j,writes,M,C");
+        SORTTOLD(ASKED, START, CSVROW);
+    } else {
+        WRITELINE("  step event       i    j      M      C  writes / note");
+        SORTTOLD(ASKED, START, TEXTROW);
+        COUNTERLINE();
+        ENDLINE();
+    }
+    const bool SAME = AGREES();
+    const int STATUS = CLOSECONSOLE();
+    return SAME ? STATUS : 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The values of --values: 200 whole numbers separated by blanks, commas or line ends; a line that
+// holds a letter, or no digit at all, is skipped whole, so that a screen of sortlab, its menus'
+// rules included, can be given as it stands.
+
+// Where the bytes come from: standard input through the console's way, or a file.
+struct SOURCE {
+    std::FILE* FILE = nullptr;
+    long long (*READ)(char* BUFFER, std::size_t SIZE) = nullptr;
+    char BUFFER[4096] = {};
+    std::size_t TAKEN = 0;
+    std::size_t FILLED = 0;
+    int FAILURE = 0;  // errno of a failed read
+};
+
+// The next byte, or -1 at the end of the input (or at a failure, which FAILURE tells).
+int NEXTBYTE(SOURCE& FROM) {
+    while (FROM.TAKEN == FROM.FILLED) {
+        if (FROM.FAILURE != 0) {
+            return -1;
+        }
+        long long GOT = 0;
+        if (FROM.FILE != nullptr) {
+            GOT = static_cast<long long>(std::fread(FROM.BUFFER, 1, sizeof FROM.BUFFER, FROM.FILE));
+            if (GOT == 0 && std::ferror(FROM.FILE) != 0) {
+                GOT = -(errno != 0 ? errno : EIO);
+            }
+        } else {
+            GOT = FROM.READ(FROM.BUFFER, sizeof FROM.BUFFER);
+        }
+        if (GOT == -EINTR || GOT == -EAGAIN) {
+            if (GOT == -EAGAIN && PLATFORMAWAIT(0) != 0) {
+                FROM.FAILURE = EAGAIN;
+            }
+            continue;
+        }
+        if (GOT <= 0) {
+            FROM.FAILURE = GOT < 0 ? static_cast<int>(-GOT) : 0;
+            return -1;
+        }
+        FROM.TAKEN = 0;
+        FROM.FILLED = static_cast<std::size_t>(GOT);
+    }
+    return static_cast<unsigned char>(FROM.BUFFER[FROM.TAKEN++]);
+}
+
+// One group of characters between separators, where it starts.
+struct TOKEN {
+    std::string TEXT;  // its first characters, enough for a message
+    long long LINE = 0;
+    long long COLUMN = 0;
+    long VALUE = 0;  // held just beyond the range once there
+    bool NUMBER = true;
+    bool DIGITS = false;
+};
+
+struct VALUESREAD {
+    explicit VALUESREAD(SMALLINT (&TO)[N + 1]) : INTO(TO) {}
+    SMALLINT (&INTO)[N + 1];
+    int COUNT = 0;          // values taken so far
+    std::string PROBLEM;    // the first fault, with its place; empty while all is well
+    std::vector<TOKEN> ON;  // the groups of the current line, taken once the line is known
+    bool LETTERS = false;   // the current line holds a letter: it is skipped
+    bool DIGITS = false;    // the current line holds a digit: without one it is skipped too
+    long long LINE = 1;     // where the byte just read stands
+    long long COLUMN = 0;
+    bool INSIDE = false;   // within a group
+    bool KEEPING = false;  // that group is kept
+};
+
+bool SEPARATOR(int CH) {
+    return CH <= ' ' || CH == 127 || CH == ',';
+}
+
+bool LETTER(int CH) {
+    return (CH >= 'a' && CH <= 'z') || (CH >= 'A' && CH <= 'Z') || CH >= 128;
+}
+
+std::string PLACE(long long LINE, long long COLUMN) {
+    return "line " + std::to_string(LINE) + ", column " + std::to_string(COLUMN) + ": ";
+}
+
+// Takes the groups of a line that holds no letter; the first fault stops the reading.
+void TAKELINE(VALUESREAD& READ) {
+    for (const TOKEN& T : READ.ON) {
+        const std::string WHERE = PLACE(T.LINE, T.COLUMN);
+        if (!T.NUMBER || !T.DIGITS) {
+            READ.PROBLEM = WHERE + "'" + SHOWN(T.TEXT) + "' is not a whole number";
+        } else if (T.VALUE < LEAST || T.VALUE > MOST) {
+            READ.PROBLEM = WHERE + SHOWN(T.TEXT) + " is out of range (-32768 to 32767)";
+        } else if (READ.COUNT == N) {
+            READ.PROBLEM = WHERE + "more than 200 numbers";
+        } else {
+            READ.INTO[++READ.COUNT] = static_cast<SMALLINT>(T.VALUE);
+            continue;
+        }
+        return;
+    }
+}
+
+void ADDTOTOKEN(TOKEN& T, int CH) {
+    if (T.TEXT.size() < 24) {
+        T.TEXT += static_cast<char>(CH);
+    }
+    const bool SIGN = (CH == '-' || CH == '+') && !T.DIGITS && T.TEXT.size() == 1;
+    if (CH >= '0' && CH <= '9') {
+        T.DIGITS = true;
+        const long BEYOND = MOST + 2;
+        const long DIGIT = CH - '0';
+        const long MAGNITUDE = std::min((T.VALUE < 0 ? -T.VALUE : T.VALUE) * 10 + DIGIT, BEYOND);
+        T.VALUE = T.TEXT[0] == '-' ? -MAGNITUDE : MAGNITUDE;
+    } else if (!SIGN) {
+        T.NUMBER = false;
+    }
+}
+
+// The end of a line: its groups taken, unless it is to be skipped.
+void ENDOFLINE(VALUESREAD& READ) {
+    if (!READ.LETTERS && READ.DIGITS) {  // a rule of hyphens holds no number either
+        TAKELINE(READ);
+    }
+    READ.ON.clear();
+    READ.LETTERS = false;
+    READ.DIGITS = false;
+    READ.INSIDE = false;
+    ++READ.LINE;
+    READ.COLUMN = 0;
+}
+
+// One byte of a line, at READ.COLUMN.
+void ONBYTE(VALUESREAD& READ, int CH) {
+    READ.LETTERS = READ.LETTERS || LETTER(CH);
+    READ.DIGITS = READ.DIGITS || (CH >= '0' && CH <= '9');
+    if (SEPARATOR(CH)) {
+        READ.INSIDE = false;
+        return;
+    }
+    if (!READ.INSIDE) {
+        // Enough groups are kept of a line to find its first fault: beyond the 200th value the
+        // rest does not matter.
+        READ.KEEPING = READ.ON.size() < static_cast<std::size_t>(N - READ.COUNT) + 2;
+        if (READ.KEEPING) {
+            READ.ON.push_back(TOKEN{"", READ.LINE, READ.COLUMN, 0, true, false});
+        }
+        READ.INSIDE = true;
+    }
+    if (READ.KEEPING) {
+        ADDTOTOKEN(READ.ON.back(), CH);
+    }
+}
+
+// Reads the 200 values into INTO[1..N]; the fault, with its line and column, when there is one.
+std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
+    VALUESREAD READ{INTO};
+    for (int CH = NEXTBYTE(FROM); READ.PROBLEM.empty(); CH = NEXTBYTE(FROM)) {
+        ++READ.COLUMN;
+        if (CH < 0) {
+            const long long LINE = READ.LINE;  // where the input ends, for the message
+            const long long COLUMN = READ.COLUMN;
+            ENDOFLINE(READ);
+            READ.LINE = LINE;
+            READ.COLUMN = COLUMN;
+            break;
+        }
+        if (CH == '\n') {
+            ENDOFLINE(READ);
+        } else {
+            ONBYTE(READ, CH);
+        }
+    }
+    if (!READ.PROBLEM.empty()) {
+        return READ.PROBLEM;
+    }
+    if (FROM.FAILURE != 0) {
+        return std::string("cannot read: ") + std::strerror(FROM.FAILURE);
+    }
+    if (READ.COUNT < N) {
+        return PLACE(READ.LINE, READ.COLUMN) + "the input ends after " +
+               std::to_string(READ.COUNT) + (READ.COUNT == 1 ? " number" : " numbers") +
+               "; 200 are needed";
+    }
+    return "";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The player: the screen of sortlab's report at one event of the sort, redrawn where it changes.
+
+constexpr int LISTROW = 2;      // the row of the listing's first line
+constexpr int COUNTERROW = 22;  // the counter line
+constexpr int STATUSROW = 23;   // the event in words
+constexpr int KEYSROW = 24;     // the keys
+constexpr int PROMPTROW = 25;   // the step typed after g, or the speed of autoplay
+constexpr int ROWS = 25;
+constexpr std::size_t WIDEST = 79;  // a line never reaches the last column, which could wrap
+constexpr int DELAYS[] = {1000, 500, 250, 100, 50, 20, 10, 5, 2, 1};  // autoplay's milliseconds
+constexpr const char* LEAVE = "\x1b[m\x1b[25;1H\x1b[K\x1b[?25h\n";
+
+// The picture at one event: the array, the event and its totals.
+struct PICTURE {
+    SMALLINT VALUES[N + 1] = {};
+    EVENT AT;  // NUMBER 0: the start, before any event
+};
+
+// What the replaying listener is asked for: the picture at TARGET, and the first event after
+// FROM that is WANTED.
+struct REPLAY {
+    long long TARGET = 0;
+    long long FROM = 0;
+    bool (*WANTED)(STEP WHAT) = nullptr;
+    long long FOUND = 0;
+    PICTURE* INTO = nullptr;
+};
+thread_local REPLAY ASKEDFOR;
+
+void REPLAYED(STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE) {
+    COUNT(WHAT, P, Q, VALUE);
+    if (LAST.NUMBER == ASKEDFOR.TARGET) {
+        std::copy(std::begin(A), std::begin(A) + N + 1, std::begin(ASKEDFOR.INTO->VALUES));
+        ASKEDFOR.INTO->AT = LAST;
+    }
+    if (ASKEDFOR.FOUND == 0 && LAST.NUMBER > ASKEDFOR.FROM && ASKEDFOR.WANTED != nullptr &&
+        ASKEDFOR.WANTED(WHAT)) {
+        ASKEDFOR.FOUND = LAST.NUMBER;
+    }
+}
+
+bool WRITES(STEP WHAT) {
+    return KINDOF(WHAT).WRITES > 0;
+}
+
+bool MARKS(STEP WHAT) {
+    return KINDOF(WHAT).MARK;
+}
+
+// The player's state.
+struct PLAYER {
+    const OPTIONS* ASKED = nullptr;
+    const SMALLINT (*START)[N + 1] = nullptr;
+    std::string TITLE;
+    long long TOTAL = 0;  // events of the whole sort
+    PICTURE NOW;
+    int WIDTH = 4;  // of a field of the listing
+    bool AUTO = false;
+    std::size_t SPEED = 3;  // into DELAYS
+    bool TYPING = false;    // after g: a step number is being typed
+    std::string TYPED;
+    long long (*READ)(char* BUFFER, std::size_t SIZE) = PLATFORMREAD;
+    bool OWNREAD = true;  // the platform's read, whose readiness can be waited for
+    char KEYS[64] = {};
+    std::size_t TAKEN = 0;
+    std::size_t FILLED = 0;
+    int FAILURE = 0;
+    // What the screen shows now: each field's value and look, and each line of text.
+    bool FRESH = true;  // nothing drawn yet: draw it all
+    SMALLINT SHOWNVALUE[N + 1] = {};
+    int SHOWNLOOK[N + 1] = {};
+    std::string SHOWNLINE[ROWS + 1];
+};
+
+// Sorts the start again, the picture taken at event TARGET; returns the first event after FROM
+// that is WANTED, or 0.
+long long REPLAYTO(PLAYER& P, long long TARGET, long long FROM = 0,
+                   bool (*WANTED)(STEP) = nullptr) {
+    ASKEDFOR = REPLAY{TARGET, FROM, WANTED, 0, &P.NOW};
+    if (TARGET == 0) {
+        std::copy(std::begin(*P.START), std::end(*P.START), std::begin(P.NOW.VALUES));
+        P.NOW.AT = EVENT{};
+    }
+    SORTTOLD(*P.ASKED, *P.START, REPLAYED);
+    P.TOTAL = LAST.NUMBER;
+    return ASKEDFOR.FOUND;
+}
+
+std::string V(int AT, const PICTURE& S) {
+    return "A[" + std::to_string(AT) + "] = " + std::to_string(S.VALUES[AT]);
+}
+
+std::string COUNTED(const EVENTKIND& KIND) {
+    if (KIND.MOVES > 0 && KIND.COMPARISONS > 0) {
+        return "; M + 1, C + 1";
+    }
+    return KIND.MOVES > 0 ? "; M + 1" : KIND.COMPARISONS > 0 ? "; C + 1" : "; not counted";
+}
+
+// The current event in words, the array as it stands after it.
+std::string WORDS(const PICTURE& S) {
+    const EVENT& E = S.AT;
+    const std::string P = std::to_string(E.P);
+    const std::string Q = std::to_string(E.Q);
+    const std::string VALUE = std::to_string(E.VALUE);
+    switch (E.WHAT) {
+        case STEP::PASS:
+            return "a pass with the gap " + P;
+        case STEP::CHAIN:
+            return "a step of the chain, " + V(E.P, S) + " to " + V(E.Q, S);
+        case STEP::EXCHANGE:
+        case STEP::SWAP:
+            return "exchanged, now " + V(E.P, S) + ", " + V(E.Q, S);
+        case STEP::BUILD:
+            return "the heap built by sifts from A[" + P + "] down to A[1]";
+        case STEP::SIFT:
+            return "sift " + VALUE + " into the heap A[1]..A[" + Q + "] from A[" + P + "]";
+        case STEP::RIGHTCHILD:
+            return "the right child " + V(E.P, S) + " taken over " + V(E.P - 1, S);
+        case STEP::FITS:
+            return VALUE + " fits above the child " + V(E.P, S) + ", the sift stops";
+        case STEP::MOVE:
+            return "the child A[" + Q + "] moved up, now " + V(E.P, S);
+        case STEP::PLACE:
+            return VALUE + " placed in A[" + P + "], the end of the sift";
+        case STEP::ROOT:
+            return "the root to the end of the unsorted part, now " + V(E.P, S);
+        case STEP::PARTITION:
+            return "partition A[" + P + "]..A[" + Q + "] around the pivot " + VALUE;
+        case STEP::LEFTSCAN:
+            return "the left scan passes " + V(E.P, S) + " < " + std::to_string(E.PIVOT);
+        case STEP::RIGHTSCAN:
+            return "the right scan passes " + V(E.P, S) + " > " + std::to_string(E.PIVOT);
+    }
+    return "";
+}
+
+std::string STATUSLINE(const PLAYER& P) {
+    std::string LINE = "Step " + std::to_string(P.NOW.AT.NUMBER) + " of " + std::to_string(P.TOTAL);
+    if (P.NOW.AT.NUMBER == 0) {
+        return LINE + ": the start, nothing counted yet";
+    }
+    return LINE + ": " + WORDS(P.NOW) + COUNTED(KINDOF(P.NOW.AT.WHAT));
+}
+
+std::string PROMPTLINE(const PLAYER& P) {
+    if (P.TYPING) {
+        return "Go to step: " + P.TYPED;
+    }
+    if (P.AUTO) {
+        return "Playing, a step every " + std::to_string(DELAYS[P.SPEED]) +
+               " ms (+ faster, - slower, a stops)";
+    }
+    return P.NOW.AT.NUMBER == P.TOTAL ? "The end: the array is sorted" : "";
+}
+
+// The look of a field: 1 reverse (a position of the event), 2 bold (written by it), or both.
+int LOOKOF(const PLAYER& P, int AT) {
+    if (P.NOW.AT.NUMBER == 0) {
+        return 0;
+    }
+    int I = 0;
+    int J = 0;
+    POSITIONS(P.NOW.AT, I, J);
+    const int WRITES = KINDOF(P.NOW.AT.WHAT).WRITES;
+    const bool WRITTEN = (WRITES >= 1 && AT == P.NOW.AT.P) || (WRITES == 2 && AT == P.NOW.AT.Q);
+    return (AT == I || AT == J ? 1 : 0) + (WRITTEN ? 2 : 0);
+}
+
+void MOVETO(int ROW, int COLUMN) {
+    WRITETEXT("\x1b[");
+    WRITEINT(ROW, 0);
+    WRITETEXT(";");
+    WRITEINT(COLUMN, 0);
+    WRITETEXT("H");
+}
+
+void DRAWFIELD(const PLAYER& P, int AT, int LOOK) {
+    const int ROW = LISTROW + (AT - 1) / 10;
+    const int COLUMN = 1 + (AT - 1) % 10 * P.WIDTH;
+    const std::string DIGITS = std::to_string(P.NOW.VALUES[AT]);
+    MOVETO(ROW, COLUMN);
+    WRITETEXT(std::string(static_cast<std::size_t>(P.WIDTH) - DIGITS.size(), ' '));
+    WRITETEXT((LOOK & 1) != 0 ? "\x1b[7m" : "");
+    WRITETEXT((LOOK & 2) != 0 ? "\x1b[1m" : "");
+    WRITETEXT(DIGITS);
+    WRITETEXT(LOOK != 0 ? "\x1b[m" : "");
+}
+
+void DRAWLINE(PLAYER& P, int ROW, std::string TEXT) {
+    if (TEXT.size() > WIDEST) {
+        TEXT.resize(WIDEST);
+    }
+    if (!P.FRESH && P.SHOWNLINE[ROW] == TEXT) {
+        return;
+    }
+    MOVETO(ROW, 1);
+    WRITETEXT(TEXT);
+    WRITETEXT("\x1b[K");
+    P.SHOWNLINE[ROW] = TEXT;
+}
+
+// A counter as the counter line shows it: right-aligned in 6, never cut.
+std::string RIGHTALIGNED(long long VALUE) {
+    const std::string DIGITS = std::to_string(VALUE);
+    return std::string(6 - std::min<std::size_t>(6, DIGITS.size()), ' ') + DIGITS;
+}
+
+// Draws what differs from the screen as it stands, and hands it over in one write.
+void DRAW(PLAYER& P) {
+    if (P.FRESH) {
+        WRITETEXT("\x1b[?25l");  // no cursor on the listing
+        CLRSCR();
+    }
+    DRAWLINE(P, 1, P.TITLE);
+    for (int AT = 1; AT <= N; ++AT) {
+        const int LOOK = LOOKOF(P, AT);
+        if (P.FRESH || P.SHOWNVALUE[AT] != P.NOW.VALUES[AT] || P.SHOWNLOOK[AT] != LOOK) {
+            DRAWFIELD(P, AT, LOOK);
+            P.SHOWNVALUE[AT] = P.NOW.VALUES[AT];
+            P.SHOWNLOOK[AT] = LOOK;
+        }
+    }
+    DRAWLINE(P, COUNTERROW,
+             "M = " + RIGHTALIGNED(P.NOW.AT.MOVES) + " C = " + RIGHTALIGNED(P.NOW.AT.COMPARISONS));
+    DRAWLINE(P, STATUSROW, STATUSLINE(P));
+    DRAWLINE(P, KEYSROW,
+             "Enter/space/Right on, Left/b back, m move, p pass, e end, g N go, a auto, q");
+    DRAWLINE(P, PROMPTROW, PROMPTLINE(P));
+    P.FRESH = false;
+    FLUSH();
+}
+
+// The next byte of the keys, or -1 at their end. A stop and continue on the way redraws the
+// screen whole.
+int NEXTKEY(PLAYER& P) {
+    while (P.TAKEN == P.FILLED) {
+        if (P.FAILURE != 0) {
+            return -1;
+        }
+        if (PLATFORMRESUMED()) {  // continued while drawing, before the read
+            P.FRESH = true;
+            DRAW(P);
+        }
+        const long long GOT = P.READ(P.KEYS, sizeof P.KEYS);
+        if (GOT > 0) {
+            P.TAKEN = 0;
+            P.FILLED = static_cast<std::size_t>(GOT);
+        } else if (GOT == -EAGAIN) {
+            if (PLATFORMAWAIT(0) != 0) {
+                P.FAILURE = EAGAIN;
+            }
+        } else if (GOT != -EINTR) {  // after a signal, the read is made again
+            P.FAILURE = GOT < 0 ? static_cast<int>(-GOT) : -1;
+            return -1;
+        }
+    }
+    return static_cast<unsigned char>(P.KEYS[P.TAKEN++]);
+}
+
+// Whether a key waits within the delay of autoplay; a scripted input always has one.
+bool KEYWAITS(PLAYER& P) {
+    if (P.TAKEN < P.FILLED || !P.OWNREAD) {
+        return true;
+    }
+    const bool READY = PLATFORMKEYREADY(DELAYS[P.SPEED]) != 0;
+    if (PLATFORMRESUMED()) {
+        P.FRESH = true;
+    }
+    return READY;
+}
+
+void GOTO(PLAYER& P, long long TARGET) {
+    REPLAYTO(P, std::clamp(TARGET, 0LL, P.TOTAL));
+}
+
+// The keys of an escape sequence: the arrows right and left.
+void ESCAPE(PLAYER& P) {
+    const int SECOND = NEXTKEY(P);
+    if (SECOND != '[' && SECOND != 'O') {
+        return;
+    }
+    const int THIRD = NEXTKEY(P);
+    if (THIRD == 'C') {
+        GOTO(P, P.NOW.AT.NUMBER + 1);
+    } else if (THIRD == 'D') {
+        GOTO(P, P.NOW.AT.NUMBER - 1);
+    }
+}
+
+// A key while a step number is typed after g.
+void TYPING(PLAYER& P, int KEY) {
+    if (KEY >= '0' && KEY <= '9') {
+        if (P.TYPED.size() < 12) {
+            P.TYPED += static_cast<char>(KEY);
+        }
+    } else if (KEY == 127 || KEY == 8) {
+        if (!P.TYPED.empty()) {
+            P.TYPED.pop_back();
+        }
+    } else {
+        P.TYPING = false;
+        if ((KEY == '\r' || KEY == '\n') && !P.TYPED.empty()) {
+            unsigned long long STEPNUMBER = 0;
+            WHOLE(P.TYPED, 0, 999999999999, STEPNUMBER);
+            GOTO(P, static_cast<long long>(STEPNUMBER));
+        }
+    }
+}
+
+// Acts on one key; false when it ends the player.
+bool ONKEY(PLAYER& P, int KEY) {
+    if (KEY < 0 || KEY == 'q' || KEY == 4) {  // the end of the keys, q, or Ctrl-D
+        return false;
+    }
+    if (P.TYPING) {
+        TYPING(P, KEY);
+        return true;
+    }
+    const long long NOW = P.NOW.AT.NUMBER;
+    const bool AUTO = P.AUTO;
+    P.AUTO = false;  // any key but + and - stops autoplay
+    switch (KEY) {
+        case '\r':
+        case '\n':
+        case ' ':
+            GOTO(P, NOW + 1);
+            break;
+        case 'b':
+            GOTO(P, NOW - 1);
+            break;
+        case '\x1b':
+            ESCAPE(P);
+            break;
+        case 'm':
+        case 'p': {
+            const long long FOUND = REPLAYTO(P, NOW, NOW, KEY == 'm' ? WRITES : MARKS);
+            GOTO(P, FOUND != 0 ? FOUND : P.TOTAL);
+            break;
+        }
+        case 'e':
+            GOTO(P, P.TOTAL);
+            break;
+        case 'g':
+            P.TYPING = true;
+            P.TYPED.clear();
+            break;
+        case 'a':
+            P.AUTO = !AUTO && NOW < P.TOTAL;
+            break;
+        case '+':
+        case '=':
+            P.AUTO = AUTO;
+            P.SPEED = std::min(P.SPEED + 1, std::size(DELAYS) - 1);
+            break;
+        case '-':
+            P.AUTO = AUTO;
+            P.SPEED = P.SPEED > 0 ? P.SPEED - 1 : 0;
+            break;
+        default:
+            P.AUTO = AUTO;  // a key of no meaning changes nothing
+            break;
+    }
+    return true;
+}
+
+std::string TITLEOF(const OPTIONS& ASKED) {
+    std::string TITLE = "sortlab-trace: " + std::string(ASKED.WHICH->NAME) + " sort of ";
+    if (ASKED.VALUES != nullptr) {
+        const std::string NAME =
+            std::string_view(ASKED.VALUES) == "-" ? "standard input" : SHOWN(ASKED.VALUES);
+        return TITLE + "the values of " + NAME;
+    }
+    TITLE += "the " + std::string(ASKED.FROM->NAME) + " array";
+    if (ASKED.FROM->DRAWN) {
+        TITLE += " " + std::to_string(ASKED.K) + " of the seed " + std::to_string(ASKED.S);
+    }
+    return TITLE;
+}
+
+int PLAY(const OPTIONS& ASKED, const SMALLINT (&START)[N + 1], const WAYS& THROUGH) {
+    PLAYER P;
+    P.ASKED = &ASKED;
+    P.START = &START;
+    P.TITLE = TITLEOF(ASKED);
+    if (THROUGH.READ != nullptr) {
+        P.READ = THROUGH.READ;
+        P.OWNREAD = false;
+    }
+    for (int AT = 1; AT <= N; ++AT) {
+        P.WIDTH = std::max(P.WIDTH, static_cast<int>(std::to_string(START[AT]).size()) + 1);
+    }
+    REPLAYTO(P, 0);
+    const bool SAME = AGREES();
+    const bool RAW = P.OWNREAD && PLATFORMTERMINAL(0) && PLATFORMRAWKEYS(LEAVE);
+    for (bool ON = true; ON;) {
+        DRAW(P);
+        if (P.AUTO && !KEYWAITS(P)) {
+            GOTO(P, P.NOW.AT.NUMBER + 1);
+            P.AUTO = P.NOW.AT.NUMBER < P.TOTAL;
+            continue;
+        }
+        if (P.AUTO && P.FRESH) {
+            continue;  // continued after a stop: drawn again before anything else
+        }
+        ON = ONKEY(P, NEXTKEY(P));
+    }
+    WRITETEXT(LEAVE);
+    FLUSH();
+    if (RAW) {
+        PLATFORMPLAINKEYS();
+    }
+    if (P.FAILURE > 0 && P.FAILURE != EAGAIN) {
+        COMPLAIN("cannot read standard input", std::strerror(P.FAILURE));
+    }
+    const int STATUS = CLOSECONSOLE();
+    return SAME && (P.FAILURE <= 0) ? STATUS : 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The command line.
+
+void HELP() {
+    WRITELINE(USAGE);
+    WRITELINE("Shows every step that one method of sortlab counts and every value it writes,");
+    WRITELINE("one event a line: the same procedure, on the same array, as sortlab's sort.");
+    WRITELINE("  METHOD         shell, heap or hoare (or the start of one)");
+    WRITELINE("  --input KIND   ascending, descending, zero or random (default random)");
+    WRITELINE("  --seed S       seed of the random array, 0 to 4294967295 (default 5489)");
+    WRITELINE("  --array K      the K-th random array of that seed, 1 to 10000000 (default 1)");
+    WRITELINE("  --values FILE  200 whole numbers from FILE (- for standard input); lines");
+    WRITELINE("                 with letters or no digits are skipped: sortlab's screens do");
+    WRITELINE("  --text         the trace as text (the default off a terminal)");
+    WRITELINE("  --csv          the trace as CSV: step,event,i,j,writes,M,C");
+    WRITELINE("  --play         step through it on the terminal (the default on one)");
+    WRITELINE("  --help         this text");
+}
+
+// The one entry of TABLE whose name starts with GIVEN, or nullptr with the fault in WHY.
+template <typename ROW, std::size_t SIZE>
+const ROW* NAMED(const ROW (&TABLE)[SIZE], std::string_view GIVEN, std::string_view WHAT,
+                 std::string& WHY) {
+    const ROW* FOUND = nullptr;
+    int MATCHES = 0;
+    std::string NAMES;
+    for (const ROW& R : TABLE) {
+        NAMES += (NAMES.empty()                    ? ""
+                  : R.NAME == TABLE[SIZE - 1].NAME ? " or "
+                                                   : ", ") +
+                 std::string(R.NAME);
+        if (R.NAME == GIVEN) {
+            return &R;
+        }
+        if (!GIVEN.empty() && R.NAME.starts_with(GIVEN)) {
+            FOUND = &R;
+            ++MATCHES;
+        }
+    }
+    if (MATCHES == 1) {
+        return FOUND;
+    }
+    WHY = std::string(MATCHES > 1 ? "ambiguous " : "unknown ") + std::string(WHAT) + " '" +
+          SHOWN(GIVEN) + "': " + NAMES;
+    return nullptr;
+}
+
+enum : int {
+    INPUTOPTION = 256,
+    SEEDOPTION,
+    ARRAYOPTION,
+    VALUESOPTION,
+    CSVOPTION,
+    TEXTOPTION,
+    PLAYOPTION,
+    HELPOPTION
+};
+constexpr option LONGOPTIONS[] = {
+    {"input", required_argument, nullptr, INPUTOPTION},
+    {"seed", required_argument, nullptr, SEEDOPTION},
+    {"array", required_argument, nullptr, ARRAYOPTION},
+    {"values", required_argument, nullptr, VALUESOPTION},
+    {"csv", no_argument, nullptr, CSVOPTION},
+    {"text", no_argument, nullptr, TEXTOPTION},
+    {"play", no_argument, nullptr, PLAYOPTION},
+    {"help", no_argument, nullptr, HELPOPTION},
+    {nullptr, 0, nullptr, 0},
+};
+
+// One option and its value; the fault, or empty.
+std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, bool& INPUTGIVEN) {
+    std::string WHY;
+    switch (CODE) {
+        case INPUTOPTION:
+            ASKED.FROM = NAMED(INPUTS, VALUE, "input", WHY);
+            INPUTGIVEN = true;
+            return WHY;
+        case SEEDOPTION:
+            return WHOLE(VALUE, 0, LARGESTSEED, ASKED.S)
+                       ? ""
+                       : "--seed takes a whole number from 0 to " + std::to_string(LARGESTSEED) +
+                             ", not '" + SHOWN(VALUE) + "'";
+        case ARRAYOPTION:
+            return WHOLE(VALUE, 1, MOSTARRAYS, ASKED.K)
+                       ? ""
+                       : "--array takes a whole number from 1 to " + std::to_string(MOSTARRAYS) +
+                             ", not '" + SHOWN(VALUE) + "'";
+        case VALUESOPTION:
+            ASKED.VALUES = optarg;
+            return "";
+        default: {
+            const MODE HOW = CODE == CSVOPTION    ? MODE::CSV
+                             : CODE == TEXTOPTION ? MODE::TEXT
+                                                  : MODE::PLAY;
+            if (ASKED.HOW != MODE::CHOSEN && ASKED.HOW != HOW) {
+                return "only one of --csv, --text and --play";
+            }
+            ASKED.HOW = HOW;
+            return "";
+        }
+    }
+}
+
+// Reads the command line into ASKED. The status to end with at once (bad use, or the help shown),
+// or -1 to go on and run.
+int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
+    std::vector<char*> ARGS;  // getopt_long may reorder the arguments, though it never writes them
+    ARGS.reserve(static_cast<std::size_t>(ARGC) + 1);
+    for (int K = 0; K < ARGC; ++K) {
+        ARGS.push_back(const_cast<char*>(ARGV[K]));
+    }
+    ARGS.push_back(nullptr);
+    RESTARTOPTIONS();
+    bool INPUTGIVEN = false;
+    for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
+        if (CODE == HELPOPTION) {
+            HELP();
+            return CLOSECONSOLE();
+        }
+        const std::string WHY =
+            CODE >= INPUTOPTION && CODE < HELPOPTION
+                ? OPTION(CODE, optarg != nullptr ? optarg : "", ASKED, INPUTGIVEN)
+                : REFUSED(LONGOPTIONS, ARGS.data(), optopt);
+        if (!WHY.empty()) {
+            return BADUSE(WHY, USAGE);
+        }
+    }
+    if (optind >= ARGC) {
+        return BADUSE("no METHOD: shell, heap or hoare", USAGE);
+    }
+    std::string WHY;
+    ASKED.WHICH = NAMED(METHODS, ARGS[static_cast<std::size_t>(optind)], "method", WHY);
+    if (ASKED.WHICH == nullptr) {
+        return BADUSE(WHY, USAGE);
+    }
+    if (optind + 1 < ARGC) {
+        return BADUSE(
+            "unexpected argument '" + SHOWN(ARGS[static_cast<std::size_t>(optind) + 1]) + "'",
+            USAGE);
+    }
+    if (INPUTGIVEN && ASKED.VALUES != nullptr) {
+        return BADUSE("--input and --values cannot be used together", USAGE);
+    }
+    const bool FROMSTDIN = ASKED.VALUES != nullptr && std::string_view(ASKED.VALUES) == "-";
+    if (FROMSTDIN && ASKED.HOW == MODE::PLAY) {
+        return BADUSE("--play reads its keys from standard input, which --values - takes", USAGE);
+    }
+    return -1;
+}
+
+// The starting array as asked; the fault of a --values file, or empty.
+std::string STARTOF(const OPTIONS& ASKED, const WAYS& THROUGH, SMALLINT (&START)[N + 1]) {
+    if (ASKED.VALUES == nullptr) {
+        RNG.seed(static_cast<std::uint32_t>(ASKED.S));
+        // The K-th random array is the K-th block of N draws of the random fill's rule.
+        RNG.discard(static_cast<unsigned long long>(N) * (ASKED.K - 1));
+        for (SMALLINT I = 1; I <= N; ++I) {
+            START[I] = ASKED.FROM->VALUE(I);
+        }
+        return "";
+    }
+    SOURCE FROM;
+    const bool STANDARD = std::string_view(ASKED.VALUES) == "-";
+    const std::string NAME = STANDARD ? "standard input" : SHOWN(ASKED.VALUES);
+    if (STANDARD) {
+        FROM.READ = THROUGH.READ != nullptr ? THROUGH.READ : PLATFORMREAD;
+    } else {
+        FROM.FILE = std::fopen(ASKED.VALUES, "rb");
+        if (FROM.FILE == nullptr) {
+            return "--values " + NAME + ": cannot open: " + std::strerror(errno);
+        }
+    }
+    const std::string WHY = READVALUES(FROM, START);
+    if (FROM.FILE != nullptr) {
+        std::fclose(FROM.FILE);
+    }
+    return WHY.empty() ? "" : "--values " + NAME + ": " + WHY;
+}
+
+}  // namespace
+
+int SORTTRACE(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
+    OPENCONSOLE("sortlab-trace", THROUGH);
+    OPTIONS ASKED;
+    if (const int STATUS = PARSE(ARGC, ARGV, ASKED); STATUS >= 0) {
+        return STATUS;
+    }
+    SMALLINT START[N + 1] = {};
+    if (const std::string WHY = STARTOF(ASKED, THROUGH, START); !WHY.empty()) {
+        return BADUSE(WHY, USAGE);
+    }
+    if (ASKED.HOW == MODE::CHOSEN) {
+        const bool FROMSTDIN = ASKED.VALUES != nullptr && std::string_view(ASKED.VALUES) == "-";
+        ASKED.HOW = PLATFORMTERMINAL(1) && !FROMSTDIN ? MODE::PLAY : MODE::TEXT;
+    }
+    if (ASKED.HOW == MODE::PLAY) {
+        return PLAY(ASKED, START, THROUGH);
+    }
+    return WRITETRACE(ASKED, START);
+}
+
+}  // namespace sortlab

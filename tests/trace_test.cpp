@@ -1,0 +1,677 @@
+// sortlab-trace in-process: its totals against the methods' own, its writes replayed on the start
+// against std::sort, every write of a method seen by a shadow copy, the player's screens read
+// back through a small terminal model, and bad command lines and --values inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/trace.h"
+#include "sort/sort.h"
+#include "support.h"
+
+using namespace testing_support;
+using sortlab::SMALLINT;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+    int writes;
+};
+
+Result trace(std::vector<const char*> args, const std::string& input = "") {
+    args.insert(args.begin(), "sortlab-trace");
+    Console console(input);
+    const int status =
+        sortlab::SORTTRACE(static_cast<int>(args.size()), args.data(), Console::ways());
+    return {status, console.output(), console.errors(), console.writes()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> fields_of(const std::string& row) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char ch : row) {
+        if (ch == ',') {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += ch;
+        }
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+// The K-th random array of SEED, drawn here by the random fill's rule from the standard MT19937.
+Values random_array(std::uint32_t seed, int k) {
+    std::mt19937 generator(seed);
+    generator.discard(200ULL * static_cast<unsigned long long>(k - 1));
+    Values values{};
+    for (auto& value : values) {
+        value = static_cast<SMALLINT>((static_cast<std::uint64_t>(generator()) * 200) >> 32);
+    }
+    return values;
+}
+
+// M and C of the method run directly, with nobody listening.
+std::pair<long long, long long> direct_figures(const char* method, const Values& start) {
+    set_array(start);
+    sortlab::M = sortlab::C = 0.0;
+    for (const sortlab::METHOD& m : sortlab::METHODS) {
+        if (m.NAME == method) {
+            m.SORT();
+        }
+    }
+    return {static_cast<long long>(sortlab::M), static_cast<long long>(sortlab::C)};
+}
+
+std::string values_text(const Values& values) {
+    std::string text;
+    for (const SMALLINT v : values) {
+        text += std::to_string(v) + "\n";
+    }
+    return text;
+}
+
+// Checks a whole CSV trace: the header, steps numbered from 1, M and C rising by at most one a
+// row and only on the rows of counting events, and the writes replayed on START giving the sorted
+// array. Returns the last M and C.
+std::pair<long long, long long> check_csv(const std::string& out, const Values& start,
+                                          const std::string& what) {
+    // What each event word may add to M and C, from the counting rules of the three methods.
+    const std::map<std::string, std::pair<int, int>> counts = {
+        {"pass", {0, 0}},  {"step", {0, 1}},  {"exchange", {1, 1}},  {"build", {0, 0}},
+        {"sift", {0, 0}},  {"child", {0, 1}}, {"fits", {0, 1}},      {"move", {1, 0}},
+        {"place", {0, 0}}, {"root", {0, 0}},  {"partition", {0, 0}}, {"left", {0, 1}},
+        {"right", {0, 1}}, {"swap", {1, 0}},
+    };
+    const auto rows = lines_of(out);
+    EXPECT_GE(rows.size(), 2u) << what;
+    if (rows.size() < 2) {
+        return {-1, -1};
+    }
+    EXPECT_EQ(rows[0], "step,event,i,j,writes,M,C") << what;
+    Values replayed = start;
+    long long moves = 0;
+    long long comparisons = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const auto f = fields_of(rows[r]);
+        EXPECT_EQ(f.size(), 7u) << what << ": " << rows[r];
+        if (f.size() != 7) {
+            break;
+        }
+        EXPECT_EQ(f[0], std::to_string(r)) << what;
+        const auto kind = counts.find(f[1]);
+        EXPECT_NE(kind, counts.end()) << what << ": " << rows[r];
+        if (kind == counts.end()) {
+            break;
+        }
+        const long long m = std::stoll(f[5]);
+        const long long c = std::stoll(f[6]);
+        EXPECT_EQ(m - moves, kind->second.first) << what << ": " << rows[r];
+        EXPECT_EQ(c - comparisons, kind->second.second) << what << ": " << rows[r];
+        moves = m;
+        comparisons = c;
+        std::istringstream writes(f[4]);
+        for (std::string pair; writes >> pair;) {
+            const auto equals = pair.find('=');
+            const int at = std::stoi(pair.substr(0, equals));
+            EXPECT_TRUE(at >= 1 && at <= 200) << what << ": " << rows[r];
+            replayed[static_cast<std::size_t>(at - 1)] =
+                static_cast<SMALLINT>(std::stoi(pair.substr(equals + 1)));
+        }
+    }
+    Values sorted = start;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(replayed, sorted) << what;
+    return {moves, comparisons};
+}
+
+TEST(Trace, TotalsAreTheSortingTablesOnTheFixedInputsInBothForms) {
+    for (const FixedFigures& f : FIXED_FIGURES) {
+        const std::string what = std::string(f.method_name) + " on " + f.input;
+        const Result csv = trace({f.method_name, "--input", f.input, "--csv"});
+        ASSERT_EQ(csv.status, 0) << what << csv.err;
+        EXPECT_EQ(csv.err, "");
+        const auto [moves, comparisons] = check_csv(csv.out, fixed_values(f.input), what);
+        EXPECT_EQ(moves, f.moves) << what;
+        EXPECT_EQ(comparisons, f.comparisons) << what;
+
+        const Result text = trace({f.method_name, "--input", f.input, "--text"});
+        ASSERT_EQ(text.status, 0) << what << text.err;
+        const auto lines = lines_of(text.out);
+        ASSERT_GE(lines.size(), 2u);
+        // One line per event under the header, then the counter line of sortlab's report.
+        EXPECT_EQ(lines.size(), lines_of(csv.out).size() + 1) << what;
+        EXPECT_EQ(lines.back() + "\n", counters(f.moves, f.comparisons)) << what;
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), 80u) << line;
+            EXPECT_TRUE(line.empty() || line.back() != ' ') << what << ": '" << line << "'";
+        }
+    }
+}
+
+TEST(Trace, RandomArraysAreSortlabComparesAndTheirTotalsTheMethodsOwn) {
+    struct Case {
+        const char* seed;
+        const char* k;
+    };
+    for (const Case& c :
+         {Case{"5489", "1"}, Case{"0", "3"}, Case{"4294967295", "2"}, Case{"77", "10"}}) {
+        const Values start =
+            random_array(static_cast<std::uint32_t>(std::stoul(c.seed)), std::stoi(c.k));
+        for (const char* method : {"shell", "heap", "hoare"}) {
+            const std::string what = std::string(method) + " seed " + c.seed + " array " + c.k;
+            const auto expected = direct_figures(method, start);
+            const Result csv = trace({method, "--seed", c.seed, "--array", c.k, "--csv"});
+            ASSERT_EQ(csv.status, 0) << what << csv.err;
+            EXPECT_EQ(check_csv(csv.out, start, what), expected) << what;
+            // The same array given as values: the same trace, row for row.
+            const Result given = trace({method, "--values", "-", "--csv"}, values_text(start));
+            ASSERT_EQ(given.status, 0) << what << given.err;
+            EXPECT_EQ(given.out, csv.out) << what;
+        }
+    }
+}
+
+// A shadow copy of the array that learns only what the events tell, compared with the array
+// after every event. DROPPED names an event whose writes it pretends not to hear, as if the
+// method had left them untold: the shadow must then part from the array.
+struct Shadow {
+    static inline Values copy{};
+    static inline int mismatches = 0;
+    static inline int events = 0;
+    static inline sortlab::STEP dropped{};
+    static inline bool dropping = false;
+
+    static void listen(sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
+        using sortlab::STEP;
+        ++events;
+        const auto at = [](SMALLINT position) -> SMALLINT& {
+            return copy[static_cast<std::size_t>(position - 1)];
+        };
+        if (!(dropping && what == dropped)) {
+            switch (what) {
+                case STEP::EXCHANGE:
+                case STEP::SWAP:
+                    std::swap(at(p), at(q));
+                    break;
+                case STEP::MOVE:
+                case STEP::ROOT:
+                    at(p) = at(q);
+                    break;
+                case STEP::PLACE:
+                    at(p) = value;
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (copy != array_now()) {
+            ++mismatches;
+            copy = array_now();  // each untold write is counted once
+        }
+    }
+
+    static int run(const sortlab::METHOD& method, const Values& start, bool drop = false,
+                   sortlab::STEP which = {}) {
+        copy = start;
+        mismatches = events = 0;
+        dropping = drop;
+        dropped = which;
+        set_array(start);
+        sortlab::M = sortlab::C = 0.0;
+        sortlab::TRACE = listen;
+        method.SORT();
+        sortlab::TRACE = nullptr;
+        return mismatches;
+    }
+};
+
+TEST(Trace, EveryWriteOfEveryMethodIsToldAndAWriteLeftUntoldIsCaught) {
+    using sortlab::STEP;
+    const Values inputs[] = {ascending(), descending(), Values{}, random_array(5489, 1),
+                             random_array(3, 7)};
+    for (const sortlab::METHOD& method : sortlab::METHODS) {
+        for (const Values& start : inputs) {
+            EXPECT_EQ(Shadow::run(method, start), 0) << method.NAME;
+            EXPECT_GT(Shadow::events, 0) << method.NAME;
+        }
+    }
+    // Each kind of write, left unheard, shows: a method that did not tell it would fail above.
+    struct Untold {
+        const char* method;
+        STEP step;
+    };
+    for (const Untold& u :
+         {Untold{"shell", STEP::EXCHANGE}, Untold{"heap", STEP::MOVE}, Untold{"heap", STEP::PLACE},
+          Untold{"heap", STEP::ROOT}, Untold{"hoare", STEP::SWAP}}) {
+        for (const sortlab::METHOD& method : sortlab::METHODS) {
+            if (method.NAME == u.method) {
+                EXPECT_GT(Shadow::run(method, random_array(5489, 1), true, u.step), 0)
+                    << u.method << " " << static_cast<int>(u.step);
+            }
+        }
+    }
+}
+
+TEST(Trace, WithNobodyListeningTheMethodsCountAsWhenTraced) {
+    for (const sortlab::METHOD& method : sortlab::METHODS) {
+        const Values start = random_array(11, 2);
+        const auto plain = direct_figures(std::string(method.NAME).c_str(), start);
+        const Values plain_result = array_now();
+        Shadow::run(method, start);
+        EXPECT_EQ((std::pair<long long, long long>(static_cast<long long>(sortlab::M),
+                                                   static_cast<long long>(sortlab::C))),
+                  plain)
+            << method.NAME;
+        EXPECT_EQ(array_now(), plain_result);
+    }
+}
+
+TEST(Trace, TheTextTraceShowsEachEventWithItsPositionsWritesAndTotals) {
+    // The ascending array with A[1] and A[101] exchanged: the first pass puts them back.
+    Values start = ascending();
+    std::swap(start[0], start[100]);
+    const Result text = trace({"shell", "--values", "-", "--text"}, values_text(start));
+    ASSERT_EQ(text.status, 0) << text.err;
+    const auto lines = lines_of(text.out);
+    // One pass puts them back, and the neighbour check then ends the sort.
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "  step event       i    j      M      C  writes / note");
+    EXPECT_EQ(lines[1], "     1 pass        1  101      0      0  gap 100");
+    EXPECT_EQ(lines[2], "     2 exchange    1  101      1      1  A[1]=1 A[101]=101");
+    EXPECT_EQ(lines[3], "     3 step        1  101      1      2");
+    EXPECT_EQ(lines[4] + "\n", counters(1, 2));
+    const Result csv = trace({"shell", "--values", "-", "--csv"}, values_text(start));
+    const auto rows = lines_of(csv.out);
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[1], "1,pass,1,101,,0,0");
+    EXPECT_EQ(rows[2], "2,exchange,1,101,1=1 101=101,1,1");
+    EXPECT_EQ(rows[3], "3,step,1,101,,1,2");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The player, its keys scripted, its screen read back through a model of an ANSI terminal.
+
+struct Screen {
+    struct Cell {
+        char ch = ' ';
+        bool reverse = false;
+        bool bold = false;
+    };
+    Cell cells[25][80];
+    bool outside = false;  // something was written beyond 80 x 25
+    bool cursor_shown = true;
+
+    explicit Screen(const std::string& out) {
+        for (std::size_t k = 0; k < out.size(); ++k) {
+            if (out[k] == '\x1b' && k + 1 < out.size() && out[k + 1] == '[') {
+                std::size_t end = k + 2;
+                while (end < out.size() &&
+                       std::isalpha(static_cast<unsigned char>(out[end])) == 0) {
+                    ++end;
+                }
+                escape(out.substr(k + 2, end - k - 2), end < out.size() ? out[end] : ' ');
+                k = end;
+            } else {
+                put(out[k]);
+            }
+        }
+    }
+
+    int row = 0;
+    int column = 0;
+    bool reverse = false;
+    bool bold = false;
+
+    void escape(const std::string& args, char code) {
+        if (code == 'H') {
+            int r = 1;
+            int c = 1;
+            std::sscanf(args.c_str(), "%d;%d", &r, &c);
+            row = r - 1;
+            column = c - 1;
+        } else if (code == 'J') {
+            for (auto& line_cells : cells) {
+                std::fill(std::begin(line_cells), std::end(line_cells), Cell{});
+            }
+        } else if (code == 'K' && row < 25) {
+            std::fill(cells[row] + std::min(column, 80), cells[row] + 80, Cell{});
+        } else if (code == 'm') {
+            reverse = args == "7" || (!args.empty() && reverse);
+            bold = args == "1" || (!args.empty() && bold);
+        } else if (code == 'l' || code == 'h') {
+            cursor_shown = code == 'h';
+        }
+    }
+
+    void put(char ch) {
+        if (ch == '\n') {
+            ++row;
+            column = 0;
+            return;
+        }
+        if (row >= 25 || column >= 79) {
+            outside = true;
+        } else {
+            cells[row][column] = Cell{ch, reverse, bold};
+        }
+        ++column;
+    }
+
+    std::string line(int row) const {  // row from 1
+        std::string text;
+        for (const Cell& c : cells[row - 1]) {
+            text += c.ch;
+        }
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+    // The field of position AT (1..200) of the listing, four columns wide.
+    const Cell& digit(int at) const { return cells[1 + (at - 1) / 10][(at - 1) % 10 * 4 + 3]; }
+};
+
+std::string listing_line(const Values& values, int line) {
+    return listing(values).substr(static_cast<std::size_t>(line) * 41, 40);
+}
+
+// The screen after KEYS, with the screen as it stood before the last key's output, found as the
+// text after the last-but-one write: the guard keeps the whole output, so the whole output is the
+// screen after every key, and the screen before 'q' is the one to look at.
+Screen play(const std::vector<const char*>& args, const std::string& keys, Result* run = nullptr) {
+    std::vector<const char*> all = args;
+    all.push_back("--play");
+    const Result r = trace(all, keys);
+    if (run != nullptr) {
+        *run = r;
+    }
+    return Screen(r.out);
+}
+
+TEST(Player, KeysStepOnAndBackAndTheScreenShowsTheCurrentPositionsAndWrites) {
+    Values start = ascending();
+    std::swap(start[0], start[100]);
+    const std::string values = values_text(start);
+    // The player reads its keys from standard input, so the values come from a file here.
+    const std::string path = ::testing::TempDir() + "sortlab_trace_values.txt";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(values.c_str(), file);
+    std::fclose(file);
+    const std::vector<const char*> from_file = {"shell", "--values", path.c_str()};
+
+    // At the start: the values as given, no cell marked, nothing counted.
+    Result run;
+    Screen s = play(from_file, "q", &run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(s.line(2), listing_line(start, 0));
+    EXPECT_EQ(s.line(12), listing_line(start, 10));
+    EXPECT_EQ(s.line(22), "M =      0 C =      0");
+    EXPECT_NE(s.line(23).find("Step 0 of "), std::string::npos) << s.line(23);
+    EXPECT_FALSE(s.digit(1).reverse);
+    EXPECT_TRUE(s.cursor_shown);  // given back at the end
+    EXPECT_FALSE(s.outside);
+
+    // Two steps on (Enter, then the right arrow): the exchange of A[1] and A[101], both written.
+    s = play(from_file, "\n\x1b[Cb ");
+    Values after = start;
+    std::swap(after[0], after[100]);
+    EXPECT_EQ(s.line(2), listing_line(after, 0));
+    EXPECT_EQ(s.line(22), "M =      1 C =      1");
+    EXPECT_NE(s.line(23).find("Step 2 of "), std::string::npos) << s.line(23);
+    EXPECT_NE(s.line(23).find("exchanged, now A[1] = 1, A[101] = 101; M + 1, C + 1"),
+              std::string::npos)
+        << s.line(23);
+    EXPECT_TRUE(s.digit(1).reverse && s.digit(1).bold);
+    EXPECT_TRUE(s.digit(101).reverse && s.digit(101).bold);
+    EXPECT_FALSE(s.digit(2).reverse || s.digit(2).bold);
+
+    // And back (left arrow, then b): the pass, whose first pair is marked but not written.
+    s = play(from_file, "  \x1b[D");
+    EXPECT_EQ(s.line(2), listing_line(start, 0));
+    EXPECT_EQ(s.line(22), "M =      0 C =      0");
+    EXPECT_NE(s.line(23).find("Step 1 of "), std::string::npos) << s.line(23);
+    EXPECT_NE(s.line(23).find("gap 100"), std::string::npos) << s.line(23);
+    EXPECT_TRUE(s.digit(1).reverse);
+    EXPECT_FALSE(s.digit(1).bold);
+    s = play(from_file, "  bb");
+    EXPECT_NE(s.line(23).find("Step 0 of "), std::string::npos) << s.line(23);
+    EXPECT_FALSE(s.digit(1).reverse || s.digit(101).reverse);
+    std::remove(path.c_str());
+}
+
+TEST(Player, MovesPassesTheEndAndGoingToAStep) {
+    const std::vector<const char*> hoare = {"hoare", "--input", "ascending"};
+    // Its events, one a row of the CSV.
+    const std::string total =
+        std::to_string(lines_of(trace({"hoare", "--input", "ascending", "--csv"}).out).size() - 1);
+    const std::string of_total = " of " + total;
+    // e: the end, sorted, with the method's totals.
+    Screen s = play(hoare, "e");
+    EXPECT_EQ(s.line(22), "M =    127 C =   1153");
+    for (int line = 0; line < 20; ++line) {
+        EXPECT_EQ(s.line(2 + line), listing_line(ascending(), line));
+    }
+    EXPECT_NE(s.line(23).find("Step " + total + of_total), std::string::npos) << s.line(23);
+    // m: the first event that writes: the partition, the left scan past A[1]..A[99], the right
+    // scan past A[200]..A[101], then the exchange of A[100] with itself.
+    s = play(hoare, "m");
+    EXPECT_NE(s.line(23).find("Step 201" + of_total), std::string::npos) << s.line(23);
+    EXPECT_EQ(s.line(22), "M =      1 C =    199");
+    EXPECT_TRUE(s.digit(100).reverse && s.digit(100).bold);
+    // p twice: the first partition, then the next one, of the left part 1..99.
+    s = play(hoare, "pp");
+    EXPECT_NE(s.line(23).find("partition A[1]..A[99] around the pivot 50"), std::string::npos)
+        << s.line(23);
+    EXPECT_TRUE(s.digit(1).reverse && s.digit(99).reverse);
+    // g 3 Enter: step 3, whatever came before; a g left with another key changes nothing.
+    s = play(hoare, "eg3\r");
+    EXPECT_NE(s.line(23).find("Step 3" + of_total), std::string::npos) << s.line(23);
+    EXPECT_EQ(s.line(22), "M =      0 C =      2");
+    s = play(hoare, "  g12x");
+    EXPECT_NE(s.line(23).find("Step 2" + of_total), std::string::npos) << s.line(23);
+    // Past either end is the end.
+    s = play(hoare, "g999999\n ");
+    EXPECT_NE(s.line(23).find("Step " + total + of_total), std::string::npos) << s.line(23);
+    s = play(hoare, "bbb");
+    EXPECT_NE(s.line(23).find("Step 0" + of_total), std::string::npos) << s.line(23);
+}
+
+TEST(Player, OneWritePerKeyWithinTheScreenAndOnlyWhatChanges) {
+    Result run;
+    const std::string keys = "    bbmmpe g5\nq";
+    const Screen s = play({"heap", "--input", "descending"}, keys, &run);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(s.outside);
+    // The first screen, then at most one write per key (q's writes the screen's end).
+    EXPECT_LE(run.writes, static_cast<int>(keys.size()) + 1);
+    // A step redraws far less than a whole screen.
+    const Result one = trace({"heap", "--input", "descending", "--play"}, " q");
+    const Result none = trace({"heap", "--input", "descending", "--play"}, "q");
+    EXPECT_LT(one.out.size() - none.out.size(), 400u);
+    // Wide values widen the fields, still ten to a line within 80 columns.
+    Values wide{};
+    for (std::size_t k = 0; k < wide.size(); ++k) {
+        wide[k] = static_cast<SMALLINT>(k % 2 == 0 ? -32768 : 32767);
+    }
+    const std::string path = ::testing::TempDir() + "sortlab_trace_wide.txt";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(values_text(wide).c_str(), file);
+    std::fclose(file);
+    const Screen w = play({"hoare", "--values", path.c_str()}, "eq");
+    EXPECT_FALSE(w.outside);
+    EXPECT_EQ(w.line(2), " -32768 -32768 -32768 -32768 -32768 -32768 -32768 -32768 -32768 -32768");
+    std::remove(path.c_str());
+}
+
+TEST(Player, TheEndOfTheKeysEndsIt) {
+    Result run;
+    const Screen s = play({"heap"}, "  ", &run);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(s.line(23).find("Step 2 of "), std::string::npos) << s.line(23);
+    EXPECT_TRUE(s.cursor_shown);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values from a file or standard input.
+
+TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
+    const Values start = random_array(5489, 1);
+    // The fill screen, then the main menu that follows it, rules and all.
+    const std::string screen =
+        CLS + FILL_HEADER + listing(start) + summary_of(start) + "\n" + CLS + MAIN_MENU;
+    const Result from_screen = trace({"hoare", "--values", "-", "--csv"}, screen);
+    ASSERT_EQ(from_screen.status, 0) << from_screen.err;
+    const Result drawn = trace({"hoare", "--csv"});
+    EXPECT_EQ(from_screen.out, drawn.out);
+    // Commas, blanks, tabs, CRLF line ends and signs; a line with letters goes whole.
+    std::string mixed = "M =    127 C =   1153 12 13\r\n";
+    for (int k = 0; k < 200; ++k) {
+        if (k % 3 == 0 && k >= 100) {
+            mixed += '+';
+        }
+        mixed += std::to_string(k - 100);
+        mixed += k % 2 == 0 ? ", " : "\t";
+        if (k % 7 == 6) {
+            mixed += "\r\n";
+        }
+    }
+    const Result read = trace({"shell", "--values", "-", "--text"}, mixed);
+    EXPECT_EQ(read.status, 0) << read.err;
+    // A long line of numbers with a letter at its end is skipped as a whole too.
+    std::string long_line;
+    for (int k = 0; k < 300; ++k) {
+        long_line += "7 ";
+    }
+    const Result skipped =
+        trace({"hoare", "--values", "-", "--csv"}, long_line + "x\n" + values_text(start));
+    EXPECT_EQ(skipped.status, 0) << skipped.err;
+    EXPECT_EQ(skipped.out, drawn.out);
+}
+
+TEST(Values, BadInputsNameTheLineAndColumn) {
+    const std::string usage =
+        "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
+        "                     [--values FILE] [--csv | --text | --play] [--help]\n";
+    std::string two_hundred;
+    for (int k = 0; k < 200; ++k) {
+        two_hundred += "1 ";
+    }
+    struct Row {
+        std::string input;
+        std::string says;
+    };
+    const Row rows[] = {
+        {"", "line 1, column 1: the input ends after 0 numbers; 200 are needed"},
+        {"1 2 3\n", "line 2, column 1: the input ends after 3 numbers; 200 are needed"},
+        {"1 2 3", "line 1, column 6: the input ends after 3 numbers; 200 are needed"},
+        {"5\n", "line 2, column 1: the input ends after 1 number; 200 are needed"},
+        {two_hundred + "\n7 8\n", "line 2, column 1: more than 200 numbers"},
+        {two_hundred + "1 1 1 1 9", "line 1, column 401: more than 200 numbers"},
+        {"1 2\n  40000 3", "line 2, column 3: 40000 is out of range (-32768 to 32767)"},
+        {"-32769", "line 1, column 1: -32769 is out of range (-32768 to 32767)"},
+        {"1,99999999999999999999",
+         "line 1, column 3: 99999999999999999999 is out of range "
+         "(-32768 to 32767)"},
+        {"1 2.5 3", "line 1, column 3: '2.5' is not a whole number"},
+        {"1\n2 3-4", "line 2, column 3: '3-4' is not a whole number"},
+        {"1 - 2", "line 1, column 3: '-' is not a whole number"},
+        {"- , -\n1 -", "line 2, column 3: '-' is not a whole number"},
+        {"1 #2", "line 1, column 3: '#2' is not a whole number"},
+        // A bad group on a line with letters goes with the line; the count is what is left.
+        {"x 40000 #\n1", "line 2, column 2: the input ends after 1 number; 200 are needed"},
+    };
+    for (const Row& row : rows) {
+        const Result run = trace({"heap", "--values", "-"}, row.input);
+        EXPECT_EQ(run.status, 2) << row.says;
+        EXPECT_EQ(run.out, "") << row.says;
+        EXPECT_EQ(run.err, "sortlab-trace: --values standard input: " + row.says + "\n" + usage);
+    }
+    const Result missing = trace({"heap", "--values", "/nonexistent/values"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')),
+              "sortlab-trace: --values /nonexistent/values: cannot open: " +
+                  std::string(std::strerror(ENOENT)));
+}
+
+TEST(Options, BadCommandLinesSayWhatIsWrong) {
+    const std::string usage =
+        "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
+        "                     [--values FILE] [--csv | --text | --play] [--help]\n";
+    struct Row {
+        std::vector<const char*> args;
+        const char* says;
+    };
+    const Row rows[] = {
+        {{}, "no METHOD: shell, heap or hoare"},
+        {{"quick"}, "unknown method 'quick': shell, heap or hoare"},
+        {{"h"}, "ambiguous method 'h': shell, heap or hoare"},
+        {{""}, "unknown method '': shell, heap or hoare"},
+        {{"heap", "hoare"}, "unexpected argument 'hoare'"},
+        {{"heap", "--input", "sorted"},
+         "unknown input 'sorted': ascending, descending, zero or random"},
+        {{"heap", "--input"}, "--input needs a value"},
+        {{"heap", "--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
+        {{"heap", "--array", "0"}, "--array takes a whole number from 1 to 10000000, not '0'"},
+        {{"heap", "--array=10000001"},
+         "--array takes a whole number from 1 to 10000000, not '10000001'"},
+        {{"heap", "--csv", "--text"}, "only one of --csv, --text and --play"},
+        {{"heap", "--csv=1"}, "--csv takes no value"},
+        {{"heap", "--fast"}, "unknown option '--fast'"},
+        {{"heap", "-x"}, "unknown option '-x'"},
+        {{"heap", "--input", "zero", "--values", "f"},
+         "--input and --values cannot be used together"},
+        {{"heap", "--values", "-", "--play"},
+         "--play reads its keys from standard input, which --values - takes"},
+        {{"he\x1b"}, "unknown method 'he\\e': shell, heap or hoare"},
+    };
+    for (const Row& row : rows) {
+        const Result run = trace(row.args);
+        EXPECT_EQ(run.status, 2) << row.says;
+        EXPECT_EQ(run.out, "") << row.says;
+        EXPECT_EQ(run.err, std::string("sortlab-trace: ") + row.says + "\n" + usage);
+    }
+}
+
+TEST(Options, PrefixesAbbreviationsAndTheEndOfOptions) {
+    const Result full = trace({"hoare", "--input", "ascending", "--csv"});
+    ASSERT_EQ(full.status, 0) << full.err;
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"ho", "--in=asc", "--cs"},
+          std::vector<const char*>{"--csv", "--input", "a", "--", "hoare"},
+          std::vector<const char*>{"--inp", "ascending", "hoar", "--c"}}) {
+        const Result run = trace(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, full.out);
+    }
+    const Result help = trace({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.substr(0, 22), "usage: sortlab-trace M");
+    for (const std::string& line : lines_of(help.out)) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
+}
+
+}  // namespace
