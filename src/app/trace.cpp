@@ -64,6 +64,7 @@ struct OPTIONS {
 enum class PLACES { PQ, P, FIRSTPAIR, FIRSTTOP, PAIRTOP, PARENT };
 
 struct EVENTKIND {
+    // cppcheck-suppress unusedStructMember ; read where the rows' order is checked, at compile time
     STEP WHAT;
     std::string_view WORD;  // its name in the CSV
     int MOVES;              // what it adds to M
@@ -89,8 +90,9 @@ constexpr EVENTKIND KINDS[] = {
     {STEP::SWAP, "swap", 1, 0, 2, PLACES::PQ, false},
 };
 constexpr bool KINDSINORDER = [] {
-    for (std::size_t K = 0; K < std::size(KINDS); ++K) {
-        if (static_cast<std::size_t>(KINDS[K].WHAT) != K) {
+    std::size_t K = 0;
+    for (const auto& KIND : KINDS) {
+        if (static_cast<std::size_t>(KIND.WHAT) != K++) {
             return false;
         }
     }
@@ -542,7 +544,7 @@ void REPLAYED(STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE) {
     }
 }
 
-bool WRITES(STEP WHAT) {
+bool WRITING(STEP WHAT) {
     return KINDOF(WHAT).WRITES > 0;
 }
 
@@ -837,7 +839,7 @@ bool ONKEY(PLAYER& P, int KEY) {
             break;
         case 'm':
         case 'p': {
-            const long long FOUND = REPLAYTO(P, NOW, NOW, KEY == 'm' ? WRITES : MARKS);
+            const long long FOUND = REPLAYTO(P, NOW, NOW, KEY == 'm' ? WRITING : MARKS);
             GOTO(P, FOUND != 0 ? FOUND : P.TOTAL);
             break;
         }
