@@ -19,29 +19,6 @@ using namespace testing_support;
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result compare(std::vector<const char*> args) {
-    args.insert(args.begin(), "sortlab-compare");
-    Console console;
-    const int status =
-        sortlab::COMPARE(static_cast<int>(args.size()), args.data(), Console::ways());
-    return {status, console.output(), console.errors()};
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string csv_row(const std::string& input, const std::string& method, long long arrays,
                     double m_mean, long long m_min, long long m_max, double c_mean, long long c_min,
                     long long c_max) {

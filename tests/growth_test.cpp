@@ -28,29 +28,6 @@ using namespace testing_support;
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result compare(std::vector<const char*> args) {
-    args.insert(args.begin(), "sortlab-compare");
-    Console console;
-    const int status =
-        sortlab::COMPARE(static_cast<int>(args.size()), args.data(), Console::ways());
-    return {status, console.output(), console.errors()};
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <sstream>
 #include <utility>
 
+#include "app/compare.h"
 #include "console/console.h"
 
 namespace testing_support {
@@ -154,6 +156,23 @@ int Console::waits() const {
 
 int Console::reads_after_end() const {
     return script_->reads_after_end;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+Result compare(std::vector<const char*> args) {
+    args.insert(args.begin(), "sortlab-compare");
+    Console console;
+    const int status =
+        sortlab::COMPARE(static_cast<int>(args.size()), args.data(), Console::ways());
+    return {status, console.output(), console.errors()};
 }
 
 void fresh_run(std::uint32_t seed) {

@@ -137,6 +137,19 @@ inline void set_array(const Values& v) {
     }
 }
 
+// The lines of TEXT, without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
+
+// What an in-process run of a companion program gave.
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// sortlab-compare with these arguments, in-process on a scripted console.
+Result compare(std::vector<const char*> args);
+
 // The state of a fresh run: every variable zero, and the generator seeded with SEED.
 void fresh_run(std::uint32_t seed = 5489);
 

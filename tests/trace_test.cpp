@@ -24,28 +24,19 @@ using sortlab::SMALLINT;
 
 namespace {
 
-struct Result {
+struct Traced {
     int status;
     std::string out;
     std::string err;
     int writes;
 };
 
-Result trace(std::vector<const char*> args, const std::string& input = "") {
+Traced trace(std::vector<const char*> args, const std::string& input = "") {
     args.insert(args.begin(), "sortlab-trace");
     Console console(input);
     const int status =
         sortlab::SORTTRACE(static_cast<int>(args.size()), args.data(), Console::ways());
     return {status, console.output(), console.errors(), console.writes()};
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 std::vector<std::string> fields_of(const std::string& row) {
@@ -151,14 +142,14 @@ std::pair<long long, long long> check_csv(const std::string& out, const Values& 
 TEST(Trace, TotalsAreTheSortingTablesOnTheFixedInputsInBothForms) {
     for (const FixedFigures& f : FIXED_FIGURES) {
         const std::string what = std::string(f.method_name) + " on " + f.input;
-        const Result csv = trace({f.method_name, "--input", f.input, "--csv"});
+        const Traced csv = trace({f.method_name, "--input", f.input, "--csv"});
         ASSERT_EQ(csv.status, 0) << what << csv.err;
         EXPECT_EQ(csv.err, "");
         const auto [moves, comparisons] = check_csv(csv.out, fixed_values(f.input), what);
         EXPECT_EQ(moves, f.moves) << what;
         EXPECT_EQ(comparisons, f.comparisons) << what;
 
-        const Result text = trace({f.method_name, "--input", f.input, "--text"});
+        const Traced text = trace({f.method_name, "--input", f.input, "--text"});
         ASSERT_EQ(text.status, 0) << what << text.err;
         const auto lines = lines_of(text.out);
         ASSERT_GE(lines.size(), 2u);
@@ -184,11 +175,11 @@ TEST(Trace, RandomArraysAreSortlabComparesAndTheirTotalsTheMethodsOwn) {
         for (const char* method : {"shell", "heap", "hoare"}) {
             const std::string what = std::string(method) + " seed " + c.seed + " array " + c.k;
             const auto expected = direct_figures(method, start);
-            const Result csv = trace({method, "--seed", c.seed, "--array", c.k, "--csv"});
+            const Traced csv = trace({method, "--seed", c.seed, "--array", c.k, "--csv"});
             ASSERT_EQ(csv.status, 0) << what << csv.err;
             EXPECT_EQ(check_csv(csv.out, start, what), expected) << what;
             // The same array given as values: the same trace, row for row.
-            const Result given = trace({method, "--values", "-", "--csv"}, values_text(start));
+            const Traced given = trace({method, "--values", "-", "--csv"}, values_text(start));
             ASSERT_EQ(given.status, 0) << what << given.err;
             EXPECT_EQ(given.out, csv.out) << what;
         }
@@ -294,7 +285,7 @@ TEST(Trace, TheTextTraceShowsEachEventWithItsPositionsWritesAndTotals) {
     // The ascending array with A[1] and A[101] exchanged: the first pass puts them back.
     Values start = ascending();
     std::swap(start[0], start[100]);
-    const Result text = trace({"shell", "--values", "-", "--text"}, values_text(start));
+    const Traced text = trace({"shell", "--values", "-", "--text"}, values_text(start));
     ASSERT_EQ(text.status, 0) << text.err;
     const auto lines = lines_of(text.out);
     // One pass puts them back, and the neighbour check then ends the sort.
@@ -304,7 +295,7 @@ TEST(Trace, TheTextTraceShowsEachEventWithItsPositionsWritesAndTotals) {
     EXPECT_EQ(lines[2], "     2 exchange    1  101      1      1  A[1]=1 A[101]=101");
     EXPECT_EQ(lines[3], "     3 step        1  101      1      2");
     EXPECT_EQ(lines[4] + "\n", counters(1, 2));
-    const Result csv = trace({"shell", "--values", "-", "--csv"}, values_text(start));
+    const Traced csv = trace({"shell", "--values", "-", "--csv"}, values_text(start));
     const auto rows = lines_of(csv.out);
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(rows[1], "1,pass,1,101,,0,0");
@@ -399,10 +390,10 @@ std::string listing_line(const Values& values, int line) {
 // The screen after KEYS, with the screen as it stood before the last key's output, found as the
 // text after the last-but-one write: the guard keeps the whole output, so the whole output is the
 // screen after every key, and the screen before 'q' is the one to look at.
-Screen play(const std::vector<const char*>& args, const std::string& keys, Result* run = nullptr) {
+Screen play(const std::vector<const char*>& args, const std::string& keys, Traced* run = nullptr) {
     std::vector<const char*> all = args;
     all.push_back("--play");
-    const Result r = trace(all, keys);
+    const Traced r = trace(all, keys);
     if (run != nullptr) {
         *run = r;
     }
@@ -422,7 +413,7 @@ TEST(Player, KeysStepOnAndBackAndTheScreenShowsTheCurrentPositionsAndWrites) {
     const std::vector<const char*> from_file = {"shell", "--values", path.c_str()};
 
     // At the start: the values as given, no cell marked, nothing counted.
-    Result run;
+    Traced run;
     Screen s = play(from_file, "q", &run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(s.line(2), listing_line(start, 0));
@@ -499,7 +490,7 @@ TEST(Player, MovesPassesTheEndAndGoingToAStep) {
 }
 
 TEST(Player, OneWritePerKeyWithinTheScreenAndOnlyWhatChanges) {
-    Result run;
+    Traced run;
     const std::string keys = "    bbmmpe g5\nq";
     const Screen s = play({"heap", "--input", "descending"}, keys, &run);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -507,8 +498,8 @@ TEST(Player, OneWritePerKeyWithinTheScreenAndOnlyWhatChanges) {
     // The first screen, then at most one write per key (q's writes the screen's end).
     EXPECT_LE(run.writes, static_cast<int>(keys.size()) + 1);
     // A step redraws far less than a whole screen.
-    const Result one = trace({"heap", "--input", "descending", "--play"}, " q");
-    const Result none = trace({"heap", "--input", "descending", "--play"}, "q");
+    const Traced one = trace({"heap", "--input", "descending", "--play"}, " q");
+    const Traced none = trace({"heap", "--input", "descending", "--play"}, "q");
     EXPECT_LT(one.out.size() - none.out.size(), 400u);
     // Wide values widen the fields, still ten to a line within 80 columns.
     Values wide{};
@@ -527,7 +518,7 @@ TEST(Player, OneWritePerKeyWithinTheScreenAndOnlyWhatChanges) {
 }
 
 TEST(Player, TheEndOfTheKeysEndsIt) {
-    Result run;
+    Traced run;
     const Screen s = play({"heap"}, "  ", &run);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(s.line(23).find("Step 2 of "), std::string::npos) << s.line(23);
@@ -542,9 +533,9 @@ TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
     // The fill screen, then the main menu that follows it, rules and all.
     const std::string screen =
         CLS + FILL_HEADER + listing(start) + summary_of(start) + "\n" + CLS + MAIN_MENU;
-    const Result from_screen = trace({"hoare", "--values", "-", "--csv"}, screen);
+    const Traced from_screen = trace({"hoare", "--values", "-", "--csv"}, screen);
     ASSERT_EQ(from_screen.status, 0) << from_screen.err;
-    const Result drawn = trace({"hoare", "--csv"});
+    const Traced drawn = trace({"hoare", "--csv"});
     EXPECT_EQ(from_screen.out, drawn.out);
     // Commas, blanks, tabs, CRLF line ends and signs; a line with letters goes whole.
     std::string mixed = "M =    127 C =   1153 12 13\r\n";
@@ -558,14 +549,14 @@ TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
             mixed += "\r\n";
         }
     }
-    const Result read = trace({"shell", "--values", "-", "--text"}, mixed);
+    const Traced read = trace({"shell", "--values", "-", "--text"}, mixed);
     EXPECT_EQ(read.status, 0) << read.err;
     // A long line of numbers with a letter at its end is skipped as a whole too.
     std::string long_line;
     for (int k = 0; k < 300; ++k) {
         long_line += "7 ";
     }
-    const Result skipped =
+    const Traced skipped =
         trace({"hoare", "--values", "-", "--csv"}, long_line + "x\n" + values_text(start));
     EXPECT_EQ(skipped.status, 0) << skipped.err;
     EXPECT_EQ(skipped.out, drawn.out);
@@ -604,12 +595,12 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         {"x 40000 #\n1", "line 2, column 2: the input ends after 1 number; 200 are needed"},
     };
     for (const Row& row : rows) {
-        const Result run = trace({"heap", "--values", "-"}, row.input);
+        const Traced run = trace({"heap", "--values", "-"}, row.input);
         EXPECT_EQ(run.status, 2) << row.says;
         EXPECT_EQ(run.out, "") << row.says;
         EXPECT_EQ(run.err, "sortlab-trace: --values standard input: " + row.says + "\n" + usage);
     }
-    const Result missing = trace({"heap", "--values", "/nonexistent/values"});
+    const Traced missing = trace({"heap", "--values", "/nonexistent/values"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')),
               "sortlab-trace: --values /nonexistent/values: cannot open: " +
@@ -648,7 +639,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"he\x1b"}, "unknown method 'he\\e': shell, heap or hoare"},
     };
     for (const Row& row : rows) {
-        const Result run = trace(row.args);
+        const Traced run = trace(row.args);
         EXPECT_EQ(run.status, 2) << row.says;
         EXPECT_EQ(run.out, "") << row.says;
         EXPECT_EQ(run.err, std::string("sortlab-trace: ") + row.says + "\n" + usage);
@@ -656,17 +647,17 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 }
 
 TEST(Options, PrefixesAbbreviationsAndTheEndOfOptions) {
-    const Result full = trace({"hoare", "--input", "ascending", "--csv"});
+    const Traced full = trace({"hoare", "--input", "ascending", "--csv"});
     ASSERT_EQ(full.status, 0) << full.err;
     for (const std::vector<const char*>& args :
          {std::vector<const char*>{"ho", "--in=asc", "--cs"},
           std::vector<const char*>{"--csv", "--input", "a", "--", "hoare"},
           std::vector<const char*>{"--inp", "ascending", "hoar", "--c"}}) {
-        const Result run = trace(args);
+        const Traced run = trace(args);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, full.out);
     }
-    const Result help = trace({"--help"});
+    const Traced help = trace({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.substr(0, 22), "usage: sortlab-trace M");
     for (const std::string& line : lines_of(help.out)) {
