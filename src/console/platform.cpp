@@ -452,6 +452,18 @@ void ONKEYSIGNAL(int SIGNAL) {
     errno = FORMERERRNO;
 }
 
+// Holds back the signals that the keys' handlers catch; the mask as it was before.
+sigset_t HOLDKEYSIGNALS() {
+    sigset_t ALL;
+    sigset_t FORMER;
+    sigemptyset(&ALL);
+    for (const int SIGNAL : KEYSIGNALS) {
+        sigaddset(&ALL, SIGNAL);
+    }
+    sigprocmask(SIG_BLOCK, &ALL, &FORMER);
+    return FORMER;
+}
+
 }  // namespace
 
 bool PLATFORMRAWKEYS(const char* LEAVE) {
@@ -464,13 +476,7 @@ bool PLATFORMRAWKEYS(const char* LEAVE) {
     RAWMODE.c_cc[VMIN] = 1;
     RAWMODE.c_cc[VTIME] = 0;
     // The signals wait while the handlers and the mode change, so that none finds half of it.
-    sigset_t ALL;
-    sigset_t FORMER;
-    sigemptyset(&ALL);
-    for (const int SIGNAL : KEYSIGNALS) {
-        sigaddset(&ALL, SIGNAL);
-    }
-    sigprocmask(SIG_BLOCK, &ALL, &FORMER);
+    const sigset_t FORMER = HOLDKEYSIGNALS();
     for (std::size_t K = 0; K < SIGNALCOUNT; ++K) {
         sigaction(KEYSIGNALS[K], nullptr, &FORMERACTIONS[K]);
         // A signal ignored by whoever started the program (nohup) stays ignored.
@@ -486,13 +492,7 @@ bool PLATFORMRAWKEYS(const char* LEAVE) {
 }
 
 void PLATFORMPLAINKEYS() {
-    sigset_t ALL;
-    sigset_t FORMER;
-    sigemptyset(&ALL);
-    for (const int SIGNAL : KEYSIGNALS) {
-        sigaddset(&ALL, SIGNAL);
-    }
-    sigprocmask(SIG_BLOCK, &ALL, &FORMER);
+    const sigset_t FORMER = HOLDKEYSIGNALS();
     if (RAW != 0) {
         tcsetattr(0, TCSADRAIN, &FOUNDMODE);
         RAW = 0;
