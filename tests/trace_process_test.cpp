@@ -7,7 +7,6 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,10 +14,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "process.h"
 
 namespace {
 
@@ -89,31 +88,17 @@ struct Player {
         }
         return true;
     }
-    // Waits until the program sleeps in a read, waiting for a key: its state S, and the read as
-    // its system call where the kernel shows it (under an emulator, the emulator's own read).
+    // Waits until the program sleeps in a read of standard input, waiting for a key, as the kernel
+    // shows it (under an emulator, the emulator's own read).
     void await_read() const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (std::chrono::steady_clock::now() < deadline) {
-            if (state() == 'S' && in_read()) {
+            if (testing_support::waits_in(pid, testing_support::Wait::READ)) {
                 return;
             }
             usleep(1000);
         }
         ADD_FAILURE() << "never waiting in a read";
-    }
-    char state() const {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        const std::string text((std::istreambuf_iterator<char>(stat)), {});
-        const auto close = text.rfind(')');
-        return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
-    }
-    bool in_read() const {
-        std::ifstream calls("/proc/" + std::to_string(pid) + "/syscall");
-        long number = -1;
-        if (!(calls >> number)) {
-            return true;  // not shown here: the state alone tells
-        }
-        return number == SYS_read;
     }
     void type(const std::string& keys) const {
         ASSERT_EQ(write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
