@@ -34,8 +34,6 @@ namespace {
 constexpr std::string_view USAGE =
     "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
     "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]";
-constexpr unsigned long long MOSTARRAYS = 10000000;  // the largest R
-constexpr unsigned long long LARGESTSEED = 4294967295;
 constexpr unsigned long long MOSTJOBS = 256;
 constexpr int LEASTSIZE = 2;
 constexpr int INTERRUPTED = 130;  // the status of a run ended by Ctrl-C, as a shell reports it
@@ -409,12 +407,6 @@ void WRITECOUNT(unsigned long long VALUE, int WIDTH) {
     WRITEINT(static_cast<long long>(VALUE), WIDTH);
 }
 
-// Text padded with blanks to WIDTH.
-void WRITEPADDED(std::string_view TEXT, std::size_t WIDTH) {
-    WRITETEXT(TEXT);
-    WRITETEXT(std::string(WIDTH - std::min(WIDTH, TEXT.size()), ' '));
-}
-
 // Text right-aligned in WIDTH.
 void WRITERIGHT(std::string_view TEXT, std::size_t WIDTH) {
     WRITETEXT(std::string(WIDTH - std::min(WIDTH, TEXT.size()), ' '));
@@ -706,16 +698,6 @@ std::string INPUTSOF(std::string_view LIST, OPTIONS& ASKED) {
         ASKED.INPUTS.push_back(KIND);
     }
     return "";
-}
-
-// The message for a number out of its range, or empty when VALUE is whole and in it.
-std::string NUMBER(std::string_view NAME, std::string_view VALUE, unsigned long long LEAST,
-                   unsigned long long LARGEST, unsigned long long& INTO) {
-    if (WHOLE(VALUE, LEAST, LARGEST, INTO)) {
-        return "";
-    }
-    return std::string(NAME) + " takes a whole number from " + std::to_string(LEAST) + " to " +
-           std::to_string(LARGEST) + ", not '" + SHOWN(VALUE) + "'";
 }
 
 // The options' codes, beyond every character so that getopt_long's codes of short options differ.

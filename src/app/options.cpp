@@ -48,6 +48,15 @@ bool WHOLE(std::string_view TEXT, unsigned long long LEAST, unsigned long long M
     return !TEXT.empty() && VALUE >= LEAST;
 }
 
+std::string NUMBER(std::string_view NAME, std::string_view VALUE, unsigned long long LEAST,
+                   unsigned long long LARGEST, unsigned long long& INTO) {
+    if (WHOLE(VALUE, LEAST, LARGEST, INTO)) {
+        return "";
+    }
+    return std::string(NAME) + " takes a whole number from " + std::to_string(LEAST) + " to " +
+           std::to_string(LARGEST) + ", not '" + SHOWN(VALUE) + "'";
+}
+
 int BADUSE(std::string_view WHAT, std::string_view USAGE) {
     COMPLAIN(WHAT);
     WRITEERROR(std::string(USAGE) + "\n");

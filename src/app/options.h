@@ -17,6 +17,15 @@ std::string SHOWN(std::string_view ARGUMENT);
 bool WHOLE(std::string_view TEXT, unsigned long long LEAST, unsigned long long MOST,
            unsigned long long& VALUE);
 
+// The seeds of MT19937, and the most random arrays a companion program draws.
+inline constexpr unsigned long long LARGESTSEED = 4294967295;
+inline constexpr unsigned long long MOSTARRAYS = 10000000;
+
+// The message for the value of the option NAME that is no whole number from LEAST to LARGEST, or
+// empty when it is one, then read into INTO.
+std::string NUMBER(std::string_view NAME, std::string_view VALUE, unsigned long long LEAST,
+                   unsigned long long LARGEST, unsigned long long& INTO);
+
 // Bad use: WHAT on one line, then USAGE, on standard error only; the status 2.
 int BADUSE(std::string_view WHAT, std::string_view USAGE);
 

@@ -26,9 +26,7 @@ namespace {
 constexpr std::string_view USAGE =
     "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
     "                     [--values FILE] [--csv | --text | --play] [--help]";
-constexpr unsigned long long LARGESTSEED = 4294967295;
-constexpr unsigned long long MOSTARRAYS = 10000000;  // as many as sortlab-compare draws
-constexpr long LEAST = -32768;                       // the range of a value of --values
+constexpr long LEAST = -32768;  // the range of a value of --values
 constexpr long MOST = 32767;
 
 // How the trace is shown.
@@ -178,11 +176,6 @@ void SORTTOLD(const OPTIONS& ASKED, const SMALLINT (&START)[N + 1], LISTENER HEA
 
 // ---------------------------------------------------------------------------------------------
 // The text trace and the CSV, one line an event, written as the method runs.
-
-void WRITEPADDED(std::string_view TEXT, std::size_t WIDTH) {
-    WRITETEXT(TEXT);
-    WRITETEXT(std::string(WIDTH - std::min(WIDTH, TEXT.size()), ' '));
-}
 
 // The writes of the event just told: position and value, as they happened.
 void WRITEWRITES(const EVENT& E, bool TEXT) {
@@ -1000,15 +993,9 @@ std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, bool& INPUT
             INPUTGIVEN = true;
             return WHY;
         case SEEDOPTION:
-            return WHOLE(VALUE, 0, LARGESTSEED, ASKED.S)
-                       ? ""
-                       : "--seed takes a whole number from 0 to " + std::to_string(LARGESTSEED) +
-                             ", not '" + SHOWN(VALUE) + "'";
+            return NUMBER("--seed", VALUE, 0, LARGESTSEED, ASKED.S);
         case ARRAYOPTION:
-            return WHOLE(VALUE, 1, MOSTARRAYS, ASKED.K)
-                       ? ""
-                       : "--array takes a whole number from 1 to " + std::to_string(MOSTARRAYS) +
-                             ", not '" + SHOWN(VALUE) + "'";
+            return NUMBER("--array", VALUE, 1, MOSTARRAYS, ASKED.K);
         case VALUESOPTION:
             ASKED.VALUES = optarg;
             return "";

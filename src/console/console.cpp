@@ -284,6 +284,13 @@ void WRITETEXT(std::string_view TEXT) {
     PUT(TEXT.data(), TEXT.size());
 }
 
+void WRITEPADDED(std::string_view TEXT, std::size_t WIDTH) {
+    WRITETEXT(TEXT);
+    for (std::size_t AT = TEXT.size(); AT < WIDTH; ++AT) {
+        WRITETEXT(" ");
+    }
+}
+
 void WRITELINE(std::string_view TEXT) {
     WRITETEXT(TEXT);
     ENDLINE();

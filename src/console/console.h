@@ -31,11 +31,12 @@ struct WAYS {
 // Starts a session of the program NAME, which opens each line on standard error: nothing pending,
 // no failure seen, the descriptors reached through WAYSGIVEN.
 void OPENCONSOLE(std::string_view NAME, const WAYS& WAYSGIVEN = {});
-int CLOSECONSOLE();                         // writes what is pending, reports any failure; status
-void CLRSCR();                              // blanks the window, cursor to the top-left corner
-void WRITETEXT(std::string_view TEXT);      // the characters at the cursor, no line end
-void WRITELINE(std::string_view TEXT);      // the characters, then the line end
-void ENDLINE();                             // cursor to the start of the next line
+int CLOSECONSOLE();                     // writes what is pending, reports any failure; status
+void CLRSCR();                          // blanks the window, cursor to the top-left corner
+void WRITETEXT(std::string_view TEXT);  // the characters at the cursor, no line end
+void WRITELINE(std::string_view TEXT);  // the characters, then the line end
+void ENDLINE();                         // cursor to the start of the next line
+void WRITEPADDED(std::string_view TEXT, std::size_t WIDTH);  // TEXT, then blanks up to WIDTH
 void WRITEINT(long long VALUE, int WIDTH);  // decimal, right-aligned in WIDTH; never cut
 // A field of a listing: VALUE right-aligned in 4 characters, like WRITEINT(VALUE, 4), and the
 // listing's line end, like ENDLINE(). Neither writes to standard output, so that a listing's loop
