@@ -47,6 +47,33 @@ void BM_Method(benchmark::State& state) {
 // Fills: 1 random, 2 ascending, 3 descending. Methods: 1 Shell, 2 heap, 3 Hoare.
 BENCHMARK(BM_Method)->ArgsProduct({{1, 2, 3}, {1, 2, 3}})->ArgNames({"fill", "method"});
 
+// Each method on a new random array every time, drawn on from the seed 5489, as sortlab-compare
+// sorts them. Sorting the one array of BM_Method again and again lets the processor learn that
+// array's branches by heart, which flatters a method that branches on the values.
+void BM_MethodOnNewArrays(benchmark::State& state) {
+    const sortlab::FILLING& how = *sortlab::FILLINGOF(sortlab::RANDOMFILL);
+    const sortlab::METHOD& method =
+        *sortlab::METHODOF(static_cast<sortlab::SMALLINT>(state.range(0)));
+    sortlab::RNG.seed(5489);
+    double moves = 0;
+    double comparisons = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (sortlab::SMALLINT i = 1; i <= sortlab::N; ++i) {
+            sortlab::A[i] = how.VALUE(i);
+        }
+        sortlab::M = sortlab::C = 0.0;
+        state.ResumeTiming();
+        method.SORT();
+        benchmark::DoNotOptimize(sortlab::A);
+        moves += sortlab::M;
+        comparisons += sortlab::C;
+    }
+    state.counters["M"] = benchmark::Counter(moves, benchmark::Counter::kAvgIterations);
+    state.counters["C"] = benchmark::Counter(comparisons, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MethodOnNewArrays)->DenseRange(1, 3)->ArgName("method");
+
 // The CPU time (user and system) of one run of PROGRAM with standard input from the file IN and
 // standard output to /dev/null, or into a pipe that this process reads to the end and drops, so
 // that the reader keeps up whatever the length of the output.

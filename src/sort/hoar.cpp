@@ -10,17 +10,21 @@ void HOARWITH(SMALLINT L, SMALLINT R) {
     SMALLINT J = R;
     const SMALLINT X = A[(L + R) / 2];
     TELL<HEARD>(STEP::PARTITION, L, R, X);
+    // The partition counts in whole numbers and adds them to M and C before the parts are
+    // sorted: a floating-point sum would put its latency on every step of the scans.
+    int MOVES = 0;
+    int COMPARISONS = 0;
     do {
         // Invariant: A[L..I-1] <= X <= A[J+1..R]. Both scans stop at a value equal to X, so
         // neither can run past the stretch, and runs of equal values are split in the middle.
         while (A[I] < X) {
             ++I;
-            C += 1;  // a step of the left scan; the comparison that stops it is not counted
+            ++COMPARISONS;  // a step of the left scan; the comparison that stops it is not counted
             TELL<HEARD>(STEP::LEFTSCAN, I - 1);
         }
         while (A[J] > X) {
             --J;
-            C += 1;  // a step of the right scan; the comparison that stops it is not counted
+            ++COMPARISONS;  // a step of the right scan; the comparison that stops it is not counted
             TELL<HEARD>(STEP::RIGHTSCAN, J + 1);
         }
         if (I <= J) {
@@ -29,10 +33,12 @@ void HOARWITH(SMALLINT L, SMALLINT R) {
             A[J] = Y;
             ++I;
             --J;
-            M += 1;  // every exchange, of equal values and of an element with itself included
+            ++MOVES;  // every exchange, of equal values and of an element with itself included
             TELL<HEARD>(STEP::SWAP, I - 1, J + 1);
         }
     } while (I <= J);
+    M += MOVES;
+    C += COMPARISONS;
     // Now A[L..J] <= X <= A[I..R], and each part is strictly shorter than L..R.
     if (L < J) {
         HOARWITH<HEARD>(L, J);

@@ -15,28 +15,40 @@ void SHELLWITH() {
         TELL<HEARD>(STEP::PASS, D);
         // A pass counts in whole numbers and adds them to M and C at its end: the same figures,
         // without a chain of floating-point additions through the hottest loop of the program.
+        const SMALLINT STEPS = static_cast<SMALLINT>((LAST - 1) / D);  // the chain from 1 to LAST
         int MOVES = 0;
-        int COMPARISONS = 0;
-        SMALLINT I = 1;
-        K = 0;
-        while (I + D <= LAST) {
-            if (A[I + D] < A[I]) {  // strictly less: equal values are never exchanged
-                const SMALLINT T = A[I];
-                A[I] = A[I + D];
-                ++COMPARISONS;  // an exchange adds one more comparison
-                A[I + D] = T;
-                ++MOVES;
-                TELL<HEARD>(STEP::EXCHANGE, I, I + D);
+        // The value at A[I], carried along in a register: the larger of each pair goes on with the
+        // chain, so a step need not wait to read back the store of the step before.
+        SMALLINT CARRIED = A[1];
+        int I = 1;  // the chain's position, only an address here; it stays within 1..LAST
+        // Unrolled: the loop's own counting and test would otherwise be a third of its work.
+#pragma GCC unroll 8
+        for (SMALLINT STEP = 0; STEP < STEPS; ++STEP) {
+            const SMALLINT NEXT = A[I + D];
+            // Strictly less: equal values are never exchanged.
+            const bool EXCHANGE = NEXT < CARRIED;
+            // The exchange as a choice between two values, not a branch that the processor would
+            // often guess wrong; for a pair in order it stores the value already there.
+            A[I] = EXCHANGE ? NEXT : CARRIED;
+            CARRIED = EXCHANGE ? CARRIED : NEXT;
+            MOVES += EXCHANGE;  // an exchange is a move
+            if constexpr (HEARD) {
+                A[I + D] = CARRIED;  // a listener sees each exchange whole
+                if (EXCHANGE) {
+                    TELL<HEARD>(STEP::EXCHANGE, I, I + D);
+                }
             }
-            I = static_cast<SMALLINT>(I + D);  // along the chain by the whole gap
-            ++COMPARISONS;                     // every step of the chain
+            I += D;  // along the chain by the whole gap
             TELL<HEARD>(STEP::CHAIN, I - D, I);
         }
+        A[I] = CARRIED;                         // the end of the chain gets the value carried to it
+        const int COMPARISONS = STEPS + MOVES;  // every step of the chain, and each exchange again
         M += MOVES;
         C += COMPARISONS;
         if (D > 1) {
             D = static_cast<SMALLINT>(D / 2);  // 100, 50, 25, 12, 6, 3, 1, then 1 for good
         }
+        K = 0;
         for (SMALLINT J = 1; J <= LAST - 1; ++J) {  // the neighbour check counts nothing
             if (A[J] > A[J + 1]) {
                 ++K;
