@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Peak resident memory of sortlab on long input and on the session benchmark's script, beside an
-# empty C program and an empty C++ program that prints one line with std::cout. Each figure is the
-# median of 21 runs: where the kernel happens to place the C library moves a single run's peak by
-# up to 100 KiB. Needs GNU time (Debian: time).
+# empty C program (and one linked statically, as sortlab is) and an empty C++ program that prints
+# one line with std::cout. Each figure is the median of 21 runs: where the kernel happens to place
+# the C library moves a single run's peak by up to 100 KiB. Needs GNU time (Debian: time).
 # Usage: bench/memory.sh BUILD_DIR (built with -DSORTLAB_BENCH=ON).
 set -euo pipefail
 build=${1:-build-bench}
@@ -17,6 +17,9 @@ trap 'rm -f "$input"' EXIT
 base=$(peak "$build/bench/empty")
 echo "empty C program:                       $base KiB"
 echo "empty C++ program with std::cout:      $(peak "$build/bench/hello") KiB"
+if [ -x "$build/bench/empty_static" ]; then
+  echo "empty C program, linked statically:    $(peak "$build/bench/empty_static") KiB"
+fi
 for what in menu wait zeros short session; do
   case $what in
     menu)    text="a 100 MB line at a menu:             "; run() { long z; printf '\n4\n'; } ;;
