@@ -9,8 +9,8 @@ SMALLINT& NODE(int K) {
     return A[K + 1];
 }
 
-// Compiled into the heap sort's loops. It counts into whole numbers of its caller's, added to M
-// and C once the sort is done: a floating-point sum would put its latency on every step.
+// Compiled into the heap sort's loops. It counts into whole numbers of its caller's, which are
+// added to M and C once the sort is done, as the other methods count.
 template <bool HEARD>
 [[gnu::always_inline]] inline void DOWNHEAPWITH(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT,
                                                 int& MOVES, int& COMPARISONS) {
@@ -21,8 +21,8 @@ template <bool HEARD>
     while (INDEX < COUNT / 2) {  // INDEX has at least one child
         SMALLINT CHILD = static_cast<SMALLINT>((INDEX + 1) * 2 - 1);
         if (CHILD < COUNT - 1) {  // a right child too
-            // The larger child chosen by adding, not by a branch the processor would often guess
-            // wrong.
+            // The larger child is chosen by adding, not by a branch the processor would often
+            // guess wrong.
             const bool RIGHT = NODE(CHILD) < NODE(CHILD + 1);
             CHILD = static_cast<SMALLINT>(CHILD + RIGHT);
             COMPARISONS += RIGHT;  // the right child taken; keeping the left one is not counted

@@ -10,8 +10,8 @@ void HOARWITH(SMALLINT L, SMALLINT R) {
     SMALLINT J = R;
     const SMALLINT X = A[(L + R) / 2];
     TELL<HEARD>(STEP::PARTITION, L, R, X);
-    // The partition counts in whole numbers and adds them to M and C before the parts are
-    // sorted: a floating-point sum would put its latency on every step of the scans.
+    // The partition counts in whole numbers, as the other methods do, and adds them to M and C
+    // before the parts are sorted.
     int MOVES = 0;
     int COMPARISONS = 0;
     do {
