@@ -23,7 +23,7 @@ void SHELLWITH() {
         int I = 1;  // the chain's position, only an address here; it stays within 1..LAST
         // Unrolled: the loop's own counting and test would otherwise be a third of its work.
 #pragma GCC unroll 8
-        for (SMALLINT STEP = 0; STEP < STEPS; ++STEP) {
+        for (SMALLINT TAKEN = 0; TAKEN < STEPS; ++TAKEN) {
             const SMALLINT NEXT = A[I + D];
             // Strictly less: equal values are never exchanged.
             const bool EXCHANGE = NEXT < CARRIED;
