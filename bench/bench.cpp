@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -119,12 +120,40 @@ double median(std::vector<double> figures) {
     return n == 0 ? 0 : n % 2 == 1 ? figures[n / 2] : (figures[n / 2 - 1] + figures[n / 2]) / 2;
 }
 
+// One program beside which sortlab is measured: its name in the counters, the program and the
+// file its standard input comes from.
+struct Beside {
+    const char* name;
+    const char* program;
+    const char* in;
+};
+
+// sortlab on IN beside the two others, all one after the other in every iteration; the counters
+// are the medians of each one's time (NAME_ms) and of each iteration's own ratio of sortlab's
+// time to the other's (per_NAME), so that a slower moment of the machine weighs on all alike.
+void side_by_side(benchmark::State& state, const char* in, bool pipe,
+                  const std::array<Beside, 2>& others) {
+    std::vector<double> program;
+    std::array<std::vector<double>, 2> other;
+    std::array<std::vector<double>, 2> ratio;
+    for (auto _ : state) {
+        program.push_back(cpu_ms(SORTLAB_EXE, in, pipe));
+        for (std::size_t k = 0; k < others.size(); ++k) {
+            other[k].push_back(cpu_ms(others[k].program, others[k].in, pipe));
+            ratio[k].push_back(other[k].back() > 0 ? program.back() / other[k].back() : 0);
+        }
+    }
+    state.counters["sortlab_ms"] = median(program);
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        state.counters[std::string(others[k].name) + "_ms"] = median(other[k]);
+        state.counters[std::string("per_") + others[k].name] = median(ratio[k]);
+    }
+}
+
 // The scripted session of fill and view screens: each round fills 1..200 and views it, fills
 // 200..1 and views it, and fills at random; 4,000 rounds are about 52,000 screens and 22 MB.
 // Beside sortlab, on the same script: bench/floor.cpp, a program written only to print the same
 // bytes for the same answers as fast as it can, and cat pushing sortlab's output from a file.
-// The three run one after the other in every iteration, and the ratios are the medians of the
-// iterations' own ratios, so that a slower moment of the machine weighs on all three alike.
 // Argument 0: output to /dev/null (0) or into a pipe (1), the producer's time only; argument 1:
 // the rounds of the script.
 void BM_Session(benchmark::State& state) {
@@ -149,23 +178,8 @@ void BM_Session(benchmark::State& state) {
         std::ofstream(output).close();  // the file must exist to be opened for writing
         testing_support::run_program("", options);
     }
-    std::vector<double> program;
-    std::vector<double> floor;
-    std::vector<double> cat;
-    std::vector<double> to_floor;
-    std::vector<double> to_cat;
-    for (auto _ : state) {
-        program.push_back(cpu_ms(SORTLAB_EXE, script.c_str(), pipe));
-        floor.push_back(cpu_ms(SORTLAB_FLOOR, script.c_str(), pipe));
-        cat.push_back(cpu_ms("/bin/cat", output.c_str(), pipe));
-        to_floor.push_back(floor.back() > 0 ? program.back() / floor.back() : 0);
-        to_cat.push_back(cat.back() > 0 ? program.back() / cat.back() : 0);
-    }
-    state.counters["sortlab_ms"] = median(program);
-    state.counters["floor_ms"] = median(floor);
-    state.counters["cat_ms"] = median(cat);
-    state.counters["per_floor"] = median(to_floor);
-    state.counters["per_cat"] = median(to_cat);
+    side_by_side(state, script.c_str(), pipe,
+                 {{{"floor", SORTLAB_FLOOR, script.c_str()}, {"cat", "/bin/cat", output.c_str()}}});
     std::remove(script.c_str());
     std::remove(output.c_str());
 }
@@ -180,23 +194,9 @@ BENCHMARK(BM_Session)
 void BM_Start(benchmark::State& state) {
     const std::string exit_only = scratch("exit");
     std::ofstream(exit_only) << "4\n";
-    std::vector<double> program;
-    std::vector<double> hello;
-    std::vector<double> empty;
-    std::vector<double> to_hello;
-    std::vector<double> to_empty;
-    for (auto _ : state) {
-        program.push_back(cpu_ms(SORTLAB_EXE, exit_only.c_str(), false));
-        hello.push_back(cpu_ms(SORTLAB_HELLO, "/dev/null", false));
-        empty.push_back(cpu_ms(SORTLAB_EMPTY, "/dev/null", false));
-        to_hello.push_back(hello.back() > 0 ? program.back() / hello.back() : 0);
-        to_empty.push_back(empty.back() > 0 ? program.back() / empty.back() : 0);
-    }
-    state.counters["sortlab_ms"] = median(program);
-    state.counters["hello_ms"] = median(hello);
-    state.counters["empty_c_ms"] = median(empty);
-    state.counters["per_hello"] = median(to_hello);
-    state.counters["per_empty_c"] = median(to_empty);
+    side_by_side(
+        state, exit_only.c_str(), false,
+        {{{"hello", SORTLAB_HELLO, "/dev/null"}, {"empty_c", SORTLAB_EMPTY, "/dev/null"}}});
     std::remove(exit_only.c_str());
 }
 BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond)->UseRealTime();
