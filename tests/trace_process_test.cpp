@@ -27,6 +27,7 @@ struct Player {
     int slave = -1;  // kept open here, to read the terminal's settings at any time
     pid_t pid = -1;
     std::string screen;  // everything written so far
+    termios before{};    // the terminal's settings before the program started
 
     explicit Player(std::vector<const char*> args) {
         winsize size{};
@@ -36,6 +37,8 @@ struct Player {
             ADD_FAILURE() << "openpty: " << std::strerror(errno);
             return;
         }
+        // Read before the program starts: once it runs, it may take raw mode at any moment.
+        tcgetattr(slave, &before);
         args.insert(args.begin(), SORTLAB_TRACE_EXE);
 #ifdef SORTLAB_EMULATOR
         args.insert(args.begin(), SORTLAB_EMULATOR);
@@ -135,7 +138,6 @@ bool raw(const termios& t) {
 
 TEST(PlayerOnATerminal, KeysStepAndGoBackAndQGivesTheTerminalBack) {
     Player p({"hoare", "--input", "ascending"});  // the player by default on a terminal
-    const termios before = p.mode();
     ASSERT_TRUE(p.await("Step 0 of "));
     EXPECT_TRUE(raw(p.mode()));
     std::size_t mark = p.screen.size();
@@ -157,13 +159,12 @@ TEST(PlayerOnATerminal, KeysStepAndGoBackAndQGivesTheTerminalBack) {
     EXPECT_FALSE(p.wait_change(status));
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(same(p.mode(), before));
+    EXPECT_TRUE(same(p.mode(), p.before));
     p.await("\x1b[?25h", mark);  // the cursor shown again
 }
 
 TEST(PlayerOnATerminal, SigtermGivesTheTerminalBackAndEndsByTheSignal) {
     Player p({"shell", "--input", "descending", "--play"});
-    const termios before = p.mode();
     ASSERT_TRUE(p.await("Step 0 of "));
     p.type("  ");
     ASSERT_TRUE(p.await("Step 2 of "));
@@ -173,12 +174,11 @@ TEST(PlayerOnATerminal, SigtermGivesTheTerminalBackAndEndsByTheSignal) {
     EXPECT_FALSE(p.wait_change(status));
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
-    EXPECT_TRUE(same(p.mode(), before));
+    EXPECT_TRUE(same(p.mode(), p.before));
 }
 
 TEST(PlayerOnATerminal, AStopGivesTheTerminalBackAndTheContinueTakesItAgainAndRedraws) {
     Player p({"heap", "--play"});
-    const termios before = p.mode();
     ASSERT_TRUE(p.await("Step 0 of "));
     p.type(" ");
     ASSERT_TRUE(p.await("Step 1 of "));
@@ -186,7 +186,7 @@ TEST(PlayerOnATerminal, AStopGivesTheTerminalBackAndTheContinueTakesItAgainAndRe
     kill(p.pid, SIGTSTP);
     int status = 0;
     ASSERT_TRUE(p.wait_change(status));
-    EXPECT_TRUE(same(p.mode(), before));
+    EXPECT_TRUE(same(p.mode(), p.before));
     const std::size_t mark = p.screen.size();
     kill(p.pid, SIGCONT);
     // The whole screen again, where it was left, in raw mode again.
@@ -200,13 +200,12 @@ TEST(PlayerOnATerminal, AStopGivesTheTerminalBackAndTheContinueTakesItAgainAndRe
     EXPECT_FALSE(p.wait_change(status));
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(same(p.mode(), before));
+    EXPECT_TRUE(same(p.mode(), p.before));
 }
 
 TEST(PlayerOnATerminal, SigintAndSighupEndItWithTheTerminalGivenBack) {
     for (const int signal_number : {SIGINT, SIGHUP}) {
         Player p({"heap", "--play"});
-        const termios before = p.mode();
         ASSERT_TRUE(p.await("Step 0 of "));
         p.await_read();
         kill(p.pid, signal_number);
@@ -214,7 +213,7 @@ TEST(PlayerOnATerminal, SigintAndSighupEndItWithTheTerminalGivenBack) {
         EXPECT_FALSE(p.wait_change(status));
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), signal_number);
-        EXPECT_TRUE(same(p.mode(), before));
+        EXPECT_TRUE(same(p.mode(), p.before));
     }
 }
 
