@@ -39,8 +39,7 @@ struct Scratch {
     std::filesystem::path path;
     explicit Scratch(const std::string& name) {
         const auto* const test = testing::UnitTest::GetInstance()->current_test_info();
-        path = std::filesystem::temp_directory_path() /
-               (std::string("sortlab-growth-") + test->name() + "-" + name);
+        path = testing_support::own_temp_path(std::string("growth-") + test->name() + "-" + name);
         clear();
     }
     ~Scratch() { clear(); }

@@ -34,7 +34,7 @@ struct Folder {
     fs::path path;
     Folder() {
         const auto* const test = testing::UnitTest::GetInstance()->current_test_info();
-        path = fs::temp_directory_path() / (std::string("sortlab-plot-") + test->name());
+        path = testing_support::own_temp_path(std::string("plot-") + test->name());
         fs::remove_all(path);
         fs::create_directories(path);
     }

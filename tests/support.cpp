@@ -10,6 +10,8 @@
 #include <sstream>
 #include <utility>
 
+#include <unistd.h>  // getpid, which MinGW-w64 has too
+
 #include "app/compare.h"
 #include "console/console.h"
 
@@ -156,6 +158,11 @@ int Console::waits() const {
 
 int Console::reads_after_end() const {
     return script_->reads_after_end;
+}
+
+std::filesystem::path own_temp_path(const std::string& what) {
+    return std::filesystem::temp_directory_path() /
+           ("sortlab-" + what + "-" + std::to_string(static_cast<long>(getpid())));
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

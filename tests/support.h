@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,6 +140,10 @@ inline void set_array(const Values& v) {
 
 // The lines of TEXT, without their line ends.
 std::vector<std::string> lines_of(const std::string& text);
+
+// A path of this test process's own in the temporary folder, sortlab-WHAT-PID: two test runs on
+// one machine, as CI's may be, never meet in it. Nothing is made there.
+std::filesystem::path own_temp_path(const std::string& what);
 
 // What an in-process run of a companion program gave.
 struct Result {
