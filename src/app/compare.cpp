@@ -753,15 +753,8 @@ std::string TAKEOPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
 // Reads the command line into ASKED. The status to end with at once (bad use, or the help shown),
 // or -1 to go on and run.
 int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
-    // getopt_long may reorder the arguments, though it never writes into them.
-    std::vector<char*> ARGS;
-    ARGS.reserve(static_cast<std::size_t>(ARGC) + 1);
-    for (int K = 0; K < ARGC; ++K) {
-        ARGS.push_back(const_cast<char*>(ARGV[K]));
-    }
-    ARGS.push_back(nullptr);
+    std::vector<char*> ARGS = STARTOPTIONS(ARGC, ARGV);
     ASKED.JOBS = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, MOSTJOBS);
-    RESTARTOPTIONS();
     for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
         if (CODE == HELPOPTION) {
             HELP();

@@ -85,9 +85,16 @@ std::string REFUSED(const option* OPTIONS, const char* const* ARGV, int OPTOPT) 
     return MATCH->has_arg == no_argument ? FULL + " takes no value" : FULL + " needs a value";
 }
 
-void RESTARTOPTIONS() {
+std::vector<char*> STARTOPTIONS(int ARGC, const char* const* ARGV) {
+    std::vector<char*> ARGS;
+    ARGS.reserve(static_cast<std::size_t>(ARGC) + 1);
+    for (int K = 0; K < ARGC; ++K) {
+        ARGS.push_back(const_cast<char*>(ARGV[K]));
+    }
+    ARGS.push_back(nullptr);
     optind = 0;  // glibc, musl and MinGW-w64 alike start afresh, their own state included
     opterr = 0;  // the messages are the program's own
+    return ARGS;
 }
 
 }  // namespace sortlab

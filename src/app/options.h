@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sortlab {
 
@@ -33,7 +34,9 @@ int BADUSE(std::string_view WHAT, std::string_view USAGE);
 // ambiguous, missing its value, or given a value it does not take.
 std::string REFUSED(const option* OPTIONS, const char* const* ARGV, int OPTOPT);
 
-// Sets getopt_long back to the first argument, for a program run more than once in one process.
-void RESTARTOPTIONS();
+// ARGV as getopt_long takes it, ended by a null pointer, with getopt_long set back to the first
+// argument, for a program run more than once in one process. getopt_long may reorder the
+// arguments, though it never writes into them.
+std::vector<char*> STARTOPTIONS(int ARGC, const char* const* ARGV);
 
 }  // namespace sortlab

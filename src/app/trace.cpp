@@ -1015,13 +1015,7 @@ std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, bool& INPUT
 // Reads the command line into ASKED. The status to end with at once (bad use, or the help shown),
 // or -1 to go on and run.
 int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
-    std::vector<char*> ARGS;  // getopt_long may reorder the arguments, though it never writes them
-    ARGS.reserve(static_cast<std::size_t>(ARGC) + 1);
-    for (int K = 0; K < ARGC; ++K) {
-        ARGS.push_back(const_cast<char*>(ARGV[K]));
-    }
-    ARGS.push_back(nullptr);
-    RESTARTOPTIONS();
+    std::vector<char*> ARGS = STARTOPTIONS(ARGC, ARGV);
     bool INPUTGIVEN = false;
     for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
         if (CODE == HELPOPTION) {
