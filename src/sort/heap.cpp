@@ -46,8 +46,8 @@ template <bool HEARD>
 
 template <bool HEARD>
 void PYRAMIDWITH() {
-    const SMALLINT COUNT =
-        LENGTH;  // read once: a store into A could otherwise be taken to change it
+    // Read once: a store into A could otherwise be taken to change it.
+    const SMALLINT COUNT = LENGTH;
     int MOVES = 0;
     int COMPARISONS = 0;
     TELL<HEARD>(STEP::BUILD, COUNT / 2);

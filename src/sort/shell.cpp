@@ -7,8 +7,8 @@ namespace {
 
 template <bool HEARD>
 void SHELLWITH() {
-    const SMALLINT LAST =
-        LENGTH;         // read once: a store into A could otherwise be taken to change it
+    // Read once: a store into A could otherwise be taken to change it.
+    const SMALLINT LAST = LENGTH;
     SMALLINT K = LAST;  // pairs out of order after the last pass; LAST lets the first pass run
     SMALLINT D = static_cast<SMALLINT>(LAST / 2);
     while (K != 0) {
