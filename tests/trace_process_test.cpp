@@ -1,6 +1,6 @@
 // sortlab-trace's player as a process on a pseudo-terminal: the keys step and go back, and the
-// terminal's settings are the same after q, SIGTERM, and a stop and continue as before. Every wait
-// is for a state: a text on the screen, or the process stopped or ended.
+// terminal's settings are the same after q, SIGTERM, SIGINT, SIGHUP, and a stop and continue as
+// before. Every wait is for a state: a text on the screen, or the process stopped or ended.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -163,20 +163,6 @@ TEST(PlayerOnATerminal, KeysStepAndGoBackAndQGivesTheTerminalBack) {
     p.await("\x1b[?25h", mark);  // the cursor shown again
 }
 
-TEST(PlayerOnATerminal, SigtermGivesTheTerminalBackAndEndsByTheSignal) {
-    Player p({"shell", "--input", "descending", "--play"});
-    ASSERT_TRUE(p.await("Step 0 of "));
-    p.type("  ");
-    ASSERT_TRUE(p.await("Step 2 of "));
-    p.await_read();
-    kill(p.pid, SIGTERM);
-    int status = 0;
-    EXPECT_FALSE(p.wait_change(status));
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGTERM);
-    EXPECT_TRUE(same(p.mode(), p.before));
-}
-
 TEST(PlayerOnATerminal, AStopGivesTheTerminalBackAndTheContinueTakesItAgainAndRedraws) {
     Player p({"heap", "--play"});
     ASSERT_TRUE(p.await("Step 0 of "));
@@ -203,16 +189,28 @@ TEST(PlayerOnATerminal, AStopGivesTheTerminalBackAndTheContinueTakesItAgainAndRe
     EXPECT_TRUE(same(p.mode(), p.before));
 }
 
-TEST(PlayerOnATerminal, SigintAndSighupEndItWithTheTerminalGivenBack) {
-    for (const int signal_number : {SIGINT, SIGHUP}) {
-        Player p({"heap", "--play"});
+TEST(PlayerOnATerminal, SigtermSigintAndSighupGiveTheTerminalBackAndEndItByTheSignal) {
+    struct Row {
+        int signal_number;
+        std::vector<const char*> args;
+    };
+    const Row rows[] = {
+        {SIGTERM, {"shell", "--input", "descending", "--play"}},
+        {SIGINT, {"heap", "--play"}},
+        {SIGHUP, {"heap", "--play"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(strsignal(row.signal_number));
+        Player p(row.args);
         ASSERT_TRUE(p.await("Step 0 of "));
+        p.type("  ");
+        ASSERT_TRUE(p.await("Step 2 of "));
         p.await_read();
-        kill(p.pid, signal_number);
+        kill(p.pid, row.signal_number);
         int status = 0;
         EXPECT_FALSE(p.wait_change(status));
         ASSERT_TRUE(WIFSIGNALED(status));
-        EXPECT_EQ(WTERMSIG(status), signal_number);
+        EXPECT_EQ(WTERMSIG(status), row.signal_number);
         EXPECT_TRUE(same(p.mode(), p.before));
     }
 }
