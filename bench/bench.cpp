@@ -21,9 +21,8 @@
 
 namespace {
 
-// The array as the fill of that answer leaves it, the random one from the seed 5489.
+// The array as the fill HOW leaves it, the random one drawn on from the generator where it is.
 void fill_array(const sortlab::FILLING& how) {
-    sortlab::RNG.seed(5489);
     for (sortlab::SMALLINT i = 1; i <= sortlab::N; ++i) {
         sortlab::A[i] = how.VALUE(i);
     }
@@ -36,6 +35,7 @@ void BM_Method(benchmark::State& state) {
         *sortlab::METHODOF(static_cast<sortlab::SMALLINT>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
+        sortlab::RNG.seed(5489);  // the same array every time
         fill_array(how);
         sortlab::M = sortlab::C = 0.0;
         state.ResumeTiming();
@@ -60,9 +60,7 @@ void BM_MethodOnNewArrays(benchmark::State& state) {
     double comparisons = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (sortlab::SMALLINT i = 1; i <= sortlab::N; ++i) {
-            sortlab::A[i] = how.VALUE(i);
-        }
+        fill_array(how);
         sortlab::M = sortlab::C = 0.0;
         state.ResumeTiming();
         method.SORT();
