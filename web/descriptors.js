@@ -85,22 +85,36 @@ var SORTLABIO = (function () {
       keys: function (raw) {
         if (tty.isatty(0)) process.stdin.setRawMode(raw !== 0);
       },
+      // Node.js has no poll on a plain descriptor: the read waits for the next key itself.
+      ready: function () {
+        return 1;
+      },
     };
   }
 
   // In the page's worker: SORTLABCHANNEL = {control: Int32Array(2), data: Uint8Array, origin,
   // columns}. control[0] is 0 while a read waits and 1 once the page has answered; control[1]
-  // is then the number of bytes in data, or 0 for the end of the input.
+  // is then the number of bytes in data, or 0 for the end of the input. The question whether a
+  // key comes in time waits the same way, and control[1] is then 1 (it does) or 0 (it does not).
   var raw = false;
+  var ask = function (message) {
+    var channel = SORTLABCHANNEL;
+    Atomics.store(channel.control, 0, 0);
+    postMessage(message);
+    Atomics.wait(channel.control, 0, 0);
+    return Atomics.load(channel.control, 1);
+  };
   return {
     read: function (at, size) {
       var channel = SORTLABCHANNEL;
-      Atomics.store(channel.control, 0, 0);
-      postMessage({type: 'read', size: Math.min(size, channel.data.length), raw: raw});
-      Atomics.wait(channel.control, 0, 0);
-      var got = Atomics.load(channel.control, 1);
+      var got = ask({type: 'read', size: Math.min(size, channel.data.length), raw: raw});
       HEAPU8.set(channel.data.subarray(0, got), at);
       return got;
+    },
+    // The worker sleeps in Atomics.wait until the page answers: at once when a key waits or is
+    // typed, else on the first animation frame after the time is up.
+    ready: function (milliseconds) {
+      return ask({type: 'ready', milliseconds: milliseconds});
     },
     write: function (fd, at, size) {
       var bytes = HEAPU8.slice(at, at + size);

@@ -29,6 +29,7 @@ class Run {
     this.callbacks = callbacks;
     this.chunks = [];         // input not yet read: Uint8Arrays; an empty one is the end
     this.request = null;      // the read the program waits in: {size, raw}, or null
+    this.poll = null;         // the question whether a key comes in time: {until}, or null
     this.raw = false;         // raw keys asked for
     this.stdout = [];         // every byte written to standard output, in pieces
     this.exitStatus = null;   // the exit status once ended
@@ -62,6 +63,14 @@ class Run {
         this.request = {size: m.size, raw: m.raw};
         if (!this.answer()) this.callbacks.reading?.(m.raw);
         break;
+      case 'ready':
+        this.poll = {until: performance.now() + m.milliseconds};
+        if (this.chunks.length > 0) {
+          this.tell(1);
+        } else {
+          requestAnimationFrame(() => this.frame());
+        }
+        break;
       case 'exit':
         this.exitStatus = m.status;
         this.finish(() => this.callbacks.exit?.(m.status, m.files));
@@ -75,14 +84,38 @@ class Run {
   finish(tell) {
     this.over = true;
     this.request = null;
+    this.poll = null;
     this.worker.terminate();
     tell();
+  }
+
+  // The answer to the question whether a key comes in time: 1 or 0.
+  tell(answer) {
+    this.poll = null;
+    const control = new Int32Array(this.control);
+    Atomics.store(control, 1, answer);
+    Atomics.store(control, 0, 1);
+    Atomics.notify(control, 0);
+  }
+
+  // One animation frame while the program waits for a key in time: no key by now is its answer.
+  frame() {
+    if (this.poll === null || this.over) return;
+    if (performance.now() >= this.poll.until) {
+      this.tell(0);
+    } else {
+      requestAnimationFrame(() => this.frame());
+    }
   }
 
   // Input for the program: BYTES as one chunk, read by one read (a line, a key, a script).
   give(bytes) {
     this.chunks.push(bytes);
-    this.answer();
+    if (this.poll !== null) {
+      this.tell(1);
+    } else {
+      this.answer();
+    }
   }
 
   // The end of the input, as Ctrl-D on an empty line or the end of a piped file.

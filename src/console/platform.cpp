@@ -25,6 +25,8 @@ EM_JS(int, WEBCOLUMNS, (int FD), { return SORTLABIO.columns(FD); });
 EM_JS(unsigned, WEBUPTIME, (), { return SORTLABIO.uptime(); });
 // Raw keys on (1) or off (0): the page then hands each key as it is typed, without echo.
 EM_JS(void, WEBKEYS, (int RAW), { SORTLABIO.keys(RAW); });
+// Whether a key comes within MILLISECONDS: 1 at once when one waits or comes, 0 when the time is up.
+EM_JS(int, WEBKEYREADY, (int MILLISECONDS), { return SORTLABIO.ready(MILLISECONDS); });
 #else
 #include <poll.h>
 #include <signal.h>
@@ -323,8 +325,10 @@ bool PLATFORMRESUMED() {
     return false;
 }
 
-int PLATFORMKEYREADY(int /*MILLISECONDS*/) {
-    return 1;
+// The page answers on one of its animation frames, so that autoplay keeps to the page's pace;
+// under Node.js the read itself waits, as for a pipe.
+int PLATFORMKEYREADY(int MILLISECONDS) {
+    return WEBKEYREADY(MILLISECONDS);
 }
 
 #else
