@@ -93,7 +93,7 @@ var SORTLABIO = (function () {
   }
 
   // In the page's worker: SORTLABCHANNEL = {control: Int32Array(2), data: Uint8Array, origin,
-  // columns}. control[0] is 0 while a read waits and 1 once the page has answered; control[1]
+  // columns, clock}. control[0] is 0 while a read waits and 1 once the page has answered; control[1]
   // is then the number of bytes in data, or 0 for the end of the input. The question whether a
   // key comes in time waits the same way, and control[1] is then 1 (it does) or 0 (it does not).
   var raw = false;
@@ -130,9 +130,13 @@ var SORTLABIO = (function () {
     columns: function () {
       return SORTLABCHANNEL.columns;
     },
-    // The milliseconds since the page was opened, truncated to 32 bits.
+    // The page's clock: its first reading is the one the page gave (the wall clock's
+    // milliseconds, or a seed asked for), and it goes on in milliseconds from there.
     uptime: function () {
-      return Math.floor(performance.timeOrigin + performance.now() - SORTLABCHANNEL.origin) >>> 0;
+      var channel = SORTLABCHANNEL;
+      var now = performance.timeOrigin + performance.now();
+      if (channel.first === undefined) channel.first = now;
+      return (channel.clock + Math.floor(now - channel.first)) % 4294967296 >>> 0;
     },
     // Raw keys: each read then takes one key, as it is typed, without echo.
     keys: function (on) {

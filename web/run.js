@@ -22,10 +22,19 @@ function refuseWithoutHeaders(where) {
   return true;
 }
 
+// The clock's first reading in a run when the page gives none: the wall clock's milliseconds,
+// taken to 32 bits, so that every visit starts from a different one.
+function wallClock() {
+  return Date.now() % 4294967296;
+}
+
 // One run of PROGRAM with ARGS. The callbacks: write(fd, bytes), keys(raw), reading(raw) when
-// the program waits for input that is not there yet, exit(status, files), abort(what).
+// the program waits for input that is not there yet, exit(status, files), abort(what). FILES are
+// the names of files to give back at the end; SETUP may hold inputs, {name: bytes} put in the
+// program's file system before it starts, and clock, the first reading of its clock (UPTIME),
+// which goes on from there in milliseconds (the lab seeds its generator with it).
 class Run {
-  constructor(program, args, callbacks, files = []) {
+  constructor(program, args, callbacks, files = [], setup = {}) {
     this.callbacks = callbacks;
     this.chunks = [];         // input not yet read: Uint8Arrays; an empty one is the end
     this.request = null;      // the read the program waits in: {size, raw}, or null
@@ -44,7 +53,8 @@ class Run {
     };
     this.worker.postMessage({
       program, args, files, control: this.control, data: this.data,
-      origin: performance.timeOrigin, columns: 80,
+      origin: performance.timeOrigin, columns: 80, inputs: setup.inputs ?? {},
+      clock: setup.clock ?? wallClock(),
     });
   }
 
@@ -173,7 +183,7 @@ function navigation() {
   const nav = document.querySelector('nav');
   if (!nav) return;
   const views = [['sortlab', 'index.html', 'Lab'], ['sortlab-compare', 'compare.html', 'Compare'],
-    ['sortlab-trace', 'trace.html', 'Trace']];
+    ['sortlab-trace', 'trace.html', 'Trace'], ['sortlab-trace', 'race.html', 'Race']];
   for (const [program, page, label] of views) {
     if (!(self.SORTLABPROGRAMS || []).includes(program)) continue;
     const a = document.createElement('a');

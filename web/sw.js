@@ -6,11 +6,12 @@
 
 importScripts('programs.js');
 const KEPT = 'sortlab';
-const PAGES = {'sortlab': 'index.html', 'sortlab-compare': 'compare.html',
-  'sortlab-trace': 'trace.html'};
+const PAGES = {'sortlab': ['index.html'], 'sortlab-compare': ['compare.html'],
+  'sortlab-trace': ['trace.html', 'race.html']};
 const FILES = ['./', 'programs.js', 'style.css', 'run.js', 'terminal.js', 'compare.js',
-  'worker.js', 'xterm.js', 'xterm.css'];
-for (const program of SORTLABPROGRAMS) FILES.push(PAGES[program], program + '.js', program + '.wasm');
+  'worker.js', 'tracing.js', 'bars.js', 'methods.js', 'trace.js', 'race.js', 'xterm.js',
+  'xterm.css'];
+for (const program of SORTLABPROGRAMS) FILES.push(...PAGES[program], program + '.js', program + '.wasm');
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(KEPT).then((kept) => kept.addAll(FILES)).then(() => self.skipWaiting()));

@@ -1,15 +1,16 @@
 // The terminal view: one program in an 80-column xterm.js, with the line discipline of a terminal
 // done here (echo, Backspace, Ctrl-U, Enter sends the line, Ctrl-D on an empty line ends the
 // input, typing ahead kept) or, while the program asks for raw keys, each key as it is typed.
-// The page's <body> names the program (data-program) and its arguments (data-args, where
-// {name} stands for the address's field name, or the default after a colon: {method:shell}).
+// The screen's lines are mirrored as text for screen readers, Esc then Tab leaves the terminal,
+// and its colours follow the page's light or dark scheme. A page whose <body> names the program
+// (data-program) and its arguments (data-args, where {name} stands for the address's field name,
+// or the default after a colon: {method:shell}) starts it at once; another page's script starts
+// it through self.SORTLABTERMINAL.
 /* global Terminal, Run, refuseWithoutHeaders, bytesOf, navigation */
 'use strict';
 
 const view = document.body.dataset;
 const address = new URLSearchParams(location.search);
-const args = (view.args || '').split(' ').filter((word) => word !== '').map((word) =>
-  word.replace(/\{(\w+)(?::([^}]*))?\}/g, (_, name, otherwise) => address.get(name) ?? otherwise ?? ''));
 
 const screen = document.getElementById('screen');
 const state = document.getElementById('state');
@@ -18,8 +19,24 @@ navigation();
 
 let term = null;
 let run = null;
+let runArgs = [];   // the arguments of the run, for a new start
+let runSetup = {};  // and its files and clock
 let line = [];      // the line being typed: each character with its echo
 let waiting = null; // 'line' or 'raw' while the program waits for input that is not there
+let escaped = false;  // the last key was Esc: a Tab now leaves the terminal
+const watchers = [];  // called on an animation frame after the screen has changed
+let drawn = false;    // a frame is asked for
+
+// The terminal's colours in each scheme: the text at least 4.5:1 against the ground, the
+// reverse and bold marks of the player as plain as the text.
+const THEMES = {
+  light: {background: '#ffffff', foreground: '#1a1a1a', cursor: '#1a1a1a',
+    cursorAccent: '#ffffff', selectionBackground: '#b3d4f5', selectionForeground: '#000000'},
+  dark: {background: '#111418', foreground: '#e8e8e8', cursor: '#e8e8e8',
+    cursorAccent: '#111418', selectionBackground: '#3a5a80', selectionForeground: '#ffffff'},
+};
+const darkScheme = matchMedia('(prefers-color-scheme: dark)');
+const themeNow = () => THEMES[darkScheme.matches ? 'dark' : 'light'];
 
 // The echo of a character as a terminal shows it: a control character as ^X.
 function echoOf(ch) {
@@ -78,40 +95,138 @@ function keysOf(data) {
   return data.match(/\x1b\[[0-9;]*[~A-Za-z]|\x1bO[A-Za-z]|\x1b.?|[\s\S]/g) || [];
 }
 
+// The keys that the page keeps from the terminal: Tab after Esc leaves it, as the page says;
+// Ctrl-C with a selection and Ctrl-Shift-C copy it; Ctrl-V and Ctrl-Shift-V paste, as typing.
+function pageKey(event) {
+  if (event.type !== 'keydown') return true;
+  const leaving = escaped && event.key === 'Tab';
+  escaped = event.key === 'Escape' || (escaped && ['Shift', 'Control', 'Alt'].includes(event.key));
+  if (leaving) return false;  // the browser moves the focus on
+  const control = event.ctrlKey && !event.altKey && !event.metaKey;
+  if (control && (event.key === 'c' || event.key === 'C') &&
+      (event.shiftKey || term.hasSelection())) {
+    if (term.hasSelection()) navigator.clipboard?.writeText(term.getSelection()).catch(() => {});
+    event.preventDefault();
+    return false;
+  }
+  if (control && (event.key === 'v' || event.key === 'V')) return false;  // the paste event types it
+  return true;
+}
+
+function changed() {
+  if (drawn) return;
+  drawn = true;
+  requestAnimationFrame(() => {
+    drawn = false;
+    mirror();
+    for (const watcher of watchers) watcher();
+  });
+}
+
+// The lines of the screen as it stands, without their trailing blanks.
+function screenLines() {
+  if (term === null) return [];
+  const buffer = term.buffer.active;
+  const rows = [];
+  for (let y = buffer.viewportY; y < buffer.viewportY + term.rows; y++) {
+    rows.push(buffer.getLine(y)?.translateToString(true) ?? '');
+  }
+  while (rows.length > 0 && rows[rows.length - 1] === '') rows.pop();
+  return rows;
+}
+
+// The screen as text for screen readers, one element a line; a line is rewritten only when it
+// changed, so that the polite live region tells only what is new.
+const mirrored = document.createElement('div');
+mirrored.id = 'mirror';
+mirrored.className = 'mirror';
+mirrored.setAttribute('aria-live', 'polite');
+mirrored.setAttribute('aria-label', 'The terminal\'s screen as text');
+mirrored.setAttribute('role', 'log');
+function mirror() {
+  const rows = screenLines();
+  while (mirrored.children.length > rows.length) mirrored.lastChild.remove();
+  rows.forEach((text, k) => {
+    let row = mirrored.children[k];
+    if (row === undefined) {
+      row = document.createElement('div');
+      mirrored.append(row);
+    }
+    const shown = text.trim() === '' ? '\u00a0' : text;
+    if (row.textContent !== shown) row.textContent = shown;
+  });
+}
+
 function ended(how) {
   waiting = null;
   state.textContent = how === 'stopped' ? `${view.program} was stopped.`
     : how === null ? `${view.program} failed.`
     : `${view.program} has ended with status ${how}.`;
   again.hidden = false;
-  again.focus();
+  if (document.activeElement === null || screen.contains(document.activeElement) ||
+      document.activeElement === document.body) again.focus();
 }
 
-function start() {
+// Runs the page's program with ARGS; SETUP as for Run (its files, its clock).
+function start(args = runArgs, setup = runSetup) {
+  if (term === null) return;
+  run?.stop();
+  runArgs = args;
+  runSetup = setup;
   line = [];
   waiting = null;
   term.reset();
   state.textContent = `${view.program} is running.`;
   again.hidden = true;
-  run = new Run(view.program, args, {
-    write: (fd, bytes) => term.write(bytes),
+  const own = new Run(view.program, args, {
+    write: (fd, bytes) => term.write(bytes, changed),
     reading: (raw) => { waiting = raw ? 'raw' : 'line'; },
-    exit: (status) => ended(status),
-    abort: (what) => { term.write(`\r\n${what}\r\n`); ended(null); },
-  });
+    exit: (status) => { if (run === own) ended(status); },
+    abort: (what) => { if (run === own) { term.write(`\r\n${what}\r\n`); ended(null); } },
+  }, [], setup);
+  run = own;
   const give = run.give.bind(run);
   run.give = (bytes) => { waiting = null; give(bytes); };
-  term.focus();
 }
 
 if (!refuseWithoutHeaders(screen)) {
   term = new Terminal({cols: 80, rows: 30, convertEol: true, scrollback: 2000,
-    fontFamily: 'monospace', fontSize: 15, cursorBlink: true});
+    fontFamily: 'monospace', fontSize: 15, cursorBlink: true, theme: themeNow()});
   term.open(screen);
+  screen.after(mirrored);
   term.onData(typed);
-  again.addEventListener('click', start);
-  start();
+  term.attachCustomKeyEventHandler(pageKey);
+  darkScheme.addEventListener('change', () => { term.options.theme = themeNow(); });
+  again.addEventListener('click', () => { start(); term.focus(); });
+  if (view.args !== undefined) {
+    const args = view.args.split(' ').filter((word) => word !== '').map((word) =>
+      word.replace(/\{(\w+)(?::([^}]*))?\}/g, (_, name, otherwise) =>
+        address.get(name) ?? otherwise ?? ''));
+    start(args);
+    term.focus();
+  }
 }
+
+// For the page's own script: a new run, the screen's lines after each change, keys typed.
+self.SORTLABTERMINAL = {
+  start,
+  focus: () => term?.focus(),
+  watch: (watcher) => watchers.push(watcher),
+  lines: screenLines,
+  // The cells of line Y of the screen as {text, inverse, bold}, for reading the marks.
+  cells: (y) => {
+    const row = term?.buffer.active.getLine(term.buffer.active.viewportY + y);
+    const cells = [];
+    for (let x = 0; row !== undefined && x < term.cols; x++) {
+      const cell = row.getCell(x);
+      cells.push({text: cell.getChars(), inverse: cell.isInverse() !== 0, bold: cell.isBold() !== 0});
+    }
+    return cells;
+  },
+  keys: (text) => typed(text),
+  running: () => run !== null && !run.over,
+  waiting: () => waiting,
+};
 
 // For the tests: the exact bytes of standard output, the status, the screen's lines, and input
 // handed in as a pipe would (bytes as they are, then the end).

@@ -1,0 +1,13 @@
+import {chromium} from 'playwright-core';
+import {serve} from '/work/wt/h5/web/server.mjs';
+const s = await serve({dir: '/work/wt/h5/build-web/site', port: 0});
+const b = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true, args: ['--disable-gpu']});
+const p = await b.newPage({viewport: {width: 1200, height: 1000}});
+p.on('pageerror', e => console.log('ERR', e.message));
+p.on('console', m => console.log('LOG', m.text()));
+await p.goto(`http://127.0.0.1:${s.address().port}/trace.html?method=heap&input=descending&step=50`);
+await p.waitForFunction(() => window.sortlabTrace.step() === 50 && /Step 50 of/.test(window.sortlab.screen()), null, {timeout: 20000}).catch(e => console.log('timeout'));
+console.log(await p.evaluate(() => [window.sortlabTrace.step(), window.sortlabTrace.total(), location.search, document.getElementById('say').textContent, document.getElementById('where').textContent]));
+console.log((await p.evaluate(() => window.sortlab.screen())).split('\n').slice(21,26).join('\n'));
+await p.screenshot({path: '/tmp/h5trace.png', fullPage: true});
+await b.close(); s.close();

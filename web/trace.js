@@ -1,0 +1,181 @@
+// The trace page: sortlab-trace's player in the terminal, with the array as bars beside it, the
+// method's code with the current line, and one sentence for the step, all following the player.
+// The fields choose the method and the array (an input kind, a seed and an array number, or
+// values of one's own); the slider and the address (?method=heap&input=descending&seed=S&array=K
+// &step=50) choose the step, and the address follows the player as it moves.
+/* global SORTLABTERMINAL, traceChoices, traceOf, traceArgs, arrayAt, structureAt, drawBars,
+   sentenceOf, lineOf, showCode, highlightCode, METHODTEXT, GROWTH, isolated */
+'use strict';
+
+const field = (id) => document.getElementById(id);
+const asked = new URLSearchParams(location.search);
+let traced = null;    // the trace of the sort shown: traceOf's answer
+let method = '';
+let shownStep = -1;
+let wantedStep = 0;   // the step to go to once the player waits for keys
+let expected = null;  // the step asked of the player, until it shows it
+let ownValues = null; // the values of one's own, or null
+
+function setOptions(select, names, chosen) {
+  select.replaceChildren();
+  for (const name of names) {
+    const option = document.createElement('option');
+    option.value = name;
+    option.textContent = name;
+    select.append(option);
+  }
+  // A name as the program takes it: whole, or the start of one.
+  const match = names.find((name) => name === chosen) ??
+    names.find((name) => chosen && name.startsWith(chosen));
+  if (match) select.value = match;
+}
+
+// The fields' settings, as the address and sortlab-trace take them.
+function settings() {
+  const chosen = {method: field('method').value};
+  if (ownValues !== null) {
+    chosen.values = ownValues;
+    return chosen;
+  }
+  chosen.input = field('input').value;
+  if (field('seed').value.trim() !== '') chosen.seed = field('seed').value.trim();
+  if (field('array').value.trim() !== '') chosen.array = field('array').value.trim();
+  return chosen;
+}
+
+function remember(step) {
+  const chosen = settings();
+  const fields = new URLSearchParams();
+  for (const name of ['method', 'input', 'seed', 'array']) {
+    if (chosen[name] !== undefined) fields.set(name, chosen[name]);
+  }
+  fields.set('step', String(step));
+  history.replaceState(null, '', '?' + fields.toString());
+}
+
+function show(step) {
+  if (traced === null || traced.problem) return;
+  step = Math.max(0, Math.min(step, traced.total));
+  shownStep = step;
+  const values = arrayAt(traced, step);
+  const marks = structureAt(traced, step);
+  const where = `Step ${step} of ${traced.total}`;
+  drawBars(field('bars'), field('bars-text'), values, marks, where);
+  field('step').value = String(step);
+  field('where').textContent = where;
+  field('say').textContent = sentenceOf(traced, step, values, marks);
+  highlightCode(field('code'), lineOf(method, traced, step));
+  remember(step);
+}
+
+// The player's step, as its status line says it.
+function playerStep() {
+  for (const row of SORTLABTERMINAL.lines()) {
+    const found = /^Step (\d+) of (\d+)/.exec(row);
+    if (found) return Number(found[1]);
+  }
+  return null;
+}
+
+// Asks the player for STEP, as g STEP Enter typed would.
+function playerTo(step) {
+  expected = step;
+  SORTLABTERMINAL.keys(`g${step}\r`);
+}
+
+function followPlayer() {
+  if (wantedStep !== null && SORTLABTERMINAL.waiting() === 'raw') {
+    const step = wantedStep;
+    wantedStep = null;
+    if (step > 0) playerTo(step);
+    return;
+  }
+  const step = playerStep();
+  if (step === null || wantedStep !== null) return;
+  if (expected !== null) {
+    if (step !== expected) return;  // the player has not got there yet
+    expected = null;
+  }
+  if (step !== shownStep) show(step);
+}
+
+function describe() {
+  const text = METHODTEXT[method];
+  const about = field('about');
+  about.replaceChildren();
+  if (text === undefined) return;
+  for (const [name, words] of [['The idea', text.idea], ['Invariant', text.invariant],
+    ['What M and C count', text.counts], ['Growth', GROWTH]]) {
+    const p = document.createElement('p');
+    const b = document.createElement('strong');
+    b.textContent = name + ': ';
+    p.append(b, words);
+    about.append(p);
+  }
+}
+
+async function trace(step) {
+  const chosen = settings();
+  method = chosen.method;
+  showCode(field('code'), method);
+  describe();
+  field('problems').hidden = true;
+  field('where').textContent = 'Tracing…';
+  traced = await traceOf(chosen);
+  if (traced.problem) {
+    field('problems').textContent = traced.problem;
+    field('problems').hidden = false;
+    field('where').textContent = 'No trace';
+    traced = null;
+    return;
+  }
+  field('step').max = String(traced.total);
+  wantedStep = Math.max(0, Math.min(step, traced.total));
+  shownStep = -1;
+  expected = null;
+  show(wantedStep);
+  SORTLABTERMINAL.start(traceArgs(chosen).concat('--play'), traced.setup);
+}
+
+function ownValuesChanged() {
+  const text = field('values').value;
+  ownValues = text.trim() === '' ? null : text;
+  for (const id of ['input', 'seed', 'array']) field(id).disabled = ownValues !== null;
+}
+
+if (isolated()) {
+  SORTLABTERMINAL.watch(followPlayer);
+  field('controls').addEventListener('submit', (event) => {
+    event.preventDefault();
+    trace(0);
+  });
+  for (const id of ['method', 'input']) field(id).addEventListener('change', () => trace(0));
+  field('values').addEventListener('input', ownValuesChanged);
+  field('file').addEventListener('change', async () => {
+    const file = field('file').files[0];
+    if (file === undefined) return;
+    field('values').value = await file.text();
+    ownValuesChanged();
+    trace(0);
+  });
+  field('step').addEventListener('input', () => {
+    const step = Number(field('step').value);
+    show(step);
+    if (SORTLABTERMINAL.running() && wantedStep === null) playerTo(step);
+  });
+  traceChoices().then(({methods, inputs}) => {
+    setOptions(field('method'), methods, asked.get('method') ?? methods[0]);
+    setOptions(field('input'), inputs, asked.get('input') ?? 'random');
+    field('seed').value = asked.get('seed') ?? '';
+    field('array').value = asked.get('array') ?? '';
+    trace(Number(asked.get('step') ?? 0) || 0);
+  });
+}
+
+// For the tests: the step shown, and the heights of the bars.
+self.sortlabTrace = {
+  step: () => shownStep,
+  total: () => traced?.total ?? null,
+  bars: () => Array.from(field('bars').querySelectorAll('rect.bar'), (bar) =>
+    Number(bar.getAttribute('data-value'))),
+};

@@ -1,0 +1,159 @@
+// What the trace and race pages know of a sort, all of it from sortlab-trace run in WebAssembly:
+// the methods and input kinds from its --help, the events from its --csv (with the notes of its
+// --text trace and the counter line that the text ends with), the starting array from its
+// player's first screen. From these the array at any step, and the marks of the step.
+/* global Run, Terminal */
+'use strict';
+
+const TRACER = 'sortlab-trace';
+const VALUESFILE = '/values.txt';  // where the page puts values of one's own for --values
+
+// One run of sortlab-trace with ARGS and INPUT (a string, then the end): {status, out, err}.
+function traceRun(args, input = '', setup = {}) {
+  return new Promise((done) => {
+    const err = [];
+    const run = new Run(TRACER, args, {
+      write: (fd, bytes) => { if (fd === 2) err.push(new TextDecoder().decode(bytes)); },
+      exit: (status) => done({status, out: run.output(), err: err.join('')}),
+      abort: (what) => done({status: null, out: run.output(), err: String(what)}),
+    }, [], setup);
+    if (input !== '') run.give(Uint8Array.from(input, (c) => c.charCodeAt(0)));
+    run.end();
+  });
+}
+
+// The choices of the help's line for NAME: "  --input KIND   ascending, descending or random
+// (default random)" gives its names, in order.
+function choicesOf(help, name) {
+  const line = help.split('\n').find((row) => new RegExp(`^\\s+${name}\\s`).test(row));
+  if (line === undefined) return [];
+  const listed = line.replace(new RegExp(`^\\s+${name}\\s+(\\S+\\s\\s+)?`), '').replace(/\(.*$/, '');
+  return listed.split(/,\s*|\s+or\s+/).map((word) => word.trim()).filter((word) => /^[a-z]+$/.test(word));
+}
+
+// The program's methods and input kinds, as its --help lists them.
+async function traceChoices() {
+  const help = (await traceRun(['--help'])).out;
+  return {methods: choicesOf(help, 'METHOD'), inputs: choicesOf(help, '--input'), help};
+}
+
+// The arguments for ASKED = {method, input, seed, array, values}: values (text) go as a file.
+function traceArgs(asked) {
+  const args = [asked.method];
+  if (asked.values !== undefined && asked.values !== null) {
+    args.push('--values', VALUESFILE);
+  } else {
+    if (asked.input) args.push('--input', asked.input);
+    if (asked.seed !== '' && asked.seed !== undefined) args.push('--seed', String(asked.seed));
+    if (asked.array !== '' && asked.array !== undefined) args.push('--array', String(asked.array));
+  }
+  return args;
+}
+
+function traceSetup(asked) {
+  if (asked.values === undefined || asked.values === null) return {};
+  return {inputs: {[VALUESFILE]: new TextEncoder().encode(asked.values)}};
+}
+
+// The lines of a screen that the player drew: its bytes through a terminal of the page's size.
+function screenOf(bytes) {
+  return new Promise((done) => {
+    const term = new Terminal({cols: 80, rows: 30, convertEol: true, allowProposedApi: true});
+    term.write(Uint8Array.from(bytes, (c) => c.charCodeAt(0)), () => {
+      const rows = [];
+      for (let y = 0; y < term.rows; y++) rows.push(term.buffer.active.getLine(y).translateToString(true));
+      term.dispose();
+      done(rows);
+    });
+  });
+}
+
+// The values listed between the player's title and its counter line.
+function listedValues(rows) {
+  const end = rows.findIndex((row) => /^M = /.test(row));
+  const numbers = rows.slice(1, end < 0 ? rows.length : end).join(' ').match(/-?\d+/g) || [];
+  return numbers.map(Number);
+}
+
+// Everything about the sort ASKED: {start, events, counter, total}, or {problem} with the
+// program's message when it refuses.
+async function traceOf(asked) {
+  const args = traceArgs(asked);
+  const setup = traceSetup(asked);
+  const [csv, text, first] = await Promise.all([traceRun(args.concat('--csv'), '', setup),
+    traceRun(args.concat('--text'), '', setup), traceRun(args.concat('--play'), 'q', setup)]);
+  if (csv.status !== 0) return {problem: csv.err.trim() || `${TRACER} failed`};
+  const start = listedValues(await screenOf(first.out));
+  const lines = text.out.split('\n');
+  const events = [null];  // numbered from 1
+  for (const row of csv.out.split('\n').slice(1)) {
+    if (row === '') continue;
+    const [step, event, i, j, writes, moves, comparisons] = row.split(',');
+    events.push({step: Number(step), event, i: Number(i || 0), j: Number(j || 0),
+      writes: writes === '' ? [] : writes.split(' ').map((w) => w.split('=').map(Number)),
+      M: Number(moves), C: Number(comparisons), note: ''});
+  }
+  // The text trace's lines are the same events in the same order, after its header.
+  for (let k = 1; k < events.length; k++) {
+    const note = / (gap -?\d+|heap of \d+|value -?\d+(, heap of \d+)?|pivot -?\d+)$/.exec(lines[k] ?? '');
+    if (note) events[k].note = note[1];
+  }
+  const counter = lines.filter((row) => /^M = /.test(row)).pop() ?? '';
+  return {start, events, counter, total: events.length - 1, args, setup};
+}
+
+// The array after event STEP of TRACE (0: the start).
+function arrayAt(trace, step) {
+  const values = [0].concat(trace.start);
+  for (let k = 1; k <= step && k <= trace.total; k++) {
+    for (const [at, value] of trace.events[k].writes) values[at] = value;
+  }
+  return values;  // values[1..n]
+}
+
+// What the picture marks at STEP: the event's positions and the positions written, and the
+// method's structure as the events up to it tell it.
+function structureAt(trace, step) {
+  const marks = {positions: [], written: [], event: trace.events[step] ?? null};
+  if (step <= 0) return marks;
+  const now = trace.events[step];
+  marks.positions = [now.i, now.j].filter((at) => at > 0);
+  marks.written = now.writes.map(([at]) => at);
+  // Back to the start of the current pass, sift or partition.
+  let k = step;
+  while (k > 1 && !['pass', 'sift', 'partition', 'build'].includes(trace.events[k].event)) k--;
+  const head = trace.events[k];
+  if (head.event === 'pass') {
+    marks.gap = head.j - head.i;
+  } else if (head.event === 'sift') {
+    marks.heap = head.j;                      // the heap is A[1..j]
+    marks.path = [head.i];
+    for (let e = k + 1; e <= step; e++) {
+      const ev = trace.events[e];
+      if (ev.event === 'move') marks.path.push(ev.j);
+      if (ev.event === 'fits' || ev.event === 'child') marks.path.push(ev.j);
+    }
+    marks.path = [...new Set(marks.path)];
+    const value = /^value (-?\d+)/.exec(head.note);
+    if (value) marks.sifted = Number(value[1]);
+  } else if (head.event === 'partition') {
+    marks.stretch = [head.i, head.j];
+    const pivot = /^pivot (-?\d+)/.exec(head.note);
+    if (pivot) marks.pivot = Number(pivot[1]);
+    // I and J as the scans and exchanges left them: a scan passes a position, an exchange
+    // moves both on by one.
+    let I = head.i;
+    let J = head.j;
+    for (let e = k + 1; e <= step; e++) {
+      const ev = trace.events[e];
+      if (ev.event === 'left') I = ev.i + 1;
+      if (ev.event === 'right') J = ev.i - 1;
+      if (ev.event === 'swap') { I = ev.i + 1; J = ev.j - 1; }
+    }
+    marks.I = I;
+    marks.J = J;
+  } else if (head.event === 'build') {
+    marks.heap = trace.start.length;
+  }
+  return marks;
+}
