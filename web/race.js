@@ -1,1 +1,205 @@
-// placeholder
+// The race: the three methods of sortlab-trace side by side on the same array, each with its bars.
+// One tick is one counted step (M + 1 or C + 1) of each method: a method shows the last event
+// whose M + C is at most the tick, and has finished at the tick that equals its whole M + C, where
+// it shows the counter line that sortlab-trace's text trace ends with. The player's keys work on
+// all three at once; the address holds the array and the tick (?input=random&seed=S&array=K&tick=N).
+/* global navigation, refuseWithoutHeaders, traceChoices, traceOf, arrayAt, structureAt,
+   drawBars, sentenceOf, METHODTEXT */
+'use strict';
+
+const byId = (id) => document.getElementById(id);
+const raceAddress = new URLSearchParams(location.search);
+const DELAYS = [1000, 500, 250, 100, 50, 20, 10, 5, 2, 1];  // autoplay's milliseconds a tick
+let lanes = [];     // each method: {method, trace, counted, finish, parts}
+let tick = 0;
+let last = 0;       // the tick where every method has finished
+let auto = false;
+let speed = 3;
+let since = 0;      // the time of the last autoplay tick
+let typing = null;  // the digits after g, or null
+let ownValues = null;
+navigation();
+
+function chosen() {
+  if (ownValues !== null) return {values: ownValues};
+  const asked = {input: byId('input').value};
+  if (byId('seed').value.trim() !== '') asked.seed = byId('seed').value.trim();
+  if (byId('array').value.trim() !== '') asked.array = byId('array').value.trim();
+  return asked;
+}
+
+// The last event of LANE whose M + C is at most T.
+function eventAt(lane, t) {
+  let low = 0;
+  let high = lane.counted.length - 1;
+  while (low < high) {
+    const middle = Math.ceil((low + high) / 2);
+    if (lane.counted[middle] <= t) low = middle; else high = middle - 1;
+  }
+  return low;
+}
+
+function laneOf(method, trace) {
+  const section = document.createElement('section');
+  section.className = 'lane';
+  const title = document.createElement('h2');
+  title.textContent = METHODTEXT[method]?.title ?? method;
+  const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+  svg.setAttribute('class', 'bars');
+  svg.setAttribute('role', 'img');
+  const words = document.createElement('p');
+  words.className = 'mirror';
+  words.id = `words-${method}`;
+  svg.setAttribute('aria-label', `The bars of ${title.textContent}`);
+  svg.setAttribute('aria-describedby', words.id);
+  const say = document.createElement('p');
+  say.className = 'say';
+  const counter = document.createElement('p');
+  counter.className = 'counter';
+  counter.id = `counter-${method}`;
+  const done = document.createElement('p');
+  section.append(title, svg, words, say, counter, done);
+  byId('race').append(section);
+  const counted = trace.events.map((e) => (e === null ? 0 : e.M + e.C));
+  return {method, trace, counted, finish: counted[counted.length - 1],
+    parts: {svg, words, say, counter, done}};
+}
+
+function show() {
+  tick = Math.max(0, Math.min(tick, last));
+  const order = [...lanes].sort((a, b) => a.finish - b.finish);
+  for (const lane of lanes) {
+    const step = eventAt(lane, tick);
+    const values = arrayAt(lane.trace, step);
+    const marks = structureAt(lane.trace, step);
+    drawBars(lane.parts.svg, lane.parts.words, values, marks,
+      `${METHODTEXT[lane.method]?.title ?? lane.method}, step ${step} of ${lane.trace.total}`);
+    lane.parts.say.textContent = sentenceOf(lane.trace, step, values, marks);
+    const over = tick >= lane.finish;
+    const now = lane.trace.events[step];
+    lane.parts.counter.textContent = over ? lane.trace.counter
+      : `M ${now?.M ?? 0}, C ${now?.C ?? 0}`;
+    lane.parts.done.textContent = over
+      ? `Finished at tick ${lane.finish}, ${['first', 'second', 'third'][order.indexOf(lane)] ?? ''}.`
+      : '';
+  }
+  byId('tick').textContent = `Tick ${tick} of ${last}`;
+  byId('playing').textContent = typing !== null ? `Go to tick: ${typing}`
+    : auto ? `Playing, a tick every ${DELAYS[speed]} ms (+ faster, − slower, a stops)` : '';
+  const fields = new URLSearchParams();
+  const asked = chosen();
+  for (const name of ['input', 'seed', 'array']) if (asked[name] !== undefined) fields.set(name, asked[name]);
+  fields.set('tick', String(tick));
+  history.replaceState(null, '', '?' + fields.toString());
+}
+
+function frame(now) {
+  if (!auto) return;
+  const ticks = Math.floor((now - since) / DELAYS[speed]);
+  if (ticks > 0) {
+    since += ticks * DELAYS[speed];
+    tick = Math.min(tick + ticks, last);
+    if (tick >= last) auto = false;
+    show();
+  }
+  if (auto) requestAnimationFrame(frame);
+}
+
+// The player's keys, on all three methods at once; not while a field of the form is in use.
+function onKey(event) {
+  if (lanes.length === 0 || event.ctrlKey || event.altKey || event.metaKey) return;
+  if (event.target.closest?.('input, select, textarea, button, summary, a')) return;
+  const key = event.key;
+  if (typing !== null) {
+    if (/^[0-9]$/.test(key)) typing += key;
+    else if (key === 'Backspace') typing = typing.slice(0, -1);
+    else {
+      if (key === 'Enter' && typing !== '') tick = Number(typing);
+      typing = null;
+    }
+    event.preventDefault();
+    show();
+    return;
+  }
+  const wasAuto = auto;
+  auto = false;
+  switch (key) {
+    case 'Enter': case ' ': case 'ArrowRight': tick += 1; break;
+    case 'ArrowLeft': case 'b': tick -= 1; break;
+    case 'e': tick = last; break;
+    case 'g': typing = ''; break;
+    case 'a':
+      auto = !wasAuto && tick < last;
+      since = performance.now();
+      if (auto) requestAnimationFrame(frame);
+      break;
+    case '+': case '=': auto = wasAuto; speed = Math.min(speed + 1, DELAYS.length - 1); break;
+    case '-': auto = wasAuto; speed = Math.max(speed - 1, 0); break;
+    case 'q': break;
+    default: auto = wasAuto; return;
+  }
+  event.preventDefault();
+  show();
+}
+
+async function race(startTick) {
+  auto = false;
+  byId('problems').hidden = true;
+  byId('tick').textContent = 'Tracing the three methods…';
+  const asked = chosen();
+  const traces = await Promise.all(methods.map((method) => traceOf({...asked, method})));
+  const refused = traces.find((trace) => trace.problem);
+  byId('race').replaceChildren();
+  lanes = [];
+  if (refused) {
+    byId('problems').textContent = refused.problem;
+    byId('problems').hidden = false;
+    byId('tick').textContent = 'No race';
+    return;
+  }
+  lanes = methods.map((method, k) => laneOf(method, traces[k]));
+  last = Math.max(...lanes.map((lane) => lane.finish));
+  tick = startTick;
+  show();
+}
+
+function ownValuesChanged() {
+  const text = byId('values').value;
+  ownValues = text.trim() === '' ? null : text;
+  for (const id of ['input', 'seed', 'array']) byId(id).disabled = ownValues !== null;
+}
+
+let methods = [];
+if (!refuseWithoutHeaders(byId('view'))) {
+  document.addEventListener('keydown', onKey);
+  byId('controls').addEventListener('submit', (event) => { event.preventDefault(); race(0); });
+  byId('input').addEventListener('change', () => race(0));
+  byId('values').addEventListener('input', ownValuesChanged);
+  byId('file').addEventListener('change', async () => {
+    const file = byId('file').files[0];
+    if (file === undefined) return;
+    byId('values').value = await file.text();
+    ownValuesChanged();
+    race(0);
+  });
+  traceChoices().then((choices) => {
+    methods = choices.methods;
+    const input = raceAddress.get('input') ?? 'random';
+    for (const name of choices.inputs) {
+      const option = document.createElement('option');
+      option.value = option.textContent = name;
+      byId('input').append(option);
+    }
+    byId('input').value = choices.inputs.includes(input) ? input : 'random';
+    byId('seed').value = raceAddress.get('seed') ?? '';
+    byId('array').value = raceAddress.get('array') ?? '';
+    race(Number(raceAddress.get('tick') ?? 0) || 0);
+  });
+}
+
+// For the tests: the tick, the last tick, and each method's counter line.
+self.sortlabRace = {
+  tick: () => tick,
+  last: () => (lanes.length > 0 ? last : null),
+  counters: () => lanes.map((lane) => lane.parts.counter.textContent),
+};
