@@ -6,7 +6,7 @@
 // (data-program) and its arguments (data-args, where {name} stands for the address's field name,
 // or the default after a colon: {method:shell}) starts it at once; another page's script starts
 // it through self.SORTLABTERMINAL.
-/* global Terminal, Run, refuseWithoutHeaders, bytesOf, navigation */
+/* global Terminal, Run, refuseWithoutHeaders, bytesOf, navigation, wallClock */
 'use strict';
 
 const view = document.body.dataset;
@@ -167,6 +167,28 @@ function ended(how) {
       document.activeElement === document.body) again.focus();
 }
 
+// The clock for a run of a page that seeds its program's generator with it (data-seeded): the
+// address's seed (0 to 4294967295), or else the wall clock's milliseconds taken to 32 bits; the
+// page shows it, with a link that starts the lab again from it.
+function seeding() {
+  if (view.seeded === undefined) return {};
+  const given = address.get('seed');
+  const asked = given !== null && /^\d{1,10}$/.test(given) && Number(given) <= 4294967295;
+  const seed = asked ? Number(given) : wallClock();
+  const shown = document.getElementById('seed');
+  const repeat = document.getElementById('repeat');
+  if (shown) {
+    shown.textContent = (given !== null && !asked ? `The address's seed '${given}' is not a ` +
+      'whole number from 0 to 4294967295, so the clock gives it: the' : 'The') +
+      ` random fill's seed is ${seed}.`;
+  }
+  if (repeat) {
+    repeat.href = `?seed=${seed}`;
+    repeat.hidden = false;
+  }
+  return {clock: seed};
+}
+
 // Runs the page's program with ARGS; SETUP as for Run (its files, its clock).
 function start(args = runArgs, setup = runSetup) {
   if (term === null) return;
@@ -197,12 +219,12 @@ if (!refuseWithoutHeaders(screen)) {
   term.onData(typed);
   term.attachCustomKeyEventHandler(pageKey);
   darkScheme.addEventListener('change', () => { term.options.theme = themeNow(); });
-  again.addEventListener('click', () => { start(); term.focus(); });
+  again.addEventListener('click', () => { start(runArgs, seeding()); term.focus(); });
   if (view.args !== undefined) {
     const args = view.args.split(' ').filter((word) => word !== '').map((word) =>
       word.replace(/\{(\w+)(?::([^}]*))?\}/g, (_, name, otherwise) =>
         address.get(name) ?? otherwise ?? ''));
-    start(args);
+    start(args, seeding());
     term.focus();
   }
 }

@@ -13,6 +13,7 @@ import {tmpdir} from 'node:os';
 import {basename, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
+import {createRequire} from 'node:module';
 import {serve} from '../server.mjs';
 import {inked} from './png.mjs';
 
@@ -22,6 +23,7 @@ const native = resolve(process.env.SORTLAB_NATIVE_TRANSCRIPTS ??
   join(repo, 'build', 'transcripts', 'native'));
 const shots = process.env.SORTLAB_SCREENSHOTS;
 const scripts = join(repo, 'tests', 'transcripts');
+const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 let browser;
 let isolated;   // the site with the two headers
@@ -71,6 +73,62 @@ const screenOf = (page) => page.evaluate(() => window.sortlab.screen());
 const ended = (page) => page.waitForFunction(() => window.sortlab.status() !== null);
 const nativeOut = (name) => readFileSync(join(native, `${name}.out`)).toString('latin1');
 const nativeStatus = (name) => Number(readFileSync(join(native, `${name}.status`), 'utf8'));
+
+// The array of a native trace's CSV at STEP: START with the writes of the events up to STEP.
+function arrayOfCsv(csv, start, step) {
+  const values = [0, ...start];
+  for (const row of csv.split('\n').slice(1, step + 1)) {
+    const writes = row.split(',')[4];
+    for (const write of writes === '' ? [] : writes.split(' ')) {
+      const [at, value] = write.split('=').map(Number);
+      values[at] = value;
+    }
+  }
+  return values.slice(1);
+}
+
+// The 32-bit Mersenne Twister (MT19937) as the C++ standard defines it, and the random fill's
+// rule on it: each value the upper half of the draw times 200.
+function mt19937(seed) {
+  const state = new Uint32Array(624);
+  state[0] = seed >>> 0;
+  for (let k = 1; k < 624; k++) {
+    const x = state[k - 1] ^ (state[k - 1] >>> 30);
+    state[k] = (Math.imul(1812433253, x) + k) >>> 0;
+  }
+  let at = 624;
+  return () => {
+    if (at === 624) {
+      for (let k = 0; k < 624; k++) {
+        const y = (state[k] & 0x80000000) | (state[(k + 1) % 624] & 0x7fffffff);
+        state[k] = state[(k + 397) % 624] ^ (y >>> 1) ^ ((y & 1) ? 0x9908b0df : 0);
+      }
+      at = 0;
+    }
+    let y = state[at++];
+    y ^= y >>> 11;
+    y ^= (y << 7) & 0x9d2c5680;
+    y ^= (y << 15) & 0xefc60000;
+    y ^= y >>> 18;
+    return y >>> 0;
+  };
+}
+// The K-th array of 200 values of SEED: the K-th block of 200 draws.
+const randomFill = (seed, k = 1) => {
+  const draw = mt19937(seed);
+  for (let skipped = 0; skipped < 200 * (k - 1); skipped++) draw();
+  return Array.from({length: 200}, () => Math.floor(draw() * 200 / 4294967296));
+};
+
+// The WCAG 2.1 A and AA rules of axe-core on the page as it stands; their violations.
+async function violations(page) {
+  await page.addScriptTag({path: axe});
+  return page.evaluate(async () => {
+    const found = await window.axe.run(document, {runOnly: ['wcag2a', 'wcag2aa', 'wcag21a',
+      'wcag21aa']});
+    return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
 
 // An element's screenshot shows something: more than one colour, and ink on a share of it.
 async function notBlank(page, selector, name) {
@@ -256,6 +314,174 @@ describe('the trace page', {timeout: 60000, skip: !existsSync(join(site, 'trace.
   });
 });
 
+describe('the trace and race pages', {timeout: 300000, skip: !existsSync(join(site, 'trace.html')) &&
+    'this build has no sortlab-trace'}, () => {
+  test('autoplay moves the player on by itself, and the page follows it', async () => {
+    const page = await open(base(isolated) + 'trace.html?method=shell&input=descending');
+    await page.waitForFunction(() => window.sortlab.waiting() === 'raw');
+    await page.click('#screen');
+    for (const key of ['a', '+', '+', '+']) await page.keyboard.press(key);
+    await page.waitForFunction(() => window.sortlabTrace.step() >= 5);
+    assert.match(await screenOf(page), /^Playing, a step every 10 ms/m);
+    await page.waitForFunction(() => /[?&]step=([5-9]|\d\d)/.test(location.search));
+    await page.keyboard.press('a');  // stops it
+    await page.waitForFunction(() => !/^Playing/m.test(window.sortlab.screen()));
+    assert.deepEqual(page.failures, []);
+    await page.context().close();
+  });
+
+  test('an address opens its step, and the bars are the array of the native trace there', async () => {
+    const page = await open(base(isolated) +
+      'trace.html?method=heap&input=random&seed=2026&array=3&step=50');
+    await page.waitForFunction(() => window.sortlabTrace.step() === 50 &&
+      /^Step 50 of \d+/m.test(window.sortlab.screen()));
+    const csv = nativeOut('trace heap_--input_random_--seed_2026_--array_3_--csv');
+    const start = randomFill(2026, 3);
+    // Each bar's height is its value times the plot's 200 units over the largest value.
+    const heights = async () => page.evaluate((most) => Array.from(
+      document.querySelectorAll('#bars rect.bar'), (bar) =>
+        Math.round(Number(bar.getAttribute('height')) * most / 200)), Math.max(...start));
+    assert.deepEqual(await heights(), arrayOfCsv(csv, start, 50));
+    assert.notDeepEqual(arrayOfCsv(csv, start, 50), start);
+    const total = csv.trim().split('\n').length - 1;
+    assert.equal(await page.textContent('#where'), `Step 50 of ${total}`);
+    assert.equal(await page.locator('#code li.now').count(), 1);
+    // The player moves on, and the address and the bars with it.
+    await page.click('#screen');
+    await page.keyboard.press('e');
+    await page.waitForFunction((t) => window.sortlabTrace.step() === t, total);
+    assert.match(await page.evaluate(() => location.search), new RegExp(`step=${total}$`));
+    assert.deepEqual(await heights(), arrayOfCsv(csv, start, total));
+    assert.deepEqual(await heights(), [...start].sort((a, b) => a - b));
+    // The slider asks the player for its step.
+    await page.locator('#step').fill('7');
+    await page.waitForFunction(() => /^Step 7 of/m.test(window.sortlab.screen()));
+    assert.deepEqual(await heights(), arrayOfCsv(csv, start, 7));
+    assert.deepEqual(page.failures, []);
+    await page.context().close();
+  });
+
+  test('the fields offer the program\'s methods and kinds, and values of one\'s own', async () => {
+    const page = await open(base(isolated) + 'trace.html');
+    await page.waitForFunction(() => window.sortlab.waiting() === 'raw');
+    const options = (id) => page.$$eval(`#${id} option`, (all) => all.map((o) => o.value));
+    assert.deepEqual(await options('method'), ['shell', 'heap', 'hoare']);
+    assert.ok((await options('input')).includes('descending'));
+    await page.click('#own summary');
+    await page.fill('#values', Array.from({length: 200}, (_, k) => (k * 37) % 101).join(' '));
+    await page.selectOption('#method', 'hoare');
+    await page.waitForFunction(() => window.sortlab.screen().includes('the values of'));
+    const bars = await page.evaluate(() => Array.from(document.querySelectorAll('#bars rect.bar'),
+      (bar) => Number(bar.dataset.value)));
+    assert.deepEqual(bars, Array.from({length: 200}, (_, k) => (k * 37) % 101));
+    await page.fill('#values', '1 2 3');
+    await page.click('#go');
+    await page.waitForSelector('#problems:not([hidden])');
+    assert.match(await page.textContent('#problems'), /values/);
+    await page.context().close();
+  });
+
+  test('the race ends with the native counter line of each method, keys working at once', async () => {
+    const page = await open(base(isolated) + 'race.html?input=random&seed=2026&array=3');
+    await page.waitForFunction(() => window.sortlabRace.last() !== null);
+    await page.keyboard.press('ArrowRight');
+    await page.waitForFunction(() => window.sortlabRace.tick() === 1);
+    await page.keyboard.press('e');
+    await page.waitForFunction(() => window.sortlabRace.tick() === window.sortlabRace.last());
+    const counters = ['shell', 'heap', 'hoare'].map((method) => nativeOut(
+      `trace ${method}_--input_random_--seed_2026_--array_3_--text`).trim().split('\n').pop());
+    assert.deepEqual(await page.evaluate(() => window.sortlabRace.counters()), counters);
+    assert.match(await page.evaluate(() => location.search), /^\?input=random&seed=2026&array=3&tick=\d+$/);
+    assert.deepEqual(page.failures, []);
+    await page.context().close();
+  });
+
+  test('on a phone the trace page stacks and cuts nothing off', async () => {
+    const context = await browser.newContext({viewport: {width: 360, height: 740}, hasTouch: true});
+    context.on('request', (request) => requests.push(request.url()));
+    const page = await context.newPage();
+    await page.goto(base(isolated) + 'trace.html?method=hoare&input=descending&step=3');
+    await page.waitForFunction(() => window.sortlabTrace.step() === 3);
+    const sizes = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      return {page: document.documentElement.scrollWidth, bars: box('bars').right,
+        code: box('code').right, screen: box('screen').right,
+        scrolls: document.getElementById('screen').scrollWidth > document.getElementById('screen').clientWidth,
+        go: box('go').height};
+    });
+    assert.ok(sizes.page <= 360, `the page is ${sizes.page} pixels wide`);
+    for (const part of ['bars', 'code', 'screen']) assert.ok(sizes[part] <= 360, `${part} ends at ${sizes[part]}`);
+    assert.ok(sizes.scrolls, 'the terminal does not scroll');
+    assert.ok(sizes.go >= 44, `the button is ${sizes.go} pixels high`);
+    await context.close();
+  });
+});
+
+describe('every page for everyone', {timeout: 300000}, () => {
+  test('index.html?seed=S fills the array that the random fill draws from S', async () => {
+    const page = await open(base(isolated) + 'index.html?seed=2026');
+    await page.waitForFunction(() => window.sortlab.waiting() === 'line');
+    assert.match(await page.textContent('#seed'), /seed is 2026\./);
+    assert.equal(await page.getAttribute('#repeat', 'href'), '?seed=2026');
+    await page.evaluate(() => window.sortlab.feed('1\n1\n'));
+    await page.waitForFunction(() => window.sortlab.screen().includes('Kontrolnaya summa'));
+    const screen = await screenOf(page);
+    const listed = screen.slice(screen.indexOf('Massiv a:') + 9, screen.indexOf('Serii'));
+    assert.deepEqual(listed.match(/\d+/g).map(Number), randomFill(2026));
+    await page.context().close();
+  });
+
+  test('without a seed the clock gives one, different from visit to visit', async () => {
+    const page = await open(base(isolated) + 'index.html');
+    await page.waitForFunction(() => window.sortlab.waiting() === 'line');
+    const seed = Number(/seed is (\d+)/.exec(await page.textContent('#seed'))[1]);
+    const now = Date.now() % 4294967296;
+    assert.ok(Math.abs(now - seed) < 600000 || Math.abs(now - seed) > 4294367296, `${seed} ${now}`);
+    await page.context().close();
+  });
+
+  test('the screen is in the accessibility tree, and Esc then Tab leaves the terminal', async () => {
+    const page = await open(base(isolated) + 'trace.html?method=heap&input=ascending&step=2');
+    await page.waitForFunction(() => window.sortlabTrace.step() === 2 &&
+      /Step 2 of/.test(document.getElementById('mirror').textContent));
+    const tree = await page.locator('#mirror').ariaSnapshot();
+    assert.match(tree, /M = +0 C = +\d+/);
+    assert.match(tree, /Step 2 of \d+/);
+    assert.equal(await page.getAttribute('#mirror', 'aria-live'), 'polite');
+    await page.click('#screen');
+    const inside = () => page.evaluate(() => document.getElementById('screen').contains(document.activeElement));
+    assert.ok(await inside());
+    await page.keyboard.press('Tab');
+    assert.ok(await inside(), 'a Tab alone is the program\'s');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Tab');
+    assert.equal(await inside(), false);
+    await page.click('#screen');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'step');
+    await page.context().close();
+  });
+
+  for (const scheme of ['light', 'dark']) {
+    test(`axe-core finds nothing in the ${scheme} scheme`, async () => {
+      const pages = [
+        ['index.html', () => window.sortlab.waiting() === 'line'],
+        ['trace.html?method=hoare&input=random&step=40', () => window.sortlabTrace.step() === 40],
+        ['race.html?input=descending&tick=300', () => window.sortlabRace.last() !== null],
+        ['compare.html?random=40&seed=1&csv', () => window.sortlab.status() !== null],
+      ];
+      for (const [address, ready] of pages) {
+        const page = await open(base(isolated) + address);
+        await page.emulateMedia({colorScheme: scheme});
+        await page.waitForFunction(ready);
+        assert.deepEqual(await violations(page), [], address);
+        await page.context().close();
+      }
+    });
+  }
+});
+
 // The raw keys, through the player's page with a probe in the player's place: a program that
 // writes back the bytes of each read (web/test/keys_probe.cpp, built beside the site).
 describe('raw keys', {timeout: 60000}, () => {
@@ -267,9 +493,9 @@ describe('raw keys', {timeout: 60000}, () => {
     folder = mkdtempSync(join(tmpdir(), 'sortlab-site-'));
     cpSync(site, folder, {recursive: true});
     cpSync(probes, folder, {recursive: true});
-    const page = readFileSync(join(repo, 'web', 'trace.html'), 'utf8')
+    const page = readFileSync(join(repo, 'web', 'index.html'), 'utf8')
       .replace(/data-program="[^"]*"/, 'data-program="keys-probe"')
-      .replace(/data-args="[^"]*"/, 'data-args=""');
+      .replace(/data-args="[^"]*"/, 'data-args=""').replace(/ data-seeded="[^"]*"/, '');
     writeFileSync(join(folder, 'keys.html'), page);
     probed = await serve({dir: folder, port: 0});
   });

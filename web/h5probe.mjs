@@ -1,0 +1,15 @@
+import {chromium} from 'playwright-core';
+import {serve} from '/work/wt/h5/web/server.mjs';
+const s = await serve({dir: '/work/wt/h5/build-web/site', port: 0});
+const b = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true, args: ['--disable-gpu']});
+const p = await b.newPage({viewport: {width: 1200, height: 1000}});
+p.on('pageerror', e => console.log('ERR', e.message));
+await p.goto(`http://127.0.0.1:${s.address().port}/race.html?input=random&seed=2026&array=3`);
+await p.waitForFunction(() => window.sortlabRace.last() !== null, null, {timeout: 20000});
+await p.keyboard.press('ArrowRight');
+await p.keyboard.press('g'); await p.keyboard.type('500'); await p.keyboard.press('Enter');
+console.log(await p.evaluate(() => [window.sortlabRace.tick(), window.sortlabRace.last(), location.search]));
+await p.screenshot({path: '/tmp/h5race.png'});
+await p.keyboard.press('e');
+console.log(await p.evaluate(() => window.sortlabRace.counters()));
+await b.close(); s.close();
