@@ -67,11 +67,27 @@ function argsOfForm() {
   return args;
 }
 
+// The address of the form's settings, for a link that runs them at once.
+function shareSettings() {
+  const fields = new URLSearchParams();
+  for (const field of offered) {
+    const input = $('field-' + field.option);
+    if (field.kind === 'flag') {
+      if (input.checked) fields.set(field.option, '');
+    } else if (input.value.trim() !== '') {
+      fields.set(field.option, input.value.trim());
+    }
+  }
+  const query = fields.toString().replace(/=(&|$)/g, '$1');
+  $('share').href = 'compare.html' + (query === '' ? '' : '?' + query);
+}
+
 const latin1 = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
 
 function showTable(text, csv) {
   const result = $('result');
   result.replaceChildren();
+  result.hidden = text === '';
   if (!csv) {
     const pre = document.createElement('pre');
     pre.textContent = text;
@@ -79,6 +95,8 @@ function showTable(text, csv) {
     return;
   }
   const table = document.createElement('table');
+  table.createCaption().textContent = 'The moves M and the comparisons C of each method, as ' +
+    'sortlab-compare gives them';
   text.split('\n').filter((row) => row !== '').forEach((row, k) => {
     const tr = table.insertRow();
     for (const cell of row.split(',')) {
@@ -100,6 +118,8 @@ function start(event) {
   $('result').replaceChildren();
   $('plot').replaceChildren();
   $('save').hidden = true;
+  $('savesvg').hidden = true;
+  shareSettings();
   $('done').textContent = '';
   $('state').textContent = 'sortlab-compare ' + args.join(' ') + ' is running.';
   $('stop').disabled = false;
@@ -140,9 +160,16 @@ function start(event) {
       }
       if (files[PLOT]) {
         const img = document.createElement('img');
-        img.alt = 'The plot drawn by sortlab-compare';
-        img.src = URL.createObjectURL(new Blob([files[PLOT]], {type: 'image/svg+xml'}));
+        img.alt = 'The plot drawn by sortlab-compare: the moves M and the comparisons C of each ' +
+          'method against the size of the array, for each kind of input; its figures are the ' +
+          'table above.';
+        const svg = URL.createObjectURL(new Blob([files[PLOT]], {type: 'image/svg+xml'}));
+        img.src = svg;
         $('plot').append(img);
+        const saveSvg = $('savesvg');
+        URL.revokeObjectURL(saveSvg.href);
+        saveSvg.href = svg;
+        saveSvg.hidden = false;
       }
     },
     abort: (what) => {
@@ -169,12 +196,18 @@ if (!refuseWithoutHeaders($('view'))) {
       offered = FIELDS.filter((field) => listed.has(field.option) && (!field.threads || THREADS));
       drawsPlot = listed.has('svg');
       build();
+      $('loading').remove();
+      shareSettings();
+      $('fields').addEventListener('input', shareSettings);
       $('fields').addEventListener('submit', start);
       $('stop').addEventListener('click', stop);
       $('state').textContent = '';
       if (offered.some((field) => address.has(field.option))) start();
     },
-    abort: (what) => { $('state').textContent = `sortlab-compare failed: ${what}`; },
+    abort: (what) => {
+      $('loading').remove();
+      $('state').textContent = `sortlab-compare failed: ${what}`;
+    },
   });
 }
 

@@ -25,7 +25,7 @@ EM_JS(int, WEBCOLUMNS, (int FD), { return SORTLABIO.columns(FD); });
 EM_JS(unsigned, WEBUPTIME, (), { return SORTLABIO.uptime(); });
 // Raw keys on (1) or off (0): the page then hands each key as it is typed, without echo.
 EM_JS(void, WEBKEYS, (int RAW), { SORTLABIO.keys(RAW); });
-// Whether a key comes within MILLISECONDS: 1 at once when one waits or comes, 0 when the time is up.
+// Whether a key comes within MILLISECONDS: 1 as soon as one does, 0 when the time is up.
 EM_JS(int, WEBKEYREADY, (int MILLISECONDS), { return SORTLABIO.ready(MILLISECONDS); });
 #else
 #include <poll.h>

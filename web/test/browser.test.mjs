@@ -289,6 +289,20 @@ describe('the comparison page', {timeout: 120000}, () => {
     }
   });
 
+  test('the results: a caption, a scroll region the keyboard reaches, a link, the plot saved', async () => {
+    const page = await open(base(isolated) + 'compare.html?random=40&seed=1&csv');
+    await ended(page);
+    assert.equal(await page.getAttribute('#share', 'href'), 'compare.html?random=40&seed=1&csv');
+    assert.match(await page.textContent('#result caption'), /moves M and the comparisons C/);
+    assert.equal(await page.getAttribute('#result', 'tabindex'), '0');
+    assert.equal(await page.locator('#loading').count(), 0);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#savesvg')]);
+    const saved = readFileSync(await download.path(), 'utf8');
+    assert.match(saved, /<svg[\s>]/);
+    assert.match(await page.getAttribute('#plot img', 'alt'), /against the size of the array/);
+    await page.context().close();
+  });
+
   test('a long run shows its progress and can be stopped', async () => {
     const page = await open(base(isolated) + 'compare.html?random=10000000');
     await page.waitForSelector('#progress:not([hidden])');
