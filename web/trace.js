@@ -158,10 +158,21 @@ if (isolated()) {
     ownValuesChanged();
     trace(0);
   });
-  field('step').addEventListener('input', () => {
-    const step = Number(field('step').value);
+  const stepTo = (step) => {
     show(step);
-    if (SORTLABTERMINAL.running() && wantedStep === null) playerTo(step);
+    if (SORTLABTERMINAL.running() && wantedStep === null) playerTo(shownStep);
+  };
+  field('step').addEventListener('input', () => stepTo(Number(field('step').value)));
+  // A swipe across the bars steps: to the left one on, to the right one back.
+  let touched = null;
+  field('bars').addEventListener('touchstart', (event) => {
+    touched = event.changedTouches[0].clientX;
+  }, {passive: true});
+  field('bars').addEventListener('touchend', (event) => {
+    if (touched === null || traced === null) return;
+    const moved = event.changedTouches[0].clientX - touched;
+    touched = null;
+    if (Math.abs(moved) >= 30) stepTo(shownStep + (moved < 0 ? 1 : -1));
   });
   traceChoices().then(({methods, inputs}) => {
     setOptions(field('method'), methods, asked.get('method') ?? methods[0]);
