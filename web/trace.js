@@ -158,9 +158,15 @@ if (isolated()) {
     ownValuesChanged();
     trace(0);
   });
+  // The step from the slider or a swipe: shown at once, and asked of the player, or kept for it
+  // until it waits for keys.
   const stepTo = (step) => {
     show(step);
-    if (SORTLABTERMINAL.running() && wantedStep === null) playerTo(shownStep);
+    if (wantedStep !== null) {
+      wantedStep = shownStep;
+    } else if (SORTLABTERMINAL.running()) {
+      playerTo(shownStep);
+    }
   };
   field('step').addEventListener('input', () => stepTo(Number(field('step').value)));
   // A swipe across the bars steps: to the left one on, to the right one back.

@@ -427,6 +427,15 @@ describe('the trace and race pages', {timeout: 300000, skip: !existsSync(join(si
     for (const part of ['bars', 'code', 'screen']) assert.ok(sizes[part] <= 360, `${part} ends at ${sizes[part]}`);
     assert.ok(sizes.scrolls, 'the terminal does not scroll');
     assert.ok(sizes.go >= 44, `the button is ${sizes.go} pixels high`);
+    // A swipe to the left across the bars is one step on.
+    await page.evaluate(() => {
+      const bars = document.getElementById('bars');
+      const touch = (x) => [new Touch({identifier: 1, target: bars, clientX: x, clientY: 300})];
+      bars.dispatchEvent(new TouchEvent('touchstart', {changedTouches: touch(250), touches: touch(250)}));
+      bars.dispatchEvent(new TouchEvent('touchend', {changedTouches: touch(120)}));
+    });
+    await page.waitForFunction(() => window.sortlabTrace.step() === 4 &&
+      /^Step 4 of/m.test(window.sortlab.screen()));
     await context.close();
   });
 });
