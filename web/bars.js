@@ -96,3 +96,42 @@ function wordsOfBars(values, marks, caption) {
   if (marks.I !== undefined) parts.push(`I = ${marks.I}, J = ${marks.J}.`);
   return parts.join(' ');
 }
+
+// The heap as a tree: node k (A[k]) with its children A[2k] and A[2k+1], one level a row, the
+// same marks as the bars; the values written on the upper levels, where there is room for them.
+function drawTree(svg, text, values, marks, caption) {
+  const n = values.length - 1;
+  const width = n * BARWIDTH;
+  const levels = Math.floor(Math.log2(n)) + 1;
+  const rowHeight = (HEIGHT + BELOW - 16) / Math.max(1, levels - 1);
+  const place = (k) => {
+    const depth = Math.floor(Math.log2(k));
+    const across = 2 ** depth;
+    return [((k - across) + 0.5) / across * width, 10 + depth * rowHeight, depth];
+  };
+  svg.setAttribute('viewBox', `0 0 ${width} ${HEIGHT + BELOW + 4}`);
+  svg.setAttribute('preserveAspectRatio', 'xMidYMid meet');
+  svg.replaceChildren();
+  const positions = new Set(marks.positions);
+  const written = new Set(marks.written);
+  const path = new Set(marks.path ?? []);
+  const heap = marks.heap ?? n;
+  for (let k = 2; k <= n; k++) {
+    const [x1, y1] = place(Math.floor(k / 2));
+    const [x2, y2] = place(k);
+    svg.append(svgElement('line', {class: path.has(k) && path.has(Math.floor(k / 2))
+      ? 'branch onpath' : 'branch', x1, y1, x2, y2}));
+  }
+  for (let k = 1; k <= n; k++) {
+    const [x, y, depth] = place(k);
+    const kind = positions.has(k) ? 'node at' : written.has(k) ? 'node written'
+      : path.has(k) ? 'node onpath' : k > heap ? 'node sorted' : 'node';
+    svg.append(svgElement('circle', {class: kind, 'data-value': values[k], cx: x, cy: y,
+      r: Math.max(2, 9 - depth)}));
+    if (depth <= 4) {
+      svg.append(svgElement('text', {class: 'label', x, y: y - 11 + depth, 'text-anchor': 'middle'},
+        String(values[k])));
+    }
+  }
+  text.textContent = wordsOfBars(values, marks, caption + ', the heap as a tree');
+}

@@ -54,8 +54,10 @@ const METHODTEXT = {
       'counts every exchange.',
   },
 };
-const GROWTH = 'How M and C grow with the size of the array: compare.html has the figures of ' +
-  'sortlab-compare.';
+// How the figures grow with the size: sortlab-compare's figures, a link away.
+const GROWTH = {text: 'How M and C grow with the size of the array: ',
+  link: 'compare.html?sizes=100,200,400,800,1600&inputs=random,ascending,descending&random=50',
+  label: 'the figures of sortlab-compare for sizes 100 to 1600'};
 
 // The one sentence for event STEP of TRACE, with the array VALUES after it and its MARKS.
 function sentenceOf(trace, step, values, marks) {

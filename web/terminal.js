@@ -216,6 +216,14 @@ if (!refuseWithoutHeaders(screen)) {
     fontFamily: 'monospace', fontSize: 15, cursorBlink: true, theme: themeNow()});
   term.open(screen);
   screen.after(mirrored);
+  // On a screen narrower than the terminal's 80 columns its box scrolls sideways: the box is
+  // then a stop of Tab of its own, where the arrow keys scroll it.
+  screen.setAttribute('role', 'region');
+  screen.setAttribute('aria-label', 'The terminal');
+  new ResizeObserver(() => {
+    const scrolls = screen.scrollWidth > screen.clientWidth + 1;
+    if (scrolls) screen.tabIndex = 0; else screen.removeAttribute('tabindex');
+  }).observe(screen);
   term.onData(typed);
   term.attachCustomKeyEventHandler(pageKey);
   darkScheme.addEventListener('change', () => { term.options.theme = themeNow(); });
@@ -265,4 +273,5 @@ self.sortlab = {
   },
   feed: (text) => run.give(bytesOf(text)),
   end: () => run.end(),
+  selectAll: () => term.selectAll(),
 };

@@ -3,7 +3,7 @@
 // The fields choose the method and the array (an input kind, a seed and an array number, or
 // values of one's own); the slider and the address (?method=heap&input=descending&seed=S&array=K
 // &step=50) choose the step, and the address follows the player as it moves.
-/* global SORTLABTERMINAL, traceChoices, traceOf, traceArgs, arrayAt, structureAt, drawBars,
+/* global SORTLABTERMINAL, traceChoices, traceOf, traceArgs, arrayAt, structureAt, drawBars, drawTree,
    sentenceOf, lineOf, showCode, highlightCode, METHODTEXT, GROWTH, isolated */
 'use strict';
 
@@ -60,7 +60,8 @@ function show(step) {
   const values = arrayAt(traced, step);
   const marks = structureAt(traced, step);
   const where = `Step ${step} of ${traced.total}`;
-  drawBars(field('bars'), field('bars-text'), values, marks, where);
+  const asTree = method === 'heap' && field('tree').getAttribute('aria-pressed') === 'true';
+  (asTree ? drawTree : drawBars)(field('bars'), field('bars-text'), values, marks, where);
   field('step').value = String(step);
   field('where').textContent = where;
   field('say').textContent = sentenceOf(traced, step, values, marks);
@@ -104,12 +105,15 @@ function describe() {
   const about = field('about');
   about.replaceChildren();
   if (text === undefined) return;
-  for (const [name, words] of [['The idea', text.idea], ['Invariant', text.invariant],
-    ['What M and C count', text.counts], ['Growth', GROWTH]]) {
+  const growth = document.createElement('a');
+  growth.href = GROWTH.link;
+  growth.textContent = GROWTH.label;
+  for (const [name, ...words] of [['The idea', text.idea], ['Invariant', text.invariant],
+    ['What M and C count', text.counts], ['Growth', GROWTH.text, growth, '.']]) {
     const p = document.createElement('p');
     const b = document.createElement('strong');
     b.textContent = name + ': ';
-    p.append(b, words);
+    p.append(b, ...words);
     about.append(p);
   }
 }
@@ -117,6 +121,7 @@ function describe() {
 async function trace(step) {
   const chosen = settings();
   method = chosen.method;
+  field('tree').hidden = method !== 'heap';
   showCode(field('code'), method);
   describe();
   field('problems').hidden = true;
@@ -151,6 +156,15 @@ if (isolated()) {
   });
   for (const id of ['method', 'input']) field(id).addEventListener('change', () => trace(0));
   field('values').addEventListener('input', ownValuesChanged);
+  field('tree').addEventListener('click', () => {
+    const tree = field('tree').getAttribute('aria-pressed') !== 'true';
+    field('tree').setAttribute('aria-pressed', String(tree));
+    field('tree').textContent = tree ? 'The heap as bars' : 'The heap as a tree';
+    field('bars-kind').textContent = tree
+      ? 'The heap as a tree: A[k] above its children A[2k] and A[2k+1]'
+      : 'The array as bars: one bar a position, its height the value';
+    show(shownStep);
+  });
   field('file').addEventListener('change', async () => {
     const file = field('file').files[0];
     if (file === undefined) return;

@@ -454,6 +454,25 @@ describe('every page for everyone', {timeout: 300000}, () => {
     await page.context().close();
   });
 
+  test('Ctrl-V pastes as typing, and Ctrl-C with a selection copies', async () => {
+    const page = await open(base(isolated) + 'index.html');
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await page.waitForFunction(() => window.sortlab.waiting() === 'line');
+    await page.click('#screen');
+    await page.evaluate(() => navigator.clipboard.writeText('1'));
+    await page.keyboard.press('Control+V');
+    await page.waitForFunction(() => window.sortlab.screen().trimEnd().endsWith('1'));
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.sortlab.screen().includes('3. Ot n down to 1'));
+    await page.evaluate(() => window.sortlab.selectAll());
+    await page.keyboard.press('Control+C');
+    await page.waitForFunction(async () =>
+      (await navigator.clipboard.readText()).includes('3. Ot n down to 1'));
+    assert.equal(await page.evaluate(() => window.sortlab.status()), null);
+    assert.match(await page.textContent('#state'), /is running/);
+    await page.context().close();
+  });
+
   test('without a seed the clock gives one, different from visit to visit', async () => {
     const page = await open(base(isolated) + 'index.html');
     await page.waitForFunction(() => window.sortlab.waiting() === 'line');
@@ -482,11 +501,58 @@ describe('every page for everyone', {timeout: 300000}, () => {
     await page.click('#screen');
     await page.keyboard.press('Escape');
     await page.keyboard.press('Shift+Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'step');
+    // Back to the last control before the terminal.
+    assert.ok(await page.evaluate(() => {
+      const screen = document.getElementById('screen');
+      const before = Array.from(document.querySelectorAll(
+        'a[href], button:not([hidden]), input, select, textarea, summary')).filter((element) =>
+        element.compareDocumentPosition(screen) & Node.DOCUMENT_POSITION_FOLLOWING &&
+        element.offsetParent !== null);
+      return document.activeElement === before[before.length - 1];
+    }));
     await page.context().close();
   });
 
+  // The contrast ratio of two colours as WCAG 2.1 defines it, from their computed rgb().
+  const luminance = (rgb) => {
+    const [r, g, b] = rgb.match(/\d+(\.\d+)?/g).slice(0, 3).map((c) => {
+      const s = Number(c) / 255;
+      return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const ratio = (one, two) => {
+    const [high, low] = [luminance(one), luminance(two)].sort((a, b) => b - a);
+    return (high + 0.05) / (low + 0.05);
+  };
+
   for (const scheme of ['light', 'dark']) {
+    test(`the marks and lines of the bars stand out 3:1 in the ${scheme} scheme`, async () => {
+      const page = await open(base(isolated) + 'trace.html?method=hoare&input=random&step=40');
+      await page.emulateMedia({colorScheme: scheme});
+      await page.waitForFunction(() => window.sortlabTrace.step() === 40);
+      const colours = await page.evaluate(() => {
+        const svg = document.getElementById('bars');
+        const style = (selector, property) => {
+          const found = svg.querySelector(selector);
+          return found === null ? null : getComputedStyle(found)[property];
+        };
+        return {ground: getComputedStyle(svg).backgroundColor, stretch: style('.stretch', 'fill'),
+          bar: style('rect.bar:not(.at):not(.written)', 'fill'), at: style('rect.bar.at', 'fill'),
+          pivot: style('.pivot', 'stroke')};
+      });
+      for (const part of ['bar', 'at', 'pivot']) {
+        assert.ok(colours[part] !== null, `no ${part} drawn`);
+        for (const ground of ['ground', 'stretch']) {
+          const r = ratio(colours[part], colours[ground]);
+          assert.ok(r >= 3, `${part} on ${ground}: ${r.toFixed(2)}`);
+        }
+      }
+      // A mark tells itself from a plain bar.
+      assert.ok(ratio(colours.at, colours.bar) >= 1.5 || colours.at !== colours.bar);
+      await page.context().close();
+    });
+
     test(`axe-core finds nothing in the ${scheme} scheme`, async () => {
       const pages = [
         ['index.html', () => window.sortlab.waiting() === 'line'],
