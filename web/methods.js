@@ -102,12 +102,19 @@ function sentenceOf(trace, step, values, marks) {
         'middle.';
     case 'left':
       return `The left scan passes ${v(e.i)}: it is less than the pivot ${marks.pivot} (C + 1).`;
-    case 'right':
-      return `The right scan passes ${v(e.i)}: it is greater than the pivot ${marks.pivot} ` +
-        '(C + 1).';
+    case 'right': {
+      // The first step of the right scan: the left one has stopped at I.
+      const stopped = before?.event === 'right' ? ''
+        : `The left scan stopped at A[${marks.I}] = ${values[marks.I]}: it is not less than ` +
+          `the pivot ${marks.pivot}. `;
+      return `${stopped}The right scan passes ${v(e.i)}: it is greater than the pivot ` +
+        `${marks.pivot} (C + 1).`;
+    }
     case 'swap':
-      return `Both scans stopped: exchanged, now ${v(e.i)}, ${v(e.j)}, and I and J move on ` +
-        '(M + 1).';
+      // The values exchanged stood the other way round: A[i] held what A[j] holds now.
+      return `The scans stopped at A[${e.i}] = ${values[e.j]}, not less than the pivot ` +
+        `${marks.pivot}, and at A[${e.j}] = ${values[e.i]}, not greater: exchanged, now ` +
+        `${v(e.i)}, ${v(e.j)}, and I and J move on (M + 1).`;
     default:
       return `${e.event} at A[${e.i}].`;
   }

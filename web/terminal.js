@@ -101,7 +101,11 @@ function pageKey(event) {
   if (event.type !== 'keydown') return true;
   const leaving = escaped && event.key === 'Tab';
   escaped = event.key === 'Escape' || (escaped && ['Shift', 'Control', 'Alt'].includes(event.key));
-  if (leaving) return false;  // the browser moves the focus on
+  if (leaving) {
+    // The Esc that asked for it is no part of a line being typed.
+    if (run !== null && !run.raw && line.length > 0 && line[line.length - 1].ch === '\x1b') erase(1);
+    return false;  // the browser moves the focus on
+  }
   const control = event.ctrlKey && !event.altKey && !event.metaKey;
   if (control && (event.key === 'c' || event.key === 'C') &&
       (event.shiftKey || term.hasSelection())) {

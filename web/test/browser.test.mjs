@@ -375,6 +375,20 @@ describe('the trace and race pages', {timeout: 300000, skip: !existsSync(join(si
     await page.context().close();
   });
 
+  test('the sentence and the code line of a step say what the native trace says', async () => {
+    const text = nativeOut('trace hoare_--input_descending_--text').split('\n');
+    const pivot = /pivot (\d+)$/.exec(text[1])[1];
+    const page = await open(base(isolated) + 'trace.html?method=hoare&input=descending&step=1');
+    await page.waitForFunction(() => window.sortlabTrace.step() === 1 &&
+      /^Step 1 of/m.test(window.sortlab.screen()));
+    assert.equal(await page.textContent('#say'),
+      `Partition A[1]..A[200] around the pivot ${pivot}, the value in the middle.`);
+    assert.match(await page.textContent('#code li.now'), /^partition A\[L\.\.R\]/);
+    const pivotLine = await page.evaluate(() => Number(document.querySelector('#bars .pivot').getAttribute('y1')));
+    assert.equal(Math.round(200 - pivotLine), Number(pivot));  // 200 units for the largest, 200
+    await page.context().close();
+  });
+
   test('the fields offer the program\'s methods and kinds, and values of one\'s own', async () => {
     const page = await open(base(isolated) + 'trace.html');
     await page.waitForFunction(() => window.sortlab.waiting() === 'raw');
