@@ -166,6 +166,7 @@ function start(event) {
         const svg = URL.createObjectURL(new Blob([files[PLOT]], {type: 'image/svg+xml'}));
         img.src = svg;
         $('plot').append(img);
+        $('plot').tabIndex = 0;
         const saveSvg = $('savesvg');
         URL.revokeObjectURL(saveSvg.href);
         saveSvg.href = svg;

@@ -303,6 +303,25 @@ describe('the comparison page', {timeout: 120000}, () => {
     await page.context().close();
   });
 
+  test('on a phone the table and the plot scroll in boxes that Tab reaches', async () => {
+    const context = await browser.newContext({viewport: {width: 360, height: 740}});
+    context.on('request', (request) => requests.push(request.url()));
+    const page = await context.newPage();
+    await page.goto(base(isolated) + 'compare.html?random=40&seed=1&csv');
+    await page.waitForSelector('#plot img');
+    await page.waitForFunction(() => document.querySelector('#plot img').complete);
+    const boxes = await page.evaluate(() => ['result', 'plot'].map((id) => {
+      const box = document.getElementById(id);
+      return {id, scrolls: box.scrollWidth > box.clientWidth, tab: box.tabIndex,
+        right: box.getBoundingClientRect().right};
+    }).concat({id: 'page', right: document.documentElement.scrollWidth}));
+    for (const box of boxes) assert.ok(box.right <= 360, `${box.id} ends at ${box.right}`);
+    for (const box of boxes.slice(0, 2)) {
+      assert.ok(box.scrolls && box.tab === 0, `${box.id}: ${JSON.stringify(box)}`);
+    }
+    await context.close();
+  });
+
   test('a long run shows its progress and can be stopped', async () => {
     const page = await open(base(isolated) + 'compare.html?random=10000000');
     await page.waitForSelector('#progress:not([hidden])');
