@@ -83,14 +83,18 @@ function wordsOfBars(values, marks, caption) {
   const parts = [`${caption}. The values of A[1] to A[${values.length - 1}]: ` +
     values.slice(1).join(', ') + '.'];
   if (marks.positions.length > 0) {
-    parts.push('Marked: ' + marks.positions.map((at) => `A[${at}] = ${values[at]}`).join(', ') + '.');
+    parts.push(`Marked: ${marks.positions.map((at) => `A[${at}] = ${values[at]}`).join(', ')}.`);
   }
   if (marks.written.length > 0) {
-    parts.push('Written: ' + marks.written.map((at) => `A[${at}] = ${values[at]}`).join(', ') + '.');
+    parts.push(`Written: ${marks.written.map((at) => `A[${at}] = ${values[at]}`).join(', ')}.`);
   }
-  if (marks.gap) parts.push(`The chain of the gap ${marks.gap}: A[1], A[${1 + marks.gap}], and so on.`);
+  if (marks.gap) {
+    parts.push(`The chain of the gap ${marks.gap}: A[1], A[${1 + marks.gap}], and so on.`);
+  }
   if (marks.heap) parts.push(`The heap is A[1]..A[${marks.heap}].`);
-  if (marks.path?.length) parts.push('The sifted path: ' + marks.path.map((at) => `A[${at}]`).join(', ') + '.');
+  if (marks.path?.length) {
+    parts.push(`The sifted path: ${marks.path.map((at) => `A[${at}]`).join(', ')}.`);
+  }
   if (marks.stretch) parts.push(`The stretch A[${marks.stretch[0]}]..A[${marks.stretch[1]}].`);
   if (marks.pivot !== undefined) parts.push(`The pivot ${marks.pivot}.`);
   if (marks.I !== undefined) parts.push(`I = ${marks.I}, J = ${marks.J}.`);

@@ -141,6 +141,10 @@ function showCode(list, method) {
 function highlightCode(list, line) {
   Array.from(list.children).forEach((item, k) => {
     item.classList.toggle('now', k === line);
-    if (k === line) item.setAttribute('aria-current', 'step'); else item.removeAttribute('aria-current');
+    if (k === line) {
+      item.setAttribute('aria-current', 'step');
+    } else {
+      item.removeAttribute('aria-current');
+    }
   });
 }

@@ -2,7 +2,8 @@
 // One tick is one counted step (M + 1 or C + 1) of each method: a method shows the last event
 // whose M + C is at most the tick, and has finished at the tick that equals its whole M + C, where
 // it shows the counter line that sortlab-trace's text trace ends with. The player's keys work on
-// all three at once; the address holds the array and the tick (?input=random&seed=S&array=K&tick=N).
+// all three at once; the address holds the array and the tick
+// (?input=random&seed=S&array=K&tick=N).
 /* global navigation, refuseWithoutHeaders, traceChoices, traceOf, arrayAt, structureAt,
    drawBars, sentenceOf, METHODTEXT */
 'use strict';
@@ -10,6 +11,7 @@
 const byId = (id) => document.getElementById(id);
 const raceAddress = new URLSearchParams(location.search);
 const DELAYS = [1000, 500, 250, 100, 50, 20, 10, 5, 2, 1];  // autoplay's milliseconds a tick
+const PLACES = ['first', 'second', 'third'];
 let lanes = [];     // each method: {method, trace, counted, finish, parts}
 let tick = 0;
 let last = 0;       // the tick where every method has finished
@@ -80,7 +82,7 @@ function show() {
     lane.parts.counter.textContent = over ? lane.trace.counter
       : `M ${now?.M ?? 0}, C ${now?.C ?? 0}`;
     lane.parts.done.textContent = over
-      ? `Finished at tick ${lane.finish}, ${['first', 'second', 'third'][order.indexOf(lane)] ?? ''}.`
+      ? `Finished at tick ${lane.finish}, ${PLACES[order.indexOf(lane)] ?? ''}.`
       : '';
   }
   byId('tick').textContent = `Tick ${tick} of ${last}`;
@@ -88,7 +90,9 @@ function show() {
     : auto ? `Playing, a tick every ${DELAYS[speed]} ms (+ faster, − slower, a stops)` : '';
   const fields = new URLSearchParams();
   const asked = chosen();
-  for (const name of ['input', 'seed', 'array']) if (asked[name] !== undefined) fields.set(name, asked[name]);
+  for (const name of ['input', 'seed', 'array']) {
+    if (asked[name] !== undefined) fields.set(name, asked[name]);
+  }
   fields.set('tick', String(tick));
   history.replaceState(null, '', '?' + fields.toString());
 }
@@ -108,7 +112,10 @@ function frame(now) {
 // The player's keys, on all three methods at once; not while a field of the form is in use.
 function onKey(event) {
   if (lanes.length === 0 || event.ctrlKey || event.altKey || event.metaKey) return;
-  if (event.target.closest?.('input, select, textarea, button, summary, a')) return;
+  // A field being typed in keeps its keys; a button or a link keeps only those that press it.
+  if (event.target.closest?.('input, select, textarea')) return;
+  const pressing = event.key === 'Enter' || event.key === ' ';
+  if (pressing && event.target.closest?.('button, summary, a')) return;
   const key = event.key;
   if (typing !== null) {
     if (/^[0-9]$/.test(key)) typing += key;
@@ -142,12 +149,16 @@ function onKey(event) {
   show();
 }
 
+let racing = 0;  // the latest race asked for: an earlier one that ends later is dropped
+
 async function race(startTick) {
+  const asking = ++racing;
   auto = false;
   byId('problems').hidden = true;
   byId('tick').textContent = 'Tracing the three methods…';
   const asked = chosen();
   const traces = await Promise.all(methods.map((method) => traceOf({...asked, method})));
+  if (asking !== racing) return;
   const refused = traces.find((trace) => trace.problem);
   byId('race').replaceChildren();
   lanes = [];

@@ -103,7 +103,7 @@ function pageKey(event) {
   escaped = event.key === 'Escape' || (escaped && ['Shift', 'Control', 'Alt'].includes(event.key));
   if (leaving) {
     // The Esc that asked for it is no part of a line being typed.
-    if (run !== null && !run.raw && line.length > 0 && line[line.length - 1].ch === '\x1b') erase(1);
+    if (run !== null && !run.raw && line.at(-1)?.ch === '\x1b') erase(1);
     return false;  // the browser moves the focus on
   }
   const control = event.ctrlKey && !event.altKey && !event.metaKey;
@@ -113,7 +113,7 @@ function pageKey(event) {
     event.preventDefault();
     return false;
   }
-  if (control && (event.key === 'v' || event.key === 'V')) return false;  // the paste event types it
+  if (control && (event.key === 'v' || event.key === 'V')) return false;  // pasted, as typing
   return true;
 }
 
@@ -206,7 +206,8 @@ function start(args = runArgs, setup = runSetup) {
   again.hidden = true;
   const own = new Run(view.program, args, {
     write: (fd, bytes) => term.write(bytes, changed),
-    reading: (raw) => { waiting = raw ? 'raw' : 'line'; },
+    // The page's script hears of a wait for keys too: it may have keys to give.
+    reading: (raw) => { waiting = raw ? 'raw' : 'line'; changed(); },
     exit: (status) => { if (run === own) ended(status); },
     abort: (what) => { if (run === own) { term.write(`\r\n${what}\r\n`); ended(null); } },
   }, [], setup);
@@ -247,16 +248,6 @@ self.SORTLABTERMINAL = {
   focus: () => term?.focus(),
   watch: (watcher) => watchers.push(watcher),
   lines: screenLines,
-  // The cells of line Y of the screen as {text, inverse, bold}, for reading the marks.
-  cells: (y) => {
-    const row = term?.buffer.active.getLine(term.buffer.active.viewportY + y);
-    const cells = [];
-    for (let x = 0; row !== undefined && x < term.cols; x++) {
-      const cell = row.getCell(x);
-      cells.push({text: cell.getChars(), inverse: cell.isInverse() !== 0, bold: cell.isBold() !== 0});
-    }
-    return cells;
-  },
   keys: (text) => typed(text),
   running: () => run !== null && !run.over,
   waiting: () => waiting,

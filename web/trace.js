@@ -3,8 +3,8 @@
 // The fields choose the method and the array (an input kind, a seed and an array number, or
 // values of one's own); the slider and the address (?method=heap&input=descending&seed=S&array=K
 // &step=50) choose the step, and the address follows the player as it moves.
-/* global SORTLABTERMINAL, traceChoices, traceOf, traceArgs, arrayAt, structureAt, drawBars, drawTree,
-   sentenceOf, lineOf, showCode, highlightCode, METHODTEXT, GROWTH, isolated */
+/* global SORTLABTERMINAL, traceChoices, traceOf, traceArgs, traceSetup, arrayAt, structureAt,
+   drawBars, drawTree, sentenceOf, lineOf, showCode, highlightCode, METHODTEXT, GROWTH, isolated */
 'use strict';
 
 const field = (id) => document.getElementById(id);
@@ -118,7 +118,10 @@ function describe() {
   }
 }
 
+let tracing = 0;  // the latest trace asked for: an earlier one that ends later is dropped
+
 async function trace(step) {
+  const asking = ++tracing;
   const chosen = settings();
   method = chosen.method;
   field('tree').hidden = method !== 'heap';
@@ -126,12 +129,20 @@ async function trace(step) {
   describe();
   field('problems').hidden = true;
   field('where').textContent = 'Tracing…';
-  traced = await traceOf(chosen);
+  const found = await traceOf(chosen);
+  if (asking !== tracing) return;
+  traced = found;
   if (traced.problem) {
+    // The player says it too, as the program does on a terminal.
     field('problems').textContent = traced.problem;
     field('problems').hidden = false;
     field('where').textContent = 'No trace';
+    field('bars').replaceChildren();
+    field('bars-text').textContent = '';
+    field('say').textContent = '';
     traced = null;
+    wantedStep = null;
+    SORTLABTERMINAL.start(traceArgs(chosen).concat('--play'), traceSetup(chosen));
     return;
   }
   field('step').max = String(traced.total);

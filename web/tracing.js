@@ -7,6 +7,8 @@
 
 const TRACER = 'sortlab-trace';
 const VALUESFILE = '/values.txt';  // where the page puts values of one's own for --values
+// The note at the end of a line of the text trace: a pass's gap, the build, a sift, a fit, a pivot.
+const NOTE = / (gap -?\d+|heap of \d+|value -?\d+(, heap of \d+)?|pivot -?\d+)$/;
 
 // One run of sortlab-trace with ARGS and INPUT (a string, then the end): {status, out, err}.
 function traceRun(args, input = '', setup = {}) {
@@ -27,8 +29,10 @@ function traceRun(args, input = '', setup = {}) {
 function choicesOf(help, name) {
   const line = help.split('\n').find((row) => new RegExp(`^\\s+${name}\\s`).test(row));
   if (line === undefined) return [];
-  const listed = line.replace(new RegExp(`^\\s+${name}\\s+(\\S+\\s\\s+)?`), '').replace(/\(.*$/, '');
-  return listed.split(/,\s*|\s+or\s+/).map((word) => word.trim()).filter((word) => /^[a-z]+$/.test(word));
+  const listed = line.replace(new RegExp(`^\\s+${name}\\s+(\\S+\\s\\s+)?`), '')
+    .replace(/\(.*$/, '');
+  return listed.split(/,\s*|\s+or\s+/).map((word) => word.trim())
+    .filter((word) => /^[a-z]+$/.test(word));
 }
 
 // The program's methods and input kinds, as its --help lists them.
@@ -58,10 +62,12 @@ function traceSetup(asked) {
 // The lines of a screen that the player drew: its bytes through a terminal of the page's size.
 function screenOf(bytes) {
   return new Promise((done) => {
-    const term = new Terminal({cols: 80, rows: 30, convertEol: true, allowProposedApi: true});
+    const term = new Terminal({cols: 80, rows: 30, convertEol: true});
     term.write(Uint8Array.from(bytes, (c) => c.charCodeAt(0)), () => {
       const rows = [];
-      for (let y = 0; y < term.rows; y++) rows.push(term.buffer.active.getLine(y).translateToString(true));
+      for (let y = 0; y < term.rows; y++) {
+        rows.push(term.buffer.active.getLine(y).translateToString(true));
+      }
       term.dispose();
       done(rows);
     });
@@ -95,7 +101,7 @@ async function traceOf(asked) {
   }
   // The text trace's lines are the same events in the same order, after its header.
   for (let k = 1; k < events.length; k++) {
-    const note = / (gap -?\d+|heap of \d+|value -?\d+(, heap of \d+)?|pivot -?\d+)$/.exec(lines[k] ?? '');
+    const note = NOTE.exec(lines[k] ?? '');
     if (note) events[k].note = note[1];
   }
   const counter = lines.filter((row) => /^M = /.test(row)).pop() ?? '';
@@ -121,7 +127,9 @@ function structureAt(trace, step) {
   marks.written = now.writes.map(([at]) => at);
   // Back to the start of the current pass, sift or partition.
   let k = step;
-  while (k > 1 && !['pass', 'sift', 'partition', 'build'].includes(trace.events[k].event)) k--;
+  while (k > 1 && !['pass', 'sift', 'partition', 'build', 'root'].includes(trace.events[k].event)) {
+    k--;
+  }
   const head = trace.events[k];
   if (head.event === 'pass') {
     marks.gap = head.j - head.i;
@@ -154,6 +162,8 @@ function structureAt(trace, step) {
     marks.J = J;
   } else if (head.event === 'build') {
     marks.heap = trace.start.length;
+  } else if (head.event === 'root') {
+    marks.heap = head.i - 1;  // the root has gone to A[i], the first place of the sorted part
   }
   return marks;
 }
