@@ -183,6 +183,20 @@ function ownValuesChanged() {
 let methods = [];
 if (!refuseWithoutHeaders(byId('view'))) {
   document.addEventListener('keydown', onKey);
+  // A swipe across the lanes ticks: to the left one on, to the right one back.
+  let touched = null;
+  byId('race').addEventListener('touchstart', (event) => {
+    touched = event.changedTouches[0].clientX;
+  }, {passive: true});
+  byId('race').addEventListener('touchend', (event) => {
+    if (touched === null || lanes.length === 0) return;
+    const moved = event.changedTouches[0].clientX - touched;
+    touched = null;
+    if (Math.abs(moved) < 30) return;
+    auto = false;
+    tick += moved < 0 ? 1 : -1;
+    show();
+  });
   byId('controls').addEventListener('submit', (event) => { event.preventDefault(); race(0); });
   byId('input').addEventListener('change', () => race(0));
   byId('values').addEventListener('input', ownValuesChanged);

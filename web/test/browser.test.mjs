@@ -433,6 +433,10 @@ describe('the trace and race pages', {timeout: 300000, skip: !existsSync(join(si
     await page.waitForFunction(() => window.sortlabRace.last() !== null);
     await page.keyboard.press('ArrowRight');
     await page.waitForFunction(() => window.sortlabRace.tick() === 1);
+    for (const key of ['a', '+', '+', '+']) await page.keyboard.press(key);
+    await page.waitForFunction(() => window.sortlabRace.tick() >= 10);
+    await page.keyboard.press('a');
+    assert.match(await page.textContent('#playing'), /^$/);
     await page.keyboard.press('e');
     await page.waitForFunction(() => window.sortlabRace.tick() === window.sortlabRace.last());
     const counters = ['shell', 'heap', 'hoare'].map((method) => nativeOut(
