@@ -307,7 +307,7 @@ int PLATFORMAWAIT(int FD) {
 }
 
 std::uint32_t UPTIME() {
-    return WEBUPTIME();  // the page's milliseconds since it was opened; the system's under Node.js
+    return WEBUPTIME();  // the page's clock (the wall clock, or a seed); under Node.js the system's
 }
 
 // The player's keys in the browser: the page hands each key as it is typed, without echo, while
