@@ -20,6 +20,7 @@ let speed = 3;
 let since = 0;      // the time of the last autoplay tick
 let typing = null;  // the digits after g, or null
 let ownValues = null;
+let raced = {};     // the settings of the race shown, which the address holds
 navigation();
 
 function chosen() {
@@ -89,7 +90,7 @@ function show() {
   byId('playing').textContent = typing !== null ? `Go to tick: ${typing}`
     : auto ? `Playing, a tick every ${DELAYS[speed]} ms (+ faster, − slower, a stops)` : '';
   const fields = new URLSearchParams();
-  const asked = chosen();
+  const asked = raced;
   for (const name of ['input', 'seed', 'array']) {
     if (asked[name] !== undefined) fields.set(name, asked[name]);
   }
@@ -168,6 +169,7 @@ async function race(startTick) {
     byId('tick').textContent = 'No race';
     return;
   }
+  raced = asked;
   lanes = methods.map((method, k) => laneOf(method, traces[k]));
   last = Math.max(...lanes.map((lane) => lane.finish));
   tick = startTick;

@@ -43,8 +43,10 @@ function settings() {
   return chosen;
 }
 
+let current = {};     // the settings of the trace shown, which the address holds
+
 function remember(step) {
-  const chosen = settings();
+  const chosen = current;
   const fields = new URLSearchParams();
   for (const name of ['method', 'input', 'seed', 'array']) {
     if (chosen[name] !== undefined) fields.set(name, chosen[name]);
@@ -132,6 +134,7 @@ async function trace(step) {
   const found = await traceOf(chosen);
   if (asking !== tracing) return;
   traced = found;
+  current = chosen;
   if (traced.problem) {
     // The player says it too, as the program does on a terminal.
     field('problems').textContent = traced.problem;
