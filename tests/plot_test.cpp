@@ -267,6 +267,13 @@ std::string ascii(const std::u32string& text) {
     return out;
 }
 
+std::vector<std::string> texts_of(const std::vector<Element>& these) {
+    std::vector<std::string> out(these.size());
+    std::transform(these.begin(), these.end(), out.begin(),
+                   [](const Element& e) { return ascii(e.text); });
+    return out;
+}
+
 // The value a tick label shows: 1000, 0.05, 10⁴, 2×10⁵ or 5×10⁻⁴.
 double tick_value(const std::u32string& text) {
     const std::u32string superscripts =
@@ -329,7 +336,7 @@ const std::vector<std::vector<const char*>> plotted_runs = {
      "--random", "7"},
 };
 
-std::string shown(const std::vector<const char*>& args) {
+std::string described(const std::vector<const char*>& args) {
     std::string text;
     for (const char* arg : args) {
         text += std::string(" ") + arg;
@@ -351,34 +358,32 @@ TEST(Plot, TickLabelsShowTheValuesAtWhichTheyStand) {
             }
             scales.back().push_back(e);
         }
-        ASSERT_EQ(scales.size(), 2u) << shown(args);
+        ASSERT_EQ(scales.size(), 2u) << described(args);
         for (const auto& ticks : scales) {
-            ASSERT_GE(ticks.size(), 2u) << shown(args);
+            ASSERT_GE(ticks.size(), 2u) << described(args);
             // On a logarithmic scale every label stands where its value's logarithm puts it.
             const double first = tick_value(ticks.front().text);
             const double last = tick_value(ticks.back().text);
             const double per_decade = (ticks.back().number("y") - ticks.front().number("y")) /
                                       (std::log10(last) - std::log10(first));
-            EXPECT_LT(per_decade, 0.0) << shown(args);  // larger values higher up
+            EXPECT_LT(per_decade, 0.0) << described(args);  // larger values higher up
             std::set<double> values;
             for (const Element& tick : ticks) {
                 const double value = tick_value(tick.text);
-                EXPECT_TRUE(values.insert(value).second) << ascii(tick.text) << shown(args);
+                EXPECT_TRUE(values.insert(value).second) << ascii(tick.text) << described(args);
                 EXPECT_NEAR(tick.number("y"),
                             ticks.front().number("y") +
                                 per_decade * (std::log10(value) - std::log10(first)),
                             0.15)
-                    << ascii(tick.text) << shown(args);
+                    << ascii(tick.text) << described(args);
                 below_one = below_one || value < 0.99;
             }
         }
     }
     EXPECT_TRUE(below_one);
     // The small sizes' scale of M: 0.1, 0.2, 0.5, 1, 2, 5 and 10.
-    std::vector<std::string> labels;
-    for (const Element& e : named(plotted(plotted_runs[2]), "text", "tick y")) {
-        labels.push_back(ascii(e.text));
-    }
+    const std::vector<std::string> labels =
+        texts_of(named(plotted(plotted_runs[2]), "text", "tick y"));
     EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 7),
               (std::vector<std::string>{"0.1", "0.2", "0.5", "1", "2", "5", "10"}));
 }
@@ -404,12 +409,12 @@ TEST(Plot, TheSizeAxisSpansTheSizesGiven) {
                     ticks[std::stoi(ascii(e.text))] = e.number("x");
                 }
             }
-            ASSERT_TRUE(ticks.contains(smallest) && ticks.contains(largest)) << shown(args);
+            ASSERT_TRUE(ticks.contains(smallest) && ticks.contains(largest)) << described(args);
             EXPECT_EQ(ticks.begin()->first, smallest);
             EXPECT_EQ(ticks.rbegin()->first, largest);
             // The ends of the axis a few pixels beyond the smallest and the largest size.
-            EXPECT_LT(ticks[smallest] - left, 0.06 * (right - left)) << shown(args);
-            EXPECT_LT(right - ticks[largest], 0.06 * (right - left)) << shown(args);
+            EXPECT_LT(ticks[smallest] - left, 0.06 * (right - left)) << described(args);
+            EXPECT_LT(right - ticks[largest], 0.06 * (right - left)) << described(args);
             for (const auto& [size, at] : ticks) {
                 EXPECT_NE(sizes.find(std::to_string(size)), std::string::npos) << size;
             }
@@ -424,13 +429,13 @@ TEST(Plot, LabelsNeverMeet) {
         for (std::size_t a = 0; a < texts.size(); ++a) {
             const Box one = box_of(texts[a]);
             EXPECT_TRUE(one.left >= 0 && one.top >= 0 && one.right <= 900 && one.bottom <= 560)
-                << ascii(texts[a].text) << shown(args);
+                << ascii(texts[a].text) << described(args);
             for (std::size_t b = a + 1; b < texts.size(); ++b) {
                 const Box two = box_of(texts[b]);
                 EXPECT_FALSE(one.left < two.right && two.left < one.right && one.top < two.bottom &&
                              two.top < one.bottom)
                     << "'" << ascii(texts[a].text) << "' and '" << ascii(texts[b].text) << "'"
-                    << shown(args);
+                    << described(args);
             }
         }
     }
@@ -574,11 +579,7 @@ TEST(Plot, TheTitleAndTheLegendNameWhatIsDrawn) {
         EXPECT_EQ(ascii(named(all, "title")[0].text), c.title);
         ASSERT_EQ(named(all, "text", "title").size(), 1u);
         EXPECT_EQ(ascii(named(all, "text", "title")[0].text), c.title);
-        std::vector<std::string> legend;
-        for (const Element& e : named(all, "text", "legend")) {
-            legend.push_back(ascii(e.text));
-        }
-        EXPECT_EQ(legend, c.legend) << shown(c.args);
+        EXPECT_EQ(texts_of(named(all, "text", "legend")), c.legend) << described(c.args);
     }
 }
 

@@ -231,10 +231,11 @@ std::size_t STYLEOF(const INPUTKIND* KIND) {
 // INPUT at any size (K or INPUT past the end: of any).
 bool DRAWN(const RESULTS& ALL, std::size_t FIGURE, std::size_t INPUT, std::size_t K) {
     for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
-        for (std::size_t I = 0; I < ALL.INPUTS.size(); ++I) {
-            for (std::size_t M = 0; M < METHODCOUNT; ++M) {
-                if ((INPUT >= ALL.INPUTS.size() || I == INPUT) && (K >= METHODCOUNT || M == K) &&
-                    ALL.AT(SIZE, I, M, FIGURE).SUM > 0) {
+        for (std::size_t EACH = 0; EACH < ALL.INPUTS.size(); ++EACH) {
+            for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
+                if ((INPUT >= ALL.INPUTS.size() || EACH == INPUT) &&
+                    (K >= METHODCOUNT || METHOD == K) &&
+                    ALL.AT(SIZE, EACH, METHOD, FIGURE).SUM > 0) {
                     return true;
                 }
             }
@@ -315,8 +316,8 @@ std::string MARKER(std::size_t STYLE, std::string_view COLOUR, double X, double 
             }
     }
     std::string OUT = "<polygon points=\"";
-    for (const POINT& C : CORNERS) {
-        OUT += (&C == CORNERS.data() ? "" : " ") + NUM(X + C.X) + "," + NUM(Y + C.Y);
+    for (const POINT& CORNER : CORNERS) {
+        OUT += (&CORNER == CORNERS.data() ? "" : " ") + NUM(X + CORNER.X) + "," + NUM(Y + CORNER.Y);
     }
     return OUT + "\" " + PAINT + "/>\n";
 }
@@ -367,7 +368,7 @@ void TRACK(PAGE& P, double X1, double Y1, double X2, double Y2) {
 void SERIES(PAGE& P, const RESULTS& ALL, std::size_t INPUT, std::size_t K, std::size_t FIGURE,
             const SCALE& X, const SCALE& Y) {
     const double SHIFT = (static_cast<double>(K) - 1.0) * 3.0;  // the methods' bars side by side
-    const std::string BAR = "stroke=\"" + std::string(COLOURS[K]) + "\" stroke-width=\"1\"";
+    const std::string STROKE = "stroke=\"" + std::string(COLOURS[K]) + "\" stroke-width=\"1\"";
     const std::size_t STYLE = STYLEOF(ALL.INPUTS[INPUT]);
     std::string PATH;
     std::string MARKS;
@@ -393,10 +394,10 @@ void SERIES(PAGE& P, const RESULTS& ALL, std::size_t INPUT, std::size_t K, std::
         if (T.LEAST != T.MOST) {
             const double LOW = T.LEAST > 0 ? Y.AT(static_cast<double>(T.LEAST)) : Y.FROM;
             const double HIGH = Y.AT(static_cast<double>(T.MOST));
-            MARKS += LINE(AT, LOW, AT, HIGH, BAR);
+            MARKS += LINE(AT, LOW, AT, HIGH, STROKE);
             TRACK(P, AT, LOW, AT, HIGH);
-            MARKS += LINE(AT - 2.5, LOW, AT + 2.5, LOW, BAR);
-            MARKS += LINE(AT - 2.5, HIGH, AT + 2.5, HIGH, BAR);
+            MARKS += LINE(AT - 2.5, LOW, AT + 2.5, LOW, STROKE);
+            MARKS += LINE(AT - 2.5, HIGH, AT + 2.5, HIGH, STROKE);
         }
         MARKS += MARKER(STYLE, COLOURS[K], AT, Y.AT(MEAN));
         P.TAKEN.push_back({AT - 5, Y.AT(MEAN) - 5, AT + 5, Y.AT(MEAN) + 5});
@@ -647,9 +648,9 @@ std::string WHOM(const RESULTS& ALL) {
 
 // The title: what is drawn, and of how many arrays when a drawn kind is among it.
 std::string CAPTION(const RESULTS& ALL) {
-    const bool M = DRAWN(ALL, 0, ALL.INPUTS.size(), METHODCOUNT);
-    const bool C = DRAWN(ALL, 1, ALL.INPUTS.size(), METHODCOUNT);
-    std::string TEXT = M && !C ? "M" : C && !M ? "C" : "M and C";
+    const bool MOVES = DRAWN(ALL, 0, ALL.INPUTS.size(), METHODCOUNT);
+    const bool COMPARISONS = DRAWN(ALL, 1, ALL.INPUTS.size(), METHODCOUNT);
+    std::string TEXT = MOVES == COMPARISONS ? "M and C" : MOVES ? "M" : "C";
     TEXT += " of " + WHOM(ALL);
     TEXT += ALL.SIZES.size() > 1 ? " against the array size n"
                                  : " at n = " + std::to_string(ALL.SIZES.front());
