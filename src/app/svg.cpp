@@ -317,7 +317,10 @@ std::string MARKER(std::size_t STYLE, std::string_view COLOUR, double X, double 
     }
     std::string OUT = "<polygon points=\"";
     for (const POINT& CORNER : CORNERS) {
-        OUT += (&CORNER == CORNERS.data() ? "" : " ") + NUM(X + CORNER.X) + "," + NUM(Y + CORNER.Y);
+        OUT += &CORNER == CORNERS.data() ? "" : " ";
+        OUT += NUM(X + CORNER.X);
+        OUT += ',';
+        OUT += NUM(Y + CORNER.Y);
     }
     return OUT + "\" " + PAINT + "/>\n";
 }
@@ -384,7 +387,10 @@ void SERIES(PAGE& P, const RESULTS& ALL, std::size_t INPUT, std::size_t K, std::
         const TALLY& T = ALL.AT(SIZE, INPUT, K, FIGURE);
         const double AT = X.AT(ALL.SIZES[SIZE]) + SHIFT;
         PATH += PATH.empty() ? "" : " ";
-        PATH += (BROKEN ? "M" : "L") + NUM(AT) + "," + NUM(Y.AT(MEAN));
+        PATH += BROKEN ? 'M' : 'L';
+        PATH += NUM(AT);
+        PATH += ',';
+        PATH += NUM(Y.AT(MEAN));
         if (!BROKEN) {
             TRACK(P, LASTX, LASTY, AT, Y.AT(MEAN));
         }
