@@ -1,17 +1,27 @@
 // sortlab-compare's plot checked by the tools that read it (xmllint, rsvg-convert, a headless
-// Chromium, each skipped with a message where it is not installed), and a run ended by Ctrl-C
-// on a terminal leaving no file half-written.
+// Chromium, each skipped with a message where it is not installed) and read back element by
+// element, and a run ended by Ctrl-C on a terminal leaving no file half-written.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/compare.h"
@@ -165,6 +175,412 @@ TEST(Plot, RendersInAHeadlessChromium) {
                 (scratch.path / "profile").string() +
                 "' --window-size=900,560 --screenshot=%out file://%in",
             scratch.path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The plot read back: its elements parsed, its tick labels turned back into numbers, its texts'
+// boxes estimated as wide as a sans-serif font's wider glyphs (0.62 of the font size a glyph, from
+// 0.78 of it above the baseline to 0.22 below).
+
+struct Element {
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    std::u32string text;  // of a text or title, its character references decoded
+
+    const std::string& operator[](const std::string& attribute) const {
+        static const std::string none;
+        const auto found = attributes.find(attribute);
+        return found == attributes.end() ? none : found->second;
+    }
+    double number(const std::string& attribute) const { return std::stod((*this)[attribute]); }
+};
+
+// The character of the reference at AT (&#178;, &lt;), AT moved to its ';'.
+char32_t reference(std::string_view text, std::size_t& at) {
+    const std::size_t end = text.find(';', at);
+    const std::string_view name = text.substr(at + 1, end - at - 1);
+    at = end;
+    if (name.starts_with('#')) {
+        return static_cast<char32_t>(std::stoul(std::string(name.substr(1))));
+    }
+    return name == "lt" ? U'<' : name == "gt" ? U'>' : U'&';
+}
+
+// The character of the UTF-8 sequence at AT, AT moved to its last byte.
+char32_t utf8(std::string_view text, std::size_t& at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const int more = byte >= 0xf0 ? 3 : byte >= 0xe0 ? 2 : byte >= 0xc0 ? 1 : 0;
+    char32_t code = more == 0 ? byte : byte & (0x3fU >> more);
+    for (int k = 0; k < more; ++k) {
+        code = (code << 6) | (static_cast<unsigned char>(text[++at]) & 0x3fU);
+    }
+    return code;
+}
+
+// The characters of TEXT, UTF-8 and character references decoded.
+std::u32string decoded(std::string_view text) {
+    std::u32string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        out += text[at] == '&' ? reference(text, at) : utf8(text, at);
+    }
+    return out;
+}
+
+std::vector<Element> elements(const std::string& svg) {
+    static const std::regex attribute(R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)="([^"]*)")re");
+    std::vector<Element> all;
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+        const std::size_t end = svg.find('>', at);
+        if (svg[at + 1] == '/' || svg[at + 1] == '?' || svg[at + 1] == '!') {
+            continue;
+        }
+        const std::string tag = svg.substr(at + 1, end - at - 1);
+        Element e;
+        e.name = tag.substr(0, tag.find_first_of(" /"));
+        for (auto m = std::sregex_iterator(tag.begin(), tag.end(), attribute);
+             m != std::sregex_iterator(); ++m) {
+            e.attributes[(*m)[1]] = (*m)[2];
+        }
+        if (!tag.ends_with('/') && (e.name == "text" || e.name == "title")) {
+            const std::size_t close = svg.find("</" + e.name + ">", end);
+            e.text = decoded(std::string_view(svg).substr(end + 1, close - end - 1));
+        }
+        all.push_back(std::move(e));
+    }
+    return all;
+}
+
+std::vector<Element> named(const std::vector<Element>& all, const std::string& name,
+                           const std::string& with_class = "") {
+    std::vector<Element> found;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(found), [&](const Element& e) {
+        return e.name == name && (with_class.empty() || e["class"] == with_class);
+    });
+    return found;
+}
+
+std::string ascii(const std::u32string& text) {
+    std::string out;
+    for (const char32_t c : text) {
+        out += c < 0x80 ? static_cast<char>(c) : '?';
+    }
+    return out;
+}
+
+std::vector<std::string> texts_of(const std::vector<Element>& these) {
+    std::vector<std::string> out(these.size());
+    std::transform(these.begin(), these.end(), out.begin(),
+                   [](const Element& e) { return ascii(e.text); });
+    return out;
+}
+
+// The value a tick label shows: 1000, 0.05, 10⁴, 2×10⁵ or 5×10⁻⁴.
+double tick_value(const std::u32string& text) {
+    const std::u32string superscripts =
+        U"\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
+    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; })) {
+        return std::stod(ascii(text));
+    }
+    const std::size_t times = text.find(U'\u00d7');
+    const double mantissa =
+        times == std::u32string::npos ? 1.0 : std::stod(ascii(text.substr(0, times)));
+    const std::size_t power = times == std::u32string::npos ? 0 : times + 1;
+    EXPECT_EQ(text.substr(power, 2), U"10") << ascii(text);
+    int exponent = 0;
+    bool negative = false;
+    for (std::size_t at = power + 2; at < text.size(); ++at) {
+        if (text[at] == U'\u207b' && at == power + 2) {
+            negative = true;
+        } else {
+            const std::size_t digit = superscripts.find(text[at]);
+            EXPECT_NE(digit, std::u32string::npos) << ascii(text);
+            exponent = exponent * 10 + static_cast<int>(digit);
+        }
+    }
+    return mantissa * std::pow(10.0, negative ? -exponent : exponent);
+}
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+Box box_of(const Element& text) {
+    const double size = text.number("font-size");
+    const double wide = static_cast<double>(text.text.size()) * 0.62 * size;
+    const double x = text.number("x");
+    const std::string& anchor = text["text-anchor"];
+    const double left = anchor == "middle" ? x - wide / 2 : anchor == "end" ? x - wide : x;
+    return {left, text.number("y") - 0.78 * size, left + wide, text.number("y") + 0.22 * size};
+}
+
+// The plot of these arguments, parsed.
+std::vector<Element> plotted(const std::vector<const char*>& args) {
+    const Folder scratch;
+    const fs::path svg = scratch.path / "plot.svg";
+    plot(svg, args);
+    return elements(read_file(svg));
+}
+
+const std::vector<std::vector<const char*>> plotted_runs = {
+    {"--sizes", "100,200,400,800,1600,3200", "--inputs", "random,descending,organ,few,ascending",
+     "--random", "20"},
+    {"--sizes", "50,100,200,400", "--inputs",
+     "ascending,descending,zero,organ,random,permutation,nearly,few", "--random", "10"},
+    // Means below 1: n = 2 sorts in at most one move.
+    {"--sizes", "2,3,4,5", "--inputs", "random,few,nearly", "--random", "50"},
+    // Sizes too close for every label.
+    {"--sizes", "2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,20,30,40,50,60,70,80,90,100", "--inputs",
+     "random,ascending", "--random", "5"},
+    {"--random", "10"},
+    {"--sizes", "2", "--inputs", "random,few,permutation,nearly,organ,zero,ascending,descending",
+     "--random", "7"},
+};
+
+std::string described(const std::vector<const char*>& args) {
+    std::string text;
+    for (const char* arg : args) {
+        text += std::string(" ") + arg;
+    }
+    return text;
+}
+
+TEST(Plot, TickLabelsShowTheValuesAtWhichTheyStand) {
+    bool below_one = false;
+    for (const auto& args : plotted_runs) {
+        const auto all = plotted(args);
+        // The labels of each vertical scale, from its foot up: a label lower than the one before
+        // it begins the next scale.
+        std::vector<std::vector<Element>> scales;
+        for (const Element& e : named(all, "text", "tick y")) {
+            if (scales.empty() || e.number("y") > scales.back().back().number("y") ||
+                e["x"] != scales.back().back()["x"]) {
+                scales.emplace_back();
+            }
+            scales.back().push_back(e);
+        }
+        ASSERT_EQ(scales.size(), 2u) << described(args);
+        for (const auto& ticks : scales) {
+            ASSERT_GE(ticks.size(), 2u) << described(args);
+            // On a logarithmic scale every label stands where its value's logarithm puts it.
+            const double first = tick_value(ticks.front().text);
+            const double last = tick_value(ticks.back().text);
+            const double per_decade = (ticks.back().number("y") - ticks.front().number("y")) /
+                                      (std::log10(last) - std::log10(first));
+            EXPECT_LT(per_decade, 0.0) << described(args);  // larger values higher up
+            std::set<double> values;
+            for (const Element& tick : ticks) {
+                const double value = tick_value(tick.text);
+                EXPECT_TRUE(values.insert(value).second) << ascii(tick.text) << described(args);
+                EXPECT_NEAR(tick.number("y"),
+                            ticks.front().number("y") +
+                                per_decade * (std::log10(value) - std::log10(first)),
+                            0.15)
+                    << ascii(tick.text) << described(args);
+                below_one = below_one || value < 0.99;
+            }
+        }
+    }
+    EXPECT_TRUE(below_one);
+    // The small sizes' scale of M: 0.1, 0.2, 0.5, 1, 2, 5 and 10.
+    const std::vector<std::string> labels =
+        texts_of(named(plotted(plotted_runs[2]), "text", "tick y"));
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 7),
+              (std::vector<std::string>{"0.1", "0.2", "0.5", "1", "2", "5", "10"}));
+}
+
+TEST(Plot, TheSizeAxisSpansTheSizesGiven) {
+    for (const auto& args : {plotted_runs[0], plotted_runs[1], plotted_runs[3]}) {
+        const auto all = plotted(args);
+        const std::vector<Element> frames = named(all, "rect");
+        std::vector<std::pair<double, double>> panels;  // the frames' left and right
+        for (const Element& e : frames) {
+            if (e["fill"] == "none") {
+                panels.emplace_back(e.number("x"), e.number("x") + e.number("width"));
+            }
+        }
+        ASSERT_EQ(panels.size(), 2u);
+        const std::string sizes = args[1];
+        const int smallest = std::stoi(sizes);
+        const int largest = std::stoi(sizes.substr(sizes.rfind(',') + 1));
+        for (const auto& [left, right] : panels) {
+            std::map<int, double> ticks;  // size, where
+            for (const Element& e : named(all, "text", "tick x")) {
+                if (e.number("x") >= left && e.number("x") <= right) {
+                    ticks[std::stoi(ascii(e.text))] = e.number("x");
+                }
+            }
+            ASSERT_TRUE(ticks.contains(smallest) && ticks.contains(largest)) << described(args);
+            EXPECT_EQ(ticks.begin()->first, smallest);
+            EXPECT_EQ(ticks.rbegin()->first, largest);
+            // The ends of the axis a few pixels beyond the smallest and the largest size.
+            EXPECT_LT(ticks[smallest] - left, 0.06 * (right - left)) << described(args);
+            EXPECT_LT(right - ticks[largest], 0.06 * (right - left)) << described(args);
+            for (const auto& [size, at] : ticks) {
+                EXPECT_NE(sizes.find(std::to_string(size)), std::string::npos) << size;
+            }
+        }
+    }
+}
+
+TEST(Plot, LabelsNeverMeet) {
+    for (const auto& args : plotted_runs) {
+        const std::vector<Element> texts = named(plotted(args), "text");
+        ASSERT_GT(texts.size(), 10u);
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const Box one = box_of(texts[a]);
+            EXPECT_TRUE(one.left >= 0 && one.top >= 0 && one.right <= 900 && one.bottom <= 560)
+                << ascii(texts[a].text) << described(args);
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const Box two = box_of(texts[b]);
+                EXPECT_FALSE(one.left < two.right && two.left < one.right && one.top < two.bottom &&
+                             two.top < one.bottom)
+                    << "'" << ascii(texts[a].text) << "' and '" << ascii(texts[b].text) << "'"
+                    << described(args);
+            }
+        }
+    }
+}
+
+TEST(Plot, OnePathForEachMethodAndInputWithAMeanAboveZero) {
+    // On the zero array the Shell method and the heap sort move nothing and the Hoare sort
+    // compares nothing; on the ascending one the Shell method moves nothing.
+    const auto all = plotted({"--sizes", "100,200", "--inputs", "zero,ascending"});
+    std::set<std::string> ids;
+    for (const Element& e : named(all, "path", "series")) {
+        EXPECT_TRUE(ids.insert(e["id"]).second) << e["id"];
+        EXPECT_EQ(std::count(e["d"].begin(), e["d"].end(), ','), 2) << e["id"];
+    }
+    EXPECT_EQ(ids, (std::set<std::string>{"M-hoare-zero", "M-heap-ascending", "M-hoare-ascending",
+                                          "C-shell-zero", "C-heap-zero", "C-shell-ascending",
+                                          "C-heap-ascending", "C-hoare-ascending"}));
+    for (const Element& e : named(all, "polyline")) {
+        EXPECT_NE(e["points"], "") << "an empty line";
+    }
+}
+
+// A colour as its CIE L*a*b* coordinates, as seen with the deficiency of MATRIX (Machado, Oliveira
+// and Fernandes 2009, severity 1, on linear RGB), or as is.
+std::array<double, 3> lab(const std::string& hex, const std::array<double, 9>* matrix) {
+    std::array<double, 3> rgb{};
+    for (int k = 0; k < 3; ++k) {
+        const double c =
+            std::stoi(hex.substr(1 + 2 * static_cast<std::size_t>(k), 2), nullptr, 16) / 255.0;
+        rgb[static_cast<std::size_t>(k)] =
+            c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    if (matrix != nullptr) {
+        const std::array<double, 3> in = rgb;
+        for (std::size_t r = 0; r < 3; ++r) {
+            const double v = (*matrix)[3 * r] * in[0] + (*matrix)[3 * r + 1] * in[1] +
+                             (*matrix)[3 * r + 2] * in[2];
+            rgb[r] = std::clamp(v, 0.0, 1.0);
+        }
+    }
+    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+TEST(Plot, InputsToldApartByDashesAndMarkersMethodsByColoursSeenInEveryCommonDeficiency) {
+    const auto all = plotted(plotted_runs[1]);
+    std::map<std::string, std::set<std::string>> dash_of_input;
+    std::map<std::string, std::set<std::string>> colour_of_method;
+    for (const Element& e : named(all, "path", "series")) {
+        const std::string id = e["id"];
+        const std::string method = id.substr(2, id.find('-', 2) - 2);
+        const std::string input = id.substr(id.find('-', 2) + 1);
+        dash_of_input[input].insert(e["stroke-dasharray"]);
+        colour_of_method[method].insert(e["stroke"]);
+    }
+    ASSERT_EQ(dash_of_input.size(), 8u);
+    std::set<std::string> dashes;
+    for (const auto& [input, dash] : dash_of_input) {
+        EXPECT_EQ(dash.size(), 1u) << input;
+        EXPECT_TRUE(dashes.insert(*dash.begin()).second) << input << " shares its dashes";
+    }
+    // The markers: one shape for each kind of input in the legend (drawn white there), a shape
+    // being its corners as they stand from their centre.
+    std::set<std::string> shapes;
+    for (const Element& e : all) {
+        if (e["fill"] != "#ffffff" || (e.name != "polygon" && e.name != "circle")) {
+            continue;
+        }
+        std::vector<std::pair<double, double>> corners;
+        std::istringstream points(e["points"]);
+        double x = 0;
+        double y = 0;
+        char comma = 0;
+        while (points >> x >> comma >> y) {
+            corners.emplace_back(x, y);
+        }
+        std::string shape = e.name;
+        for (const auto& [cx, cy] : corners) {
+            double mx = 0;
+            double my = 0;
+            for (const auto& [px, py] : corners) {
+                mx += px / static_cast<double>(corners.size());
+                my += py / static_cast<double>(corners.size());
+            }
+            shape += " " + std::to_string(std::lround(cx - mx)) + "," +
+                     std::to_string(std::lround(cy - my));
+        }
+        shapes.insert(shape);
+    }
+    EXPECT_EQ(shapes.size(), 8u);
+    ASSERT_EQ(colour_of_method.size(), 3u);
+    std::vector<std::string> colours;
+    for (const auto& [method, colour] : colour_of_method) {
+        EXPECT_EQ(colour.size(), 1u) << method;
+        colours.push_back(*colour.begin());
+    }
+    const std::array<double, 9> protanopia{0.152286, 1.052583,  -0.204868, 0.114503, 0.786281,
+                                           0.099216, -0.003882, -0.048116, 1.051998};
+    const std::array<double, 9> deuteranopia{0.367322, 0.860646,  -0.227968, 0.280085, 0.672501,
+                                             0.047413, -0.011820, 0.042940,  0.968881};
+    const std::array<double, 9> tritanopia{1.255528, -0.076749, -0.178779, -0.078411, 0.930809,
+                                           0.147602, 0.004733,  0.691367,  0.303900};
+    for (const std::array<double, 9>* seen : {static_cast<const std::array<double, 9>*>(nullptr),
+                                              &protanopia, &deuteranopia, &tritanopia}) {
+        for (std::size_t a = 0; a < colours.size(); ++a) {
+            for (std::size_t b = a + 1; b < colours.size(); ++b) {
+                const auto one = lab(colours[a], seen);
+                const auto two = lab(colours[b], seen);
+                const double apart = std::hypot(one[0] - two[0], one[1] - two[1], one[2] - two[2]);
+                EXPECT_GT(apart, 25.0) << colours[a] << " and " << colours[b];
+            }
+        }
+    }
+}
+
+TEST(Plot, TheTitleAndTheLegendNameWhatIsDrawn) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string title;
+        std::vector<std::string> legend;
+    };
+    const Case cases[] = {
+        // No drawn kind: nothing of arrays or seeds.
+        {{"--sizes", "100,200", "--inputs", "zero,ascending"},
+         "M and C of each method against the array size n",
+         {"shell", "heap", "hoare", "zero", "ascending"}},
+        {{"--sizes", "100,200", "--inputs", "ascending,few", "--random", "1", "--seed", "7"},
+         "M and C of each method against the array size n; 1 array of each drawn kind, seed 7",
+         {"shell", "heap", "hoare", "ascending", "few"}},
+        // Bars: the methods' colours, the inputs named under their bars.
+        {{"--inputs", "descending,random", "--random", "3"},
+         "M and C of each method at n = 200; 3 arrays of each drawn kind, seed 5489",
+         {"shell", "heap", "hoare"}},
+    };
+    for (const Case& c : cases) {
+        const auto all = plotted(c.args);
+        ASSERT_EQ(named(all, "title").size(), 1u);
+        EXPECT_EQ(ascii(named(all, "title")[0].text), c.title);
+        ASSERT_EQ(named(all, "text", "title").size(), 1u);
+        EXPECT_EQ(ascii(named(all, "text", "title")[0].text), c.title);
+        EXPECT_EQ(texts_of(named(all, "text", "legend")), c.legend) << described(c.args);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
