@@ -521,7 +521,11 @@ bool ACTED() {
     char DRAINED[64];
     while (WAKE[0] >= 0 && read(WAKE[0], DRAINED, sizeof DRAINED) > 0) {
     }
-    if (STOPASKED != 0) {
+    // A session's leader, which has started no process, is alone in a process group that no shell
+    // holds: the system would drop the stop, and the key changes nothing.
+    if (STOPASKED != 0 && getsid(0) == getpid()) {
+        STOPASKED = 0;
+    } else if (STOPASKED != 0) {
         SUSPEND();
     }
     if (REDRAW == 0) {
