@@ -139,7 +139,7 @@ std::vector<int> mixed_values() {
 
 // The values in a scratch file of this test process, for --values.
 std::string values_file(const std::vector<int>& values) {
-    const std::string path =
+    std::string path =
         ::testing::TempDir() + "sortlab_player_values_" + std::to_string(getpid()) + ".txt";
     std::FILE* file = std::fopen(path.c_str(), "w");
     for (const int value : values) {
@@ -422,25 +422,27 @@ struct JobShell {
             _exit(127);
         }
         setpgid(job, job);
-        ssize_t put = write(up, &job, sizeof job);
+        if (write(up, &job, sizeof job) != sizeof job) {
+            _exit(1);
+        }
         for (;;) {
             int status = 0;
             if (waitpid(job, &status, WUNTRACED) < 0 && errno == EINTR) {
                 continue;
             }
             if (!WIFSTOPPED(status)) {
-                put = write(up, "E", 1);
-                _exit(0);
+                _exit(write(up, "E", 1) == 1 ? 0 : 1);
             }
             tcsetpgrp(p.slave, getpgrp());
-            put = write(up, "S", 1);
+            if (write(up, "S", 1) != 1) {
+                _exit(1);
+            }
             char order = 0;
             if (read(down, &order, 1) != 1) {
                 _exit(0);
             }
             tcsetpgrp(p.slave, job);
             kill(-job, SIGCONT);
-            (void)put;
         }
     }
 
@@ -448,12 +450,15 @@ struct JobShell {
     char await_report() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (std::chrono::steady_clock::now() < deadline) {
-            pollfd ready{reports, POLLIN, 0};
-            if (poll(&ready, 1, 0) > 0) {
+            pollfd ready[2] = {{reports, POLLIN, 0}, {p.master, POLLIN, 0}};
+            poll(ready, 2, 1000);
+            if (ready[0].revents != 0) {
                 char report = 0;
                 return read(reports, &report, 1) == 1 ? report : '?';
             }
-            p.read_some();
+            if (ready[1].revents != 0) {
+                p.read_some();
+            }
         }
         ADD_FAILURE() << "the shell never reported";
         return '?';
@@ -746,12 +751,10 @@ TEST(PlayerOnATerminal, AFailedWriteEndsItWithStatus1AndTheTerminalBackWhileKeys
         }
     }
     p.pid = -1;
-    while (p.read_some() && p.screen.find("cannot write") == std::string::npos) {
-    }
+    EXPECT_TRUE(p.await("cannot write to standard output"));
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_TRUE(same(p.mode(), p.before));
-    EXPECT_NE(p.screen.find("cannot write to standard output"), std::string::npos) << p.screen;
 }
 
 TEST(PlayerOnATerminal, AHangUpEndsItWithStatus1) {

@@ -719,14 +719,14 @@ void DRAWLINE(PLAYER& P, int ROW, std::string TEXT) {
     if (TEXT.size() > P.LAYOUT.widest) {
         TEXT.resize(P.LAYOUT.widest);
     }
-    std::string& SHOWN = P.SHOWNLINE[static_cast<std::size_t>(ROW)];
-    if (!P.FRESH && SHOWN == TEXT) {
+    std::string& ONSCREEN = P.SHOWNLINE[static_cast<std::size_t>(ROW)];
+    if (!P.FRESH && ONSCREEN == TEXT) {
         return;
     }
     MOVETO(ROW, 1);
     WRITETEXT(TEXT);
     WRITETEXT("\x1b[K");
-    SHOWN = TEXT;
+    ONSCREEN = TEXT;
 }
 
 // A counter as the counter line shows it: right-aligned in 6, never cut.
@@ -788,12 +788,10 @@ std::string COUNTERLINE(const PLAYER& P) {
 }
 
 std::string_view KEYSLINE(const PLAYER& P) {
-    for (const std::string_view TEXT : KEYSTEXTS) {
-        if (TEXT.size() <= P.LAYOUT.widest) {
-            return TEXT;
-        }
-    }
-    return KEYSTEXTS[std::size(KEYSTEXTS) - 1];
+    const auto* const FITS =
+        std::find_if(std::begin(KEYSTEXTS), std::end(KEYSTEXTS),
+                     [&P](std::string_view TEXT) { return TEXT.size() <= P.LAYOUT.widest; });
+    return FITS != std::end(KEYSTEXTS) ? *FITS : KEYSTEXTS[std::size(KEYSTEXTS) - 1];
 }
 
 // Draws what differs from the screen as it stands, and hands it over in one write.

@@ -3,16 +3,15 @@
 // Everything above this file sees plain byte streams and errno values, the same on every system.
 #include "console/platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #ifdef _WIN32
 #include <windows.h>
 #elif defined(__EMSCRIPTEN__)
 #include <emscripten.h>
-
-#include <algorithm>
-#include <iterator>
 
 // The JavaScript half, web/descriptors.js, linked in front of the program: the process's own
 // descriptors under Node.js, the page in the browser. Results are bytes, or a negative kind.
@@ -443,12 +442,8 @@ void GIVEBACK() {
 }
 
 bool ENDING(int SIGNAL) {
-    for (const int ENDS : ENDINGSIGNALS) {
-        if (SIGNAL == ENDS) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(std::begin(ENDINGSIGNALS), std::end(ENDINGSIGNALS), SIGNAL) !=
+           std::end(ENDINGSIGNALS);
 }
 
 void ONKEYSIGNAL(int SIGNAL) {
@@ -510,6 +505,7 @@ void SUSPEND() {
     sigaddset(&ONLY, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &ONLY, nullptr);
     raise(SIGTSTP);  // stopped here, or dropped
+    // cppcheck-suppress unreachableCode ; raise returns once the program is continued
     sigprocmask(SIG_BLOCK, &ONLY, nullptr);
     SETACTION(SIGTSTP, ONKEYSIGNAL);
     REDRAW = 1;

@@ -104,7 +104,7 @@ Keys KeyDecoder::feed(unsigned char byte) {
             }
             if (byte < 0x30) {
                 intermediate_ = true;
-            } else if (byte >= '0' && byte <= '9' && parameter_ >= 0) {
+            } else if (byte <= '9' && parameter_ >= 0) {
                 parameter_ = parameter_ * 10 + (byte - '0');
                 if (parameter_ > 99) {
                     parameter_ = -1;
@@ -117,7 +117,7 @@ Keys KeyDecoder::feed(unsigned char byte) {
     return none();
 }
 
-Keys KeyDecoder::csi_final(unsigned char byte) {
+Keys KeyDecoder::csi_final(unsigned char byte) const {
     if (intermediate_ || parameter_ < 0) {
         return none();
     }

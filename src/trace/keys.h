@@ -40,7 +40,7 @@ class KeyDecoder {
 
   private:
     enum class State { Ground, Escape, Csi, Ss3 };
-    Keys csi_final(unsigned char byte);
+    Keys csi_final(unsigned char byte) const;
 
     State state_ = State::Ground;
     // The parameter bytes of a CSI sequence, as far as they name a key: 0 for none yet, 1 to 99
