@@ -605,7 +605,9 @@ void expect_screen(const ScreenModel& s, const std::vector<int>& array, const st
     const std::vector<int> expected(array.begin() + static_cast<long>(first) - 1,
                                     array.begin() + static_cast<long>(last));
     EXPECT_EQ(shown, expected) << "A[" << first << "]..A[" << last << "]";
-    EXPECT_EQ(s.line(counter + 1), cut(status, widest));
+    if (!status.empty()) {  // the status line in full, where the test knows it
+        EXPECT_EQ(s.line(counter + 1), cut(status, widest));
+    }
     const std::string keys = s.line(counter + 2);
     if (counter + 2 == s.rows && !prompt.empty()) {
         EXPECT_EQ(keys, prompt);  // the keys give way to the prompt
@@ -645,7 +647,7 @@ TEST(PlayerOnATerminal, EachSizeHoldsEveryLineAndTheValuesAtTheStartAndTheEnd) {
         p.await_read();
         const int counter = p.model.find_row("M = ");
         ASSERT_GT(counter, 0);
-        expect_screen(p.model, sorted, p.model.line(counter + 1), "The end: the array is sorted");
+        expect_screen(p.model, sorted, "", "The end: the array is sorted");
         EXPECT_EQ(p.model.line(counter + 1).rfind("Step " + total + " of " + total + ": ", 0), 0u);
         p.type("q");
         int status = 0;
