@@ -19,6 +19,8 @@
 #include "console/platform.h"
 #include "fill/fill.h"
 #include "sort/sort.h"
+#include "trace/keys.h"
+#include "trace/layout.h"
 
 namespace sortlab {
 namespace {
@@ -498,15 +500,33 @@ std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
 // ---------------------------------------------------------------------------------------------
 // The player: the screen of sortlab's report at one event of the sort, redrawn where it changes.
 
-constexpr int LISTROW = 2;      // the row of the listing's first line
-constexpr int COUNTERROW = 22;  // the counter line
-constexpr int STATUSROW = 23;   // the event in words
-constexpr int KEYSROW = 24;     // the keys
-constexpr int PROMPTROW = 25;   // the step typed after g, or the speed of autoplay
-constexpr int ROWS = 25;
-constexpr std::size_t WIDEST = 79;  // a line never reaches the last column, which could wrap
+// The screen's lines, from the top: the title, the listing, the counter line, the event in
+// words, the keys, and the prompt (the step typed after g, the speed of autoplay, the end). At
+// 80 x 25 and larger each has its row and the listing ten values a line; on a smaller terminal
+// the lines give way in the order that lay_out (trace/layout.h) states.
 constexpr int DELAYS[] = {1000, 500, 250, 100, 50, 20, 10, 5, 2, 1};  // autoplay's milliseconds
+// How long a lone Esc waits for the rest of a sequence, as full-screen terminal programs wait.
+constexpr int ESCWAIT = 50;
+// The bottom row of the screen, erased, the cursor shown: on a terminal of fewer rows, the row
+// asked for is its last.
 constexpr const char* LEAVE = "\x1b[m\x1b[25;1H\x1b[K\x1b[?25h\n";
+// The keys, the longest that fits the width.
+constexpr std::string_view KEYSTEXTS[] = {
+    "Enter/space/Right on, Left/b back, m move, p pass, e end, g N go, a auto, q",
+    "space on, b back, m move, p pass, e end, g N go, a auto, q",
+    "space on, b back, m, p, e, g N, a, q",
+};
+constexpr std::string_view TOOSMALL = "Make the window at least 40 x 12";
+static_assert(TOOSMALL.size() < least_columns);
+
+// What NEXTKEY gives besides the bytes: the keys with a name, and what is no key.
+constexpr int ESCKEY = 256;
+constexpr int RIGHTKEY = 257;
+constexpr int LEFTKEY = 258;
+constexpr int OTHERKEY = 259;  // a named key that the player gives no meaning
+constexpr int NOMOREKEYS = -1;
+constexpr int REDRAWN = -2;  // the terminal has another size, or the program was continued
+constexpr int TIMEUP = -3;   // the delay of autoplay has passed without a key
 
 // The picture at one event: the array, the event and its totals.
 struct PICTURE {
@@ -558,16 +578,23 @@ struct PLAYER {
     bool TYPING = false;    // after g: a step number is being typed
     std::string TYPED;
     long long (*READ)(char* BUFFER, std::size_t SIZE) = PLATFORMREAD;
-    bool OWNREAD = true;  // the platform's read, whose readiness can be waited for
+    bool OWNREAD = true;    // the platform's read, whose readiness can be waited for
+    bool OWNSCREEN = true;  // the platform's standard output, whose size can be asked
     char KEYS[64] = {};
     std::size_t TAKEN = 0;
     std::size_t FILLED = 0;
-    int FAILURE = 0;
-    // What the screen shows now: each field's value and look, and each line of text.
-    bool FRESH = true;  // nothing drawn yet: draw it all
+    KeyDecoder DECODER;
+    Keys DECODED;  // the keys of the last byte decoded, given from DECODEDAT on
+    std::size_t DECODEDAT = 0;
+    int FAILURE = 0;  // errno of a failed read; -1 at the end of the keys
+    // What the screen shows now: its layout, the first line of the listing shown, each field's
+    // value and look, and each line of text.
+    ScreenLayout LAYOUT;
+    int TOP = 0;
+    bool FRESH = true;  // nothing drawn yet, or a new size: draw it all
     SMALLINT SHOWNVALUE[N + 1] = {};
     int SHOWNLOOK[N + 1] = {};
-    std::string SHOWNLINE[ROWS + 1];
+    std::vector<std::string> SHOWNLINE;
 };
 
 // Sorts the start again, the picture taken at event TARGET; returns the first event after FROM
@@ -646,8 +673,9 @@ std::string PROMPTLINE(const PLAYER& P) {
         return "Go to step: " + P.TYPED;
     }
     if (P.AUTO) {
-        return "Playing, a step every " + std::to_string(DELAYS[P.SPEED]) +
-               " ms (+ faster, - slower, a stops)";
+        const std::string LINE = "Playing, a step every " + std::to_string(DELAYS[P.SPEED]) + " ms";
+        const std::string KEYSLONG = " (+ faster, - slower, a stops)";
+        return LINE + (LINE.size() + KEYSLONG.size() <= P.LAYOUT.widest ? KEYSLONG : " (+ - a)");
     }
     return P.NOW.AT.NUMBER == P.TOTAL ? "The end: the array is sorted" : "";
 }
@@ -674,8 +702,9 @@ void MOVETO(int ROW, int COLUMN) {
 }
 
 void DRAWFIELD(const PLAYER& P, int AT, int LOOK) {
-    const int ROW = LISTROW + (AT - 1) / 10;
-    const int COLUMN = 1 + (AT - 1) % 10 * P.WIDTH;
+    const int PER = P.LAYOUT.per_line;
+    const int ROW = P.LAYOUT.list_row + (AT - 1) / PER - P.TOP;
+    const int COLUMN = 1 + (AT - 1) % PER * P.WIDTH;
     const std::string DIGITS = std::to_string(P.NOW.VALUES[AT]);
     MOVETO(ROW, COLUMN);
     WRITETEXT(std::string(static_cast<std::size_t>(P.WIDTH) - DIGITS.size(), ' '));
@@ -685,17 +714,19 @@ void DRAWFIELD(const PLAYER& P, int AT, int LOOK) {
     WRITETEXT(LOOK != 0 ? "\x1b[m" : "");
 }
 
+// A line of text on ROW, cut to the width: a line that wrapped would push the screen up.
 void DRAWLINE(PLAYER& P, int ROW, std::string TEXT) {
-    if (TEXT.size() > WIDEST) {
-        TEXT.resize(WIDEST);
+    if (TEXT.size() > P.LAYOUT.widest) {
+        TEXT.resize(P.LAYOUT.widest);
     }
-    if (!P.FRESH && P.SHOWNLINE[ROW] == TEXT) {
+    std::string& ONSCREEN = P.SHOWNLINE[static_cast<std::size_t>(ROW)];
+    if (!P.FRESH && ONSCREEN == TEXT) {
         return;
     }
     MOVETO(ROW, 1);
     WRITETEXT(TEXT);
     WRITETEXT("\x1b[K");
-    P.SHOWNLINE[ROW] = TEXT;
+    ONSCREEN = TEXT;
 }
 
 // A counter as the counter line shows it: right-aligned in 6, never cut.
@@ -704,86 +735,166 @@ std::string RIGHTALIGNED(long long VALUE) {
     return std::string(6 - std::min<std::size_t>(6, DIGITS.size()), ' ') + DIGITS;
 }
 
-// Draws what differs from the screen as it stands, and hands it over in one write.
-void DRAW(PLAYER& P) {
-    if (P.FRESH) {
-        WRITETEXT("\x1b[?25l");  // no cursor on the listing
-        CLRSCR();
+// The layout for the terminal's size as it is now, and everything to be drawn anew. A screen that
+// is not the platform's own (a test's) is taken as 80 x 25.
+void LAYOUTANEW(PLAYER& P) {
+    const int ROWSNOW = P.OWNSCREEN ? PLATFORMROWS(1) : 0;
+    const int COLUMNSNOW = P.OWNSCREEN ? PLATFORMCOLUMNS(1) : 0;
+    P.LAYOUT = lay_out(ROWSNOW, COLUMNSNOW, P.WIDTH, N);
+    P.SHOWNLINE.assign(static_cast<std::size_t>(P.LAYOUT.prompt_row) + 1, std::string());
+}
+
+// The listing's fields that differ from the screen, within the lines shown; after a scroll, its
+// rows blanked and every field drawn.
+void DRAWLISTING(PLAYER& P) {
+    const ScreenLayout& L = P.LAYOUT;
+    int I = 0;
+    int J = 0;
+    if (P.NOW.AT.NUMBER > 0) {
+        POSITIONS(P.NOW.AT, I, J);
     }
-    DRAWLINE(P, 1, P.TITLE);
-    for (int AT = 1; AT <= N; ++AT) {
+    const int TOP = first_line_shown(L, P.TOP, I, J);
+    const bool SCROLLED = TOP != P.TOP;
+    P.TOP = TOP;
+    if (SCROLLED) {
+        for (int ROW = L.list_row; ROW < L.list_row + L.list_rows; ++ROW) {
+            MOVETO(ROW, 1);
+            WRITETEXT("\x1b[K");
+        }
+    }
+    const int FIRST = TOP * L.per_line + 1;
+    const int UPTO = std::min(int{N}, (TOP + L.list_rows) * L.per_line);
+    for (int AT = FIRST; AT <= UPTO; ++AT) {
         const int LOOK = LOOKOF(P, AT);
-        if (P.FRESH || P.SHOWNVALUE[AT] != P.NOW.VALUES[AT] || P.SHOWNLOOK[AT] != LOOK) {
+        if (P.FRESH || SCROLLED || P.SHOWNVALUE[AT] != P.NOW.VALUES[AT] ||
+            P.SHOWNLOOK[AT] != LOOK) {
             DRAWFIELD(P, AT, LOOK);
             P.SHOWNVALUE[AT] = P.NOW.VALUES[AT];
             P.SHOWNLOOK[AT] = LOOK;
         }
     }
-    DRAWLINE(P, COUNTERROW,
-             "M = " + RIGHTALIGNED(P.NOW.AT.MOVES) + " C = " + RIGHTALIGNED(P.NOW.AT.COMPARISONS));
-    DRAWLINE(P, STATUSROW, STATUSLINE(P));
-    DRAWLINE(P, KEYSROW,
-             "Enter/space/Right on, Left/b back, m move, p pass, e end, g N go, a auto, q");
-    DRAWLINE(P, PROMPTROW, PROMPTLINE(P));
+}
+
+std::string COUNTERLINE(const PLAYER& P) {
+    std::string LINE =
+        "M = " + RIGHTALIGNED(P.NOW.AT.MOVES) + " C = " + RIGHTALIGNED(P.NOW.AT.COMPARISONS);
+    const ScreenLayout& L = P.LAYOUT;
+    if (L.windowed()) {  // which positions the listing shows
+        const int FIRST = P.TOP * L.per_line + 1;
+        const int UPTO = std::min(int{N}, (P.TOP + L.list_rows) * L.per_line);
+        LINE += "  A[" + std::to_string(FIRST) + "]..A[" + std::to_string(UPTO) + "]";
+    }
+    return LINE;
+}
+
+std::string_view KEYSLINE(const PLAYER& P) {
+    const auto* const FITS =
+        std::find_if(std::begin(KEYSTEXTS), std::end(KEYSTEXTS),
+                     [&P](std::string_view TEXT) { return TEXT.size() <= P.LAYOUT.widest; });
+    return FITS != std::end(KEYSTEXTS) ? *FITS : KEYSTEXTS[std::size(KEYSTEXTS) - 1];
+}
+
+// Draws what differs from the screen as it stands, and hands it over in one write.
+void DRAW(PLAYER& P) {
+    if (P.FRESH) {
+        LAYOUTANEW(P);
+        WRITETEXT("\x1b[?25l");  // no cursor on the listing
+        CLRSCR();
+    }
+    const ScreenLayout& L = P.LAYOUT;
+    if (!L.fits) {
+        DRAWLINE(P, 1, std::string(TOOSMALL));
+    } else {
+        DRAWLINE(P, L.title_row, P.TITLE);
+        DRAWLISTING(P);
+        DRAWLINE(P, L.counter_row, COUNTERLINE(P));
+        DRAWLINE(P, L.status_row, STATUSLINE(P));
+        const std::string PROMPT = PROMPTLINE(P);
+        if (L.prompt_row != L.keys_row) {
+            DRAWLINE(P, L.keys_row, std::string(KEYSLINE(P)));
+            DRAWLINE(P, L.prompt_row, PROMPT);
+        } else {
+            DRAWLINE(P, L.keys_row, PROMPT.empty() ? std::string(KEYSLINE(P)) : PROMPT);
+        }
+    }
     P.FRESH = false;
     FLUSH();
 }
 
-// The next byte of the keys, or -1 at their end. A stop and continue on the way redraws the
-// screen whole.
-int NEXTKEY(PLAYER& P) {
-    while (P.TAKEN == P.FILLED) {
-        if (P.FAILURE != 0) {
-            return -1;
-        }
-        if (PLATFORMRESUMED()) {  // continued while drawing, before the read
-            P.FRESH = true;
-            DRAW(P);
-        }
-        const long long GOT = P.READ(P.KEYS, sizeof P.KEYS);
-        if (GOT > 0) {
-            P.TAKEN = 0;
-            P.FILLED = static_cast<std::size_t>(GOT);
-        } else if (GOT == -EAGAIN) {
-            if (PLATFORMAWAIT(0) != 0) {
-                P.FAILURE = EAGAIN;
-            }
-        } else if (GOT != -EINTR) {  // after a signal, the read is made again
-            P.FAILURE = GOT < 0 ? static_cast<int>(-GOT) : -1;
-            return -1;
-        }
+// The code of a key as NEXTKEY gives it.
+int CODEOF(const Key& K) {
+    switch (K.kind) {
+        case KeyKind::Byte:
+            return K.byte;
+        case KeyKind::Escape:
+            return ESCKEY;
+        case KeyKind::Right:
+            return RIGHTKEY;
+        case KeyKind::Left:
+            return LEFTKEY;
+        default:
+            return OTHERKEY;
     }
-    return static_cast<unsigned char>(P.KEYS[P.TAKEN++]);
 }
 
-// Whether a key waits within the delay of autoplay; a scripted input always has one.
-bool KEYWAITS(PLAYER& P) {
-    if (P.TAKEN < P.FILLED || !P.OWNREAD) {
-        return true;
+// One read of keys: the platform's, which waits at most MILLISECONDS, or a test's.
+void READKEYS(PLAYER& P, int MILLISECONDS, bool& REDRAW, bool& TIMEDOUT) {
+    const long long GOT = P.OWNREAD ? PLATFORMKEYS(P.KEYS, sizeof P.KEYS, MILLISECONDS)
+                                    : P.READ(P.KEYS, sizeof P.KEYS);
+    if (GOT > 0) {
+        P.TAKEN = 0;
+        P.FILLED = static_cast<std::size_t>(GOT);
+    } else if (GOT == -ETIMEDOUT) {
+        TIMEDOUT = true;
+    } else if (GOT == -EINTR) {
+        REDRAW = P.OWNREAD;  // a test's read is made again
+    } else if (GOT == -EAGAIN) {
+        if (PLATFORMAWAIT(0) != 0) {
+            P.FAILURE = EAGAIN;
+        }
+    } else {
+        P.FAILURE = GOT < 0 ? static_cast<int>(-GOT) : -1;
     }
-    const bool READY = PLATFORMKEYREADY(DELAYS[P.SPEED]) != 0;
-    if (PLATFORMRESUMED()) {
-        P.FRESH = true;
+}
+
+// The next key (a byte, or a code above 255 for a key with a name), NOMOREKEYS at their end,
+// REDRAWN when the screen is to be drawn anew, or TIMEUP when autoplay's delay has passed. An
+// unfinished escape sequence waits ESCWAIT for its rest: after that, a lone Esc is a key.
+int NEXTKEY(PLAYER& P) {
+    for (;;) {
+        if (P.DECODEDAT < P.DECODED.count) {
+            return CODEOF(P.DECODED.key[P.DECODEDAT++]);
+        }
+        P.DECODED = Keys{};
+        P.DECODEDAT = 0;
+        if (P.TAKEN < P.FILLED) {
+            P.DECODED = P.DECODER.feed(static_cast<unsigned char>(P.KEYS[P.TAKEN++]));
+            continue;
+        }
+        if (P.FAILURE != 0) {
+            if (P.DECODER.pending()) {  // the end of the keys ends a sequence too
+                P.DECODED = P.DECODER.timed_out();
+                continue;
+            }
+            return NOMOREKEYS;
+        }
+        const bool PENDING = P.DECODER.pending();
+        bool REDRAW = false;
+        bool TIMEDOUT = false;
+        READKEYS(P, PENDING ? ESCWAIT : P.AUTO ? DELAYS[P.SPEED] : -1, REDRAW, TIMEDOUT);
+        if (REDRAW) {
+            return REDRAWN;
+        }
+        if (TIMEDOUT && PENDING) {
+            P.DECODED = P.DECODER.timed_out();
+        } else if (TIMEDOUT) {
+            return TIMEUP;
+        }
     }
-    return READY;
 }
 
 void GOTO(PLAYER& P, long long TARGET) {
     REPLAYTO(P, std::clamp(TARGET, 0LL, P.TOTAL));
-}
-
-// The keys of an escape sequence: the arrows right and left.
-void ESCAPE(PLAYER& P) {
-    const int SECOND = NEXTKEY(P);
-    if (SECOND != '[' && SECOND != 'O') {
-        return;
-    }
-    const int THIRD = NEXTKEY(P);
-    if (THIRD == 'C') {
-        GOTO(P, P.NOW.AT.NUMBER + 1);
-    } else if (THIRD == 'D') {
-        GOTO(P, P.NOW.AT.NUMBER - 1);
-    }
 }
 
 // A key while a step number is typed after g.
@@ -811,6 +922,10 @@ bool ONKEY(PLAYER& P, int KEY) {
     if (KEY < 0 || KEY == 'q' || KEY == 4) {  // the end of the keys, q, or Ctrl-D
         return false;
     }
+    if (KEY == 12) {  // Ctrl-L: the whole screen again, for the terminal's size as it is now
+        P.FRESH = true;
+        return true;
+    }
     if (P.TYPING) {
         TYPING(P, KEY);
         return true;
@@ -822,14 +937,15 @@ bool ONKEY(PLAYER& P, int KEY) {
         case '\r':
         case '\n':
         case ' ':
+        case RIGHTKEY:
             GOTO(P, NOW + 1);
             break;
         case 'b':
+        case LEFTKEY:
             GOTO(P, NOW - 1);
             break;
-        case '\x1b':
-            ESCAPE(P);
-            break;
+        case ESCKEY:
+            break;  // stops autoplay, as any key does, and leaves a step number being typed
         case 'm':
         case 'p': {
             const long long FOUND = REPLAYTO(P, NOW, NOW, KEY == 'm' ? WRITING : MARKS);
@@ -885,27 +1001,37 @@ int PLAY(const OPTIONS& ASKED, const SMALLINT (&START)[N + 1], const WAYS& THROU
         P.READ = THROUGH.READ;
         P.OWNREAD = false;
     }
+    P.OWNSCREEN = THROUGH.WRITE == nullptr;
     for (int AT = 1; AT <= N; ++AT) {
         P.WIDTH = std::max(P.WIDTH, static_cast<int>(std::to_string(START[AT]).size()) + 1);
     }
     REPLAYTO(P, 0);
     const bool SAME = AGREES();
-    const bool RAW = P.OWNREAD && PLATFORMTERMINAL(0) && PLATFORMRAWKEYS(LEAVE);
+    const bool KEYS = P.OWNREAD && PLATFORMTERMINAL(0);
+    if (KEYS) {
+        PLATFORMRAWKEYS(LEAVE);
+    }
+    // A screen that can no longer be written ends the player, however many keys still come.
     for (bool ON = true; ON;) {
         DRAW(P);
-        if (P.AUTO && !KEYWAITS(P)) {
-            GOTO(P, P.NOW.AT.NUMBER + 1);
-            P.AUTO = P.NOW.AT.NUMBER < P.TOTAL;
-            continue;
+        if (WRITEFAILED()) {
+            break;
         }
-        if (P.AUTO && P.FRESH) {
-            continue;  // continued after a stop: drawn again before anything else
+        const int KEY = NEXTKEY(P);
+        if (KEY == REDRAWN) {
+            P.FRESH = true;
+        } else if (KEY == TIMEUP) {
+            if (P.AUTO) {
+                GOTO(P, P.NOW.AT.NUMBER + 1);
+                P.AUTO = P.NOW.AT.NUMBER < P.TOTAL;
+            }
+        } else {
+            ON = ONKEY(P, KEY);
         }
-        ON = ONKEY(P, NEXTKEY(P));
     }
     WRITETEXT(LEAVE);
     FLUSH();
-    if (RAW) {
+    if (KEYS) {
         PLATFORMPLAINKEYS();
     }
     if (P.FAILURE > 0 && P.FAILURE != EAGAIN) {

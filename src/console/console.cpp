@@ -271,6 +271,10 @@ void FLUSH() {
     USED = 0;
 }
 
+bool WRITEFAILED() {
+    return OUTFAILURE != 0;
+}
+
 void CLRSCR() {
     if (PLATFORMESCAPES()) {
         WRITETEXT("\x1b[H\x1b[2J");

@@ -49,6 +49,7 @@ void WRITEFIXED(unsigned long long THOUSANDTHS, int WIDTH);  // with three decim
 Read READANSWER(SMALLINT& ANSWER);  // one whole number, then the rest of its line is dropped
 bool WAITENTER();                   // one line dropped; false when the session is over
 void FLUSH();                       // writes what is pending to standard output
+bool WRITEFAILED();  // whether a write to standard output has failed: nothing more goes out
 
 // A menu: clears the screen, prints TEXT, its lines each ended, and reads the answer. The program's
 // menus are each one text (MENUTEXT below); a menu may also be given as LINES, each then ended.

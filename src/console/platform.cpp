@@ -3,16 +3,15 @@
 // Everything above this file sees plain byte streams and errno values, the same on every system.
 #include "console/platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #ifdef _WIN32
 #include <windows.h>
 #elif defined(__EMSCRIPTEN__)
 #include <emscripten.h>
-
-#include <algorithm>
-#include <iterator>
 
 // The JavaScript half, web/descriptors.js, linked in front of the program: the process's own
 // descriptors under Node.js, the page in the browser. Results are bytes, or a negative kind.
@@ -28,6 +27,7 @@ EM_JS(void, WEBKEYS, (int RAW), { SORTLABIO.keys(RAW); });
 // Whether a key comes within MILLISECONDS: 1 as soon as one does, 0 when the time is up.
 EM_JS(int, WEBKEYREADY, (int MILLISECONDS), { return SORTLABIO.ready(MILLISECONDS); });
 #else
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -241,16 +241,23 @@ void PLATFORMPLAINKEYS() {
     SetConsoleCtrlHandler(ONKEYSCONTROL, FALSE);
 }
 
-bool PLATFORMRESUMED() {
-    return false;  // a console program is never stopped and continued
+long long PLATFORMKEYS(char* BUFFER, std::size_t SIZE, int MILLISECONDS) {
+    // A console program is never stopped and continued; a pipe or a file is read as it comes, the
+    // read itself waiting or finding the end.
+    const HANDLE KEYBOARD = HANDLEOF(0);
+    if (MILLISECONDS >= 0 && ISCONSOLE(KEYBOARD) &&
+        WaitForSingleObject(KEYBOARD, static_cast<DWORD>(MILLISECONDS)) != WAIT_OBJECT_0) {
+        return -ETIMEDOUT;
+    }
+    return PLATFORMREAD(BUFFER, SIZE);
 }
 
-int PLATFORMKEYREADY(int MILLISECONDS) {
-    const HANDLE KEYBOARD = HANDLEOF(0);
-    if (!ISCONSOLE(KEYBOARD)) {
-        return 1;  // a pipe or a file: the read itself waits, or finds the end
+int PLATFORMROWS(int FD) {
+    CONSOLE_SCREEN_BUFFER_INFO INFO;
+    if (GetConsoleScreenBufferInfo(HANDLEOF(FD), &INFO) == 0) {
+        return 0;
     }
-    return WaitForSingleObject(KEYBOARD, static_cast<DWORD>(MILLISECONDS)) == WAIT_OBJECT_0 ? 1 : 0;
+    return INFO.srWindow.Bottom - INFO.srWindow.Top + 1;
 }
 
 #elif defined(__EMSCRIPTEN__)
@@ -321,14 +328,18 @@ void PLATFORMPLAINKEYS() {
     WEBKEYS(0);
 }
 
-bool PLATFORMRESUMED() {
-    return false;
+// The page answers whether a key comes in time on one of its animation frames, so that autoplay
+// keeps to the page's pace; under Node.js the read itself waits, as for a pipe. The page hands a
+// key's sequence whole.
+long long PLATFORMKEYS(char* BUFFER, std::size_t SIZE, int MILLISECONDS) {
+    if (MILLISECONDS >= 0 && WEBKEYREADY(MILLISECONDS) == 0) {
+        return -ETIMEDOUT;
+    }
+    return PLATFORMREAD(BUFFER, SIZE);
 }
 
-// The page answers on one of its animation frames, so that autoplay keeps to the page's pace;
-// under Node.js the read itself waits, as for a pipe.
-int PLATFORMKEYREADY(int MILLISECONDS) {
-    return WEBKEYREADY(MILLISECONDS);
+int PLATFORMROWS(int /*FD*/) {
+    return 0;  // the page's terminal takes the player's own size
 }
 
 #else
@@ -393,26 +404,38 @@ std::uint32_t UPTIME() {
     return static_cast<std::uint32_t>(SECONDS * 1000 + NANOSECONDS / 1000000);
 }
 
-// The player's keys on POSIX: the terminal on standard input without canonical input and echo,
-// one byte a read. The signals that end or stop the program give the terminal back first; SIGCONT
-// takes raw mode again, when the program is in the foreground, and asks for a redraw.
+int PLATFORMROWS(int FD) {
+    winsize SIZE{};
+    return ioctl(FD, TIOCGWINSZ, &SIZE) == 0 ? SIZE.ws_row : 0;
+}
+
+// The player's keys on POSIX: the terminal on standard input without canonical input and echo.
+// The signals that end the program give the terminal back in their handler, then end it as they
+// ask. The others only leave word for the wait for keys, which is woken by a byte on a pipe of its
+// own: there, between two reads, the suspend key gives the terminal back and stops the program
+// with SIGTSTP's own default action, which the system drops where no shell has job control; and
+// after a continue or a change of size, raw mode is taken again and the screen is drawn anew.
 namespace {
 
-constexpr int KEYSIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
+constexpr int ENDINGSIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int KEYSIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
 constexpr std::size_t SIGNALCOUNT = sizeof KEYSIGNALS / sizeof KEYSIGNALS[0];
 struct sigaction FORMERACTIONS[SIGNALCOUNT];  // as found, put back by PLATFORMPLAINKEYS
 bool HANDLED[SIGNALCOUNT] = {};               // the signals given to ONKEYSIGNAL
 termios FOUNDMODE{};                          // the terminal's mode as found
 termios RAWMODE{};                            // the player's mode
+bool KEYSON = false;                          // between PLATFORMRAWKEYS and PLATFORMPLAINKEYS
 volatile sig_atomic_t RAW = 0;                // whether the player's mode is in force
-volatile sig_atomic_t RESUMED = 0;            // continued after a stop, not yet redrawn
+volatile sig_atomic_t STOPASKED = 0;          // the suspend key, not yet acted on
+volatile sig_atomic_t REDRAW = 0;             // continued or resized, not yet drawn anew
+int WAKE[2] = {-1, -1};                       // the pipe that wakes the wait for keys
 const char* LEAVETEXT = "";
 
 void SETACTION(int SIGNAL, void (*HANDLER)(int)) {
     struct sigaction ACTION {};
     ACTION.sa_handler = HANDLER;
     sigemptyset(&ACTION.sa_mask);
-    ACTION.sa_flags = 0;  // no SA_RESTART: a read waiting for a key returns, to redraw
+    ACTION.sa_flags = 0;  // no SA_RESTART: a read or a write under way returns, to act
     sigaction(SIGNAL, &ACTION, nullptr);
 }
 
@@ -426,32 +449,31 @@ void GIVEBACK() {
     }
 }
 
-// Raises SIGNAL with its default action, now: the program ends, or stops until continued.
-void ASKED(int SIGNAL) {
-    SETACTION(SIGNAL, SIG_DFL);
-    sigset_t ONLY;
-    sigemptyset(&ONLY);
-    sigaddset(&ONLY, SIGNAL);
-    sigprocmask(SIG_UNBLOCK, &ONLY, nullptr);  // blocked while its own handler runs
-    raise(SIGNAL);
+bool ENDING(int SIGNAL) {
+    return std::find(std::begin(ENDINGSIGNALS), std::end(ENDINGSIGNALS), SIGNAL) !=
+           std::end(ENDINGSIGNALS);
 }
 
 void ONKEYSIGNAL(int SIGNAL) {
     const int FORMERERRNO = errno;
-    if (SIGNAL == SIGCONT) {
-        if (tcgetpgrp(0) == getpgrp()) {  // in the background the terminal is not ours to set
-            tcsetattr(0, TCSADRAIN, &RAWMODE);
-            RAW = 1;
-        }
-        RESUMED = 1;
-    } else if (SIGNAL == SIGTSTP) {
+    if (ENDING(SIGNAL)) {
         GIVEBACK();
-        // Stopped here until SIGCONT, whose handler runs first. SIGSTOP rather than SIGTSTP's own
-        // default, which the system drops in a process group that no shell of the session holds.
-        raise(SIGSTOP);
+        // The program ends as the signal asks, now, by its default action.
+        SETACTION(SIGNAL, SIG_DFL);
+        sigset_t ONLY;
+        sigemptyset(&ONLY);
+        sigaddset(&ONLY, SIGNAL);
+        sigprocmask(SIG_UNBLOCK, &ONLY, nullptr);  // blocked while its own handler runs
+        raise(SIGNAL);
     } else {
-        GIVEBACK();
-        ASKED(SIGNAL);  // ends the program as the signal asks
+        if (SIGNAL == SIGTSTP) {
+            STOPASKED = 1;
+        } else {
+            REDRAW = 1;
+        }
+        const char BYTE = 0;
+        const ssize_t PUT = write(WAKE[1], &BYTE, 1);
+        static_cast<void>(PUT);  // a full pipe has woken the wait already
     }
     errno = FORMERERRNO;
 }
@@ -468,11 +490,72 @@ sigset_t HOLDKEYSIGNALS() {
     return FORMER;
 }
 
+bool FOREGROUND() {
+    return tcgetpgrp(0) == getpgrp();  // in the background the terminal is not ours to set
+}
+
+// The suspend key, acted on between two reads: the terminal as it was found, then SIGTSTP with its
+// default action. Under a shell with job control that stops the program until it is continued;
+// where none has it (an orphaned process group) the system drops the signal and this returns at
+// once. Either way the player's mode is taken again and the screen drawn anew.
+void SUSPEND() {
+    const sigset_t FORMER = HOLDKEYSIGNALS();
+    STOPASKED = 0;
+    if (RAW != 0) {
+        tcsetattr(0, TCSADRAIN, &FOUNDMODE);
+        RAW = 0;
+        const ssize_t PUT = write(1, LEAVETEXT, strlen(LEAVETEXT));
+        static_cast<void>(PUT);  // a screen that is gone shows in the next write of the player
+    }
+    SETACTION(SIGTSTP, SIG_DFL);
+    sigset_t ONLY;
+    sigemptyset(&ONLY);
+    sigaddset(&ONLY, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &ONLY, nullptr);
+    raise(SIGTSTP);  // stopped here, or dropped
+    // cppcheck-suppress unreachableCode ; raise returns once the program is continued
+    sigprocmask(SIG_BLOCK, &ONLY, nullptr);
+    SETACTION(SIGTSTP, ONKEYSIGNAL);
+    REDRAW = 1;
+    sigprocmask(SIG_SETMASK, &FORMER, nullptr);
+}
+
+// Acts on what the handlers have left word of; true when the screen is to be drawn anew.
+bool ACTED() {
+    char DRAINED[64];
+    while (WAKE[0] >= 0 && read(WAKE[0], DRAINED, sizeof DRAINED) > 0) {
+    }
+    // A session's leader, which has started no process, is alone in a process group that no shell
+    // holds: the system would drop the stop, and the key changes nothing.
+    if (STOPASKED != 0 && getsid(0) == getpid()) {
+        STOPASKED = 0;
+    } else if (STOPASKED != 0) {
+        SUSPEND();
+    }
+    if (REDRAW == 0) {
+        return false;
+    }
+    REDRAW = 0;
+    const sigset_t FORMER = HOLDKEYSIGNALS();
+    if (KEYSON && FOREGROUND() && tcsetattr(0, TCSADRAIN, &RAWMODE) == 0) {
+        RAW = 1;
+    }
+    sigprocmask(SIG_SETMASK, &FORMER, nullptr);
+    return true;
+}
+
 }  // namespace
 
 bool PLATFORMRAWKEYS(const char* LEAVE) {
     if (tcgetattr(0, &FOUNDMODE) != 0) {
         return false;
+    }
+    // The wake-up pipe, never blocking and never handed to another program.
+    if (WAKE[0] < 0 && pipe(WAKE) == 0) {
+        for (const int FD : WAKE) {
+            fcntl(FD, F_SETFL, fcntl(FD, F_GETFL) | O_NONBLOCK);
+            fcntl(FD, F_SETFD, FD_CLOEXEC);
+        }
     }
     LEAVETEXT = LEAVE;
     RAWMODE = FOUNDMODE;
@@ -489,8 +572,10 @@ bool PLATFORMRAWKEYS(const char* LEAVE) {
             SETACTION(KEYSIGNALS[K], ONKEYSIGNAL);
         }
     }
-    RESUMED = 0;
+    STOPASKED = 0;
+    REDRAW = 0;
     RAW = tcsetattr(0, TCSADRAIN, &RAWMODE) == 0 ? 1 : 0;
+    KEYSON = true;
     sigprocmask(SIG_SETMASK, &FORMER, nullptr);
     return RAW != 0;
 }
@@ -507,21 +592,37 @@ void PLATFORMPLAINKEYS() {
             HANDLED[K] = false;
         }
     }
+    KEYSON = false;
+    STOPASKED = 0;
+    REDRAW = 0;
     sigprocmask(SIG_SETMASK, &FORMER, nullptr);
 }
 
-bool PLATFORMRESUMED() {
-    if (RESUMED == 0) {
-        return false;
+long long PLATFORMKEYS(char* BUFFER, std::size_t SIZE, int MILLISECONDS) {
+    for (;;) {
+        if (ACTED()) {
+            return -EINTR;
+        }
+        pollfd READY[2] = {{0, POLLIN, 0}, {WAKE[0], POLLIN, 0}};
+        const int SEEN = poll(READY, 2, MILLISECONDS);
+        if (SEEN == 0) {
+            return -ETIMEDOUT;
+        }
+        if (SEEN < 0) {
+            if (errno != EINTR) {
+                return -errno;
+            }
+            continue;  // a signal: its word is acted on above
+        }
+        if (READY[0].revents == 0) {
+            continue;  // only the wake-up pipe
+        }
+        // Input, its end, or an error on it (a hang-up among them), which the read reports.
+        const long long GOT = PLATFORMREAD(BUFFER, SIZE);
+        if (GOT != -EINTR && GOT != -EAGAIN) {
+            return GOT;
+        }
     }
-    RESUMED = 0;
-    return true;
-}
-
-int PLATFORMKEYREADY(int MILLISECONDS) {
-    pollfd READY{0, POLLIN, 0};
-    // A signal that comes first ends the wait as a time that is up; the caller looks for a redraw.
-    return poll(&READY, 1, MILLISECONDS) > 0 ? 1 : 0;
 }
 
 #endif

@@ -25,7 +25,12 @@ std::uint32_t UPTIME();         // milliseconds since the system started, trunca
 // is no terminal: there is nothing to change then.
 bool PLATFORMRAWKEYS(const char* LEAVE);
 void PLATFORMPLAINKEYS();  // the terminal's own mode back, the signals' actions as they were
-bool PLATFORMRESUMED();    // once after a stop (SIGCONT): raw mode is back, redraw the screen
-int PLATFORMKEYREADY(int MILLISECONDS);  // 1 when input waits (or its end), 0 when the time is up
+// The keys waiting on standard input, waited for at most MILLISECONDS (-1: until they come): the
+// bytes read, 0 at the end of the input, -ETIMEDOUT when the time is up, -EINTR when the screen is
+// to be drawn whole again (the terminal has another size, or the program was continued after a
+// stop; raw mode is back then), or another negated errno. A stop asked for with the terminal's
+// suspend key is made here, between two reads, where the job control of the shell allows one.
+long long PLATFORMKEYS(char* BUFFER, std::size_t SIZE, int MILLISECONDS);
+int PLATFORMROWS(int FD);  // the height of the terminal or console on FD, or 0 when unknown
 
 }  // namespace sortlab

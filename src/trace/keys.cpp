@@ -1,0 +1,146 @@
+// The decoder of a terminal's keys: a state machine over the bytes, after ECMA-48's forms of the
+// escape sequences (CSI: parameters, intermediates, one final byte; SS3: one byte).
+#include "trace/keys.h"
+
+namespace sortlab {
+namespace {
+
+constexpr unsigned char escape_byte = 0x1b;
+
+Keys none() {
+    return {};
+}
+
+Keys one(Key key) {
+    Keys keys;
+    keys.key[0] = key;
+    keys.count = 1;
+    return keys;
+}
+
+Keys plain(unsigned char byte) {
+    return one(Key{KeyKind::Byte, byte});
+}
+
+Keys named(KeyKind kind) {
+    return one(Key{kind, 0});
+}
+
+// The key that the final byte of an SS3 or a plain CSI sequence names, if any.
+bool named_by_final(unsigned char byte, KeyKind& kind) {
+    switch (byte) {
+        case 'A':
+            kind = KeyKind::Up;
+            return true;
+        case 'B':
+            kind = KeyKind::Down;
+            return true;
+        case 'C':
+            kind = KeyKind::Right;
+            return true;
+        case 'D':
+            kind = KeyKind::Left;
+            return true;
+        case 'H':
+            kind = KeyKind::Home;
+            return true;
+        case 'F':
+            kind = KeyKind::End;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Within an escape sequence only the bytes from space to tilde belong to it; any other byte
+// breaks it off and is a key of its own.
+bool in_sequence(unsigned char byte) {
+    return byte >= 0x20 && byte <= 0x7e;
+}
+
+}  // namespace
+
+Keys KeyDecoder::feed(unsigned char byte) {
+    switch (state_) {
+        case State::Ground:
+            if (byte == escape_byte) {
+                state_ = State::Escape;
+                return none();
+            }
+            return plain(byte);
+        case State::Escape:
+            if (byte == '[' || byte == 'O') {
+                state_ = byte == '[' ? State::Csi : State::Ss3;
+                parameter_ = 0;
+                intermediate_ = false;
+                return none();
+            }
+            {
+                // Esc, then a byte that begins no sequence: the Esc was a key of its own, and the
+                // byte is decoded afresh (a second Esc may begin a sequence in its turn).
+                state_ = State::Ground;
+                Keys keys = feed(byte);
+                keys.key[1] = keys.key[0];
+                keys.key[0] = Key{KeyKind::Escape, 0};
+                keys.count += 1;
+                return keys;
+            }
+        case State::Ss3: {
+            state_ = State::Ground;
+            if (!in_sequence(byte)) {
+                return feed(byte);
+            }
+            KeyKind kind = KeyKind::Byte;
+            return named_by_final(byte, kind) ? named(kind) : none();
+        }
+        case State::Csi:
+            if (!in_sequence(byte)) {
+                state_ = State::Ground;
+                return feed(byte);
+            }
+            if (byte >= 0x40) {
+                state_ = State::Ground;
+                return csi_final(byte);
+            }
+            if (byte < 0x30) {
+                intermediate_ = true;
+            } else if (byte <= '9' && parameter_ >= 0) {
+                parameter_ = parameter_ * 10 + (byte - '0');
+                if (parameter_ > 99) {
+                    parameter_ = -1;
+                }
+            } else {
+                parameter_ = -1;  // a separator, a private marker: no key of ours
+            }
+            return none();
+    }
+    return none();
+}
+
+Keys KeyDecoder::csi_final(unsigned char byte) const {
+    if (intermediate_ || parameter_ < 0) {
+        return none();
+    }
+    KeyKind kind = KeyKind::Byte;
+    if (byte == '~') {
+        if (parameter_ == 1 || parameter_ == 7) {
+            return named(KeyKind::Home);
+        }
+        if (parameter_ == 4 || parameter_ == 8) {
+            return named(KeyKind::End);
+        }
+        return none();
+    }
+    if (parameter_ <= 1 && named_by_final(byte, kind)) {
+        return named(kind);
+    }
+    return none();
+}
+
+Keys KeyDecoder::timed_out() {
+    const bool lone_escape = state_ == State::Escape;
+    state_ = State::Ground;
+    return lone_escape ? named(KeyKind::Escape) : none();
+}
+
+}  // namespace sortlab

@@ -1,0 +1,230 @@
+// The player's key decoder and its layout, without a terminal: the bytes of the keys fed in turn
+// with the pause told where it falls, and the layout of every size from the least up.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "trace/keys.h"
+#include "trace/layout.h"
+
+namespace {
+
+using sortlab::Key;
+using sortlab::KeyKind;
+
+std::string name_of(const Key& key) {
+    switch (key.kind) {
+        case KeyKind::Byte:
+            if (key.byte >= 0x20 && key.byte < 0x7f) {
+                return std::string(1, static_cast<char>(key.byte));
+            } else {
+                static const char hex[] = "0123456789abcdef";
+                return std::string("<") + hex[key.byte >> 4] + hex[key.byte & 15] + ">";
+            }
+        case KeyKind::Escape:
+            return "<Esc>";
+        case KeyKind::Up:
+            return "<Up>";
+        case KeyKind::Down:
+            return "<Down>";
+        case KeyKind::Right:
+            return "<Right>";
+        case KeyKind::Left:
+            return "<Left>";
+        case KeyKind::Home:
+            return "<Home>";
+        case KeyKind::End:
+            return "<End>";
+    }
+    return "?";
+}
+
+// The keys of PIECES fed in turn, the pause passing between two pieces and after the last.
+std::string decoded(std::initializer_list<std::string_view> pieces) {
+    sortlab::KeyDecoder decoder;
+    std::string keys;
+    for (const std::string_view piece : pieces) {
+        for (const char byte : piece) {
+            for (const Key& key : decoder.feed(static_cast<unsigned char>(byte))) {
+                keys += name_of(key);
+            }
+        }
+        for (const Key& key : decoder.timed_out()) {
+            keys += name_of(key);
+        }
+    }
+    return keys;
+}
+
+TEST(KeyDecoder, BytesArrowsAndOtherNamedKeys) {
+    struct Case {
+        std::initializer_list<std::string_view> pieces;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {{" \rbq"}, " <0d>bq"},
+        {{"\x1b[C\x1b[D\x1b[A\x1b[B"}, "<Right><Left><Up><Down>"},
+        {{"\x1bOC\x1bOD"}, "<Right><Left>"},  // the arrows in the application mode
+        {{"\x1b[1C\x1b[0D"}, "<Right><Left>"},
+        {{"\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[7~\x1b[8~\x1bOH\x1bOF"},
+         "<Home><End><Home><End><Home><End><Home><End>"},
+        {{"\xc3\xa9\x7f"}, "<c3><a9><7f>"},  // the bytes of other keys, each its own
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decoded(c.pieces), c.keys) << c.keys;
+    }
+}
+
+TEST(KeyDecoder, ALoneEscIsAKeyAfterThePauseAndNeverTakesTheKeyAfterIt) {
+    struct Case {
+        std::initializer_list<std::string_view> pieces;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {{"\x1b"}, "<Esc>"},                 // the pause: Esc alone
+        {{"\x1b", "q"}, "<Esc>q"},           // and the next key is its own
+        {{"\x1bq"}, "<Esc>q"},               // Esc and a key that begins no sequence, at once
+        {{"\x1b\x1b[C"}, "<Esc><Right>"},    // Esc, then an arrow at once
+        {{"\x1b", "[C"}, "<Esc>[C"},         // the pause came first: plain bytes after it
+        {{"\x1b\x1b", " "}, "<Esc><Esc> "},  // two Escs
+        {{"\x1b\r"}, "<Esc><0d>"},           // Esc, then Enter
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decoded(c.pieces), c.keys) << c.keys;
+    }
+    sortlab::KeyDecoder decoder;
+    EXPECT_FALSE(decoder.pending());
+    EXPECT_EQ(decoder.feed(0x1b).count, 0u);
+    EXPECT_TRUE(decoder.pending());  // the time to wait for the rest
+    EXPECT_EQ(decoder.feed('[').count, 0u);
+    EXPECT_TRUE(decoder.pending());
+    EXPECT_EQ(decoder.feed('C').count, 1u);
+    EXPECT_FALSE(decoder.pending());
+    EXPECT_EQ(decoder.timed_out().count, 0u);  // a pause with nothing begun gives nothing
+}
+
+TEST(KeyDecoder, UnknownSequencesAreSkippedWholeAndBrokenOnesGiveTheByteThatBrokeThem) {
+    struct Case {
+        std::initializer_list<std::string_view> pieces;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {{"\x1b[1;5Cq"}, "q"},           // Ctrl-Right: no key of the player's
+        {{"\x1b[200~x\x1b[201~"}, "x"},  // a bracketed paste's marks
+        {{"\x1b[?25hq"}, "q"},           // a private one
+        {{"\x1b[15~\x1bOPq"}, "q"},      // function keys
+        {{"\x1b[ @b"}, "b"},             // with an intermediate byte
+        {{"\x1b[123Cb"}, "b"},           // a count that names no arrow
+        {{"\x1b[", "Cb"}, "Cb"},         // cut short by the pause: the rest is plain keys
+        {{"\x1b[1\rb"}, "<0d>b"},        // broken off by Enter, which is a key
+        {{"\x1b[1\x1b[C"}, "<Right>"},   // by another sequence
+        {{"\x1bO\x1b", "q"}, "<Esc>q"},  // an SS3 broken off by an Esc
+        {{"\x1bO"}, ""},                 // unfinished at the pause
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decoded(c.pieces), c.keys) << c.keys;
+    }
+}
+
+// Every size from the least to beyond 80 x 25: the lines in order within the rows, none of them
+// reaching the last column, the listing whole or shown in part, and at 80 x 25 and beyond the
+// layout of ten values a line with each line on its own row.
+TEST(PlayerLayout, EverySizeFromTheLeastUpHoldsEveryLine) {
+    for (const int width : {4, 7}) {
+        for (int rows = 1; rows <= 40; ++rows) {
+            for (int columns = 1; columns <= 140; ++columns) {
+                const sortlab::ScreenLayout l = sortlab::lay_out(rows, columns, width, 200);
+                SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows) + ", fields " +
+                             std::to_string(width));
+                ASSERT_LT(l.widest, static_cast<std::size_t>(columns));
+                if (rows < sortlab::least_rows || columns < sortlab::least_columns) {
+                    EXPECT_FALSE(l.fits);
+                    continue;
+                }
+                ASSERT_TRUE(l.fits);
+                EXPECT_EQ(l.title_row, 1);
+                EXPECT_EQ(l.list_row, 2);
+                EXPECT_EQ(l.counter_row, l.list_row + l.list_rows);
+                EXPECT_EQ(l.status_row, l.counter_row + 1);
+                EXPECT_EQ(l.keys_row, l.status_row + 1);
+                EXPECT_LE(l.prompt_row, rows);
+                EXPECT_GE(l.list_rows, 1);
+                EXPECT_LT(l.per_line * width, columns);
+                EXPECT_EQ(l.list_lines, (200 + l.per_line - 1) / l.per_line);
+                EXPECT_LE(l.list_rows, l.list_lines);
+                if (l.windowed()) {
+                    // Only when the whole listing cannot fit, even with the prompt on the keys'
+                    // row.
+                    EXPECT_EQ(l.prompt_row, l.keys_row);
+                    EXPECT_GT(l.list_lines + 4, rows);
+                    EXPECT_EQ(l.prompt_row, rows);
+                }
+                if (rows >= 25 && columns >= 80 && width == 4) {
+                    EXPECT_EQ(l.per_line, 10);
+                    EXPECT_EQ(l.list_rows, 20);
+                    EXPECT_EQ(l.prompt_row, 25);
+                    EXPECT_EQ(l.widest, 79u);
+                }
+            }
+        }
+    }
+    // Unknown sizes are taken as 80 x 25.
+    const sortlab::ScreenLayout unknown = sortlab::lay_out(0, 0, 4, 200);
+    EXPECT_EQ(unknown.rows, 25);
+    EXPECT_EQ(unknown.columns, 80);
+    EXPECT_EQ(unknown.per_line, 10);
+}
+
+TEST(PlayerLayout, TheCommonSizesKeepEveryLineOnARowOfItsOwn) {
+    struct Case {
+        int rows;
+        int columns;
+        int per_line;
+        bool windowed;
+        bool shared;  // the prompt on the keys' row
+    };
+    const Case cases[] = {
+        {24, 80, 11, false, false},  // 19 lines of 11 and the five others
+        {20, 60, 14, false, false},
+        {12, 40, 9, true, true},
+    };
+    for (const Case& c : cases) {
+        const sortlab::ScreenLayout l = sortlab::lay_out(c.rows, c.columns, 4, 200);
+        EXPECT_EQ(l.per_line, c.per_line) << c.columns;
+        EXPECT_EQ(l.windowed(), c.windowed) << c.columns;
+        EXPECT_EQ(l.prompt_row == l.keys_row, c.shared) << c.columns;
+        EXPECT_LE(l.prompt_row, c.rows) << c.columns;
+    }
+}
+
+TEST(PlayerLayout, ThePartShownFollowsTheEventsPositions) {
+    const sortlab::ScreenLayout l = sortlab::lay_out(12, 40, 4, 200);  // 9 a line, 8 lines shown
+    ASSERT_TRUE(l.windowed());
+    ASSERT_EQ(l.per_line, 9);
+    ASSERT_EQ(l.list_rows, 8);
+    struct Case {
+        int before;
+        int first;
+        int second;
+        int top;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},       // no event: where it was
+        {0, 5, 60, 0},      // both in view: no move
+        {0, 10, 73, 1},     // A[73] on line 8: one line down
+        {0, 1, 101, 0},     // too far apart: the first position's line
+        {0, 101, 1, 4},     // the first further on: the least move that shows it
+        {10, 91, 0, 10},    // in view
+        {10, 90, 0, 9},     // just above
+        {0, 200, 199, 15},  // the last line, the window at the end
+        {20, 200, 0, 15},   // a start past the end is brought back
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sortlab::first_line_shown(l, c.before, c.first, c.second), c.top)
+            << c.before << " " << c.first << " " << c.second;
+    }
+}
+
+}  // namespace
