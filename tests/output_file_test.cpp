@@ -52,9 +52,9 @@ struct Folder {
     // The names in the folder, sorted.
     std::vector<std::string> names() const {
         std::vector<std::string> all;
-        for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
-            all.push_back(entry.path().filename().string());
-        }
+        std::transform(
+            fs::directory_iterator(path), fs::directory_iterator(), std::back_inserter(all),
+            [](const fs::directory_entry& entry) { return entry.path().filename().string(); });
         std::sort(all.begin(), all.end());
         return all;
     }
@@ -115,8 +115,7 @@ std::string make_device(const std::string& path, unsigned major_number, unsigned
     // A temporary folder on a file system mounted without devices holds the node, unusable.
     const int fd = open(path.c_str(), O_WRONLY);
     if (fd < 0) {
-        const std::string why =
-            std::string("the device made cannot be opened: ") + std::strerror(errno);
+        std::string why = std::string("the device made cannot be opened: ") + std::strerror(errno);
         unlink(path.c_str());
         return why;
     }
@@ -300,7 +299,9 @@ TEST(OutputFile, OneFileUnderTwoNamesIsRefusedBeforeAnySorting) {
             fs::create_symlink("x", folder.path / "link");
             fs::create_hard_link(folder.path / "x", folder.path / "hard");
         }
-        const std::vector<std::string> before = folder.names();
+        const std::vector<std::string> before =
+            row.old_file ? std::vector<std::string>{"hard", "link", "sub", "x"}
+                         : std::vector<std::string>{"sub"};
         const fs::path back = fs::current_path();
         fs::current_path(folder.path);
         Options options{.compare = {"--csv", "--random", "10", "--per-array", row.first}};

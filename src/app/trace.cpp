@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/options.h"
-#include "cli/output_file.h"
 #include "array/state.h"
+#include "cli/output_file.h"
 #include "console/console.h"
 #include "console/platform.h"
 #include "fill/fill.h"

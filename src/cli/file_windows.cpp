@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include "cli/file_platform.h"
 
@@ -47,12 +48,28 @@ int errno_of(DWORD code) {
 
 Identity identity_of_handle(HANDLE handle) {
     BY_HANDLE_FILE_INFORMATION about{};
-    if (handle == INVALID_HANDLE_VALUE || GetFileInformationByHandle(handle, &about) == 0) {
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr ||
+        GetFileInformationByHandle(handle, &about) == 0) {
         return {};
     }
     return {about.dwVolumeSerialNumber,
             (static_cast<unsigned long long>(about.nFileIndexHigh) << 32) | about.nFileIndexLow,
             true};
+}
+
+// The file behind a handle that Wine took over from the host system as a standard handle, which
+// answers only the newer call, and without its volume: the host's files are then on the current
+// folder's volume.
+Identity identity_of_host_handle(HANDLE handle) {
+    FILE_ID_INFO about{};
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr ||
+        GetFileInformationByHandleEx(handle, FileIdInfo, &about, sizeof about) == 0 ||
+        about.VolumeSerialNumber != 0) {
+        return {};
+    }
+    unsigned long long low = 0;
+    std::memcpy(&low, about.FileId.Identifier, sizeof low);
+    return {identity_of(".").device, low, true};
 }
 
 }  // namespace
@@ -103,10 +120,12 @@ Identity identity_of(const char* path) {
 }
 
 Identity identity_of(int fd) {
-    if (fd == 1) {
-        return identity_of_handle(GetStdHandle(STD_OUTPUT_HANDLE));
-    }
-    return identity_of_handle(reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
+    const HANDLE handle =
+        fd == 1 ? GetStdHandle(STD_OUTPUT_HANDLE) : reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    const Identity identity = identity_of_handle(handle);
+    return identity.known || GetFileType(handle) != FILE_TYPE_DISK
+               ? identity
+               : identity_of_host_handle(handle);
 }
 
 int open_stream(const char* path, int& fd) {

@@ -104,7 +104,9 @@ std::string OutputFile::open(const std::string& path, ShowName show) {
     discard();
     path_ = path;
     show_ = show;
-    shown_ = "'" + show(path) + "'";
+    shown_.assign(1, '\'');  // appended piece by piece: g++ 12 warns wrongly of "'" + a string
+    shown_ += show(path);
+    shown_ += '\'';
     failed_ = false;
     failure_.clear();
     buffer_.clear();
@@ -226,12 +228,14 @@ std::string same_file(const std::vector<NamedOutput>& outputs, bool standard_out
         const Reached one = reached(outputs[k].path);
         const std::string named =
             std::string(outputs[k].option) + " '" + show(outputs[k].path) + "'";
-        if (standard_output_taken && standard.file.known && one == standard) {
+        const bool standard_named = outputs[k].path == "-";
+        if (standard_output_taken && (standard_named || (standard.file.known && one == standard))) {
             return named + " and standard output are the same file";
         }
         for (std::size_t other = 0; other < k; ++other) {
-            if (one.file.known || one.folder.known) {
-                if (reached(outputs[other].path) == one) {
+            const bool both_standard = standard_named && outputs[other].path == "-";
+            if (both_standard || one.file.known || one.folder.known) {
+                if (both_standard || reached(outputs[other].path) == one) {
                     return std::string(outputs[other].option) + " '" + show(outputs[other].path) +
                            "' and " + named + " are the same file";
                 }
