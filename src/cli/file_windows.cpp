@@ -1,6 +1,10 @@
 // OutputFile's calls on Windows: the C runtime's descriptors for the writes, the system's own calls
 // for what a name is, the exclusive temporary and the rename over a file.
-#define _CRT_RAND_S  // rand_s, the system's unpredictable numbers
+// CMake builds this file for Windows alone; elsewhere, tools that read every source file (the
+// native clang-tidy) find it empty.
+#ifdef _WIN32
+
+#define _CRT_RAND_S  // NOLINT(bugprone-reserved-identifier): the runtime's switch for rand_s
 #include <fcntl.h>
 #include <io.h>
 #include <share.h>
@@ -210,3 +214,5 @@ void restore_stops() {
 }
 
 }  // namespace sortlab::file_platform
+
+#endif  // _WIN32
