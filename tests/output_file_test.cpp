@@ -87,9 +87,8 @@ std::vector<const char*> short_run(const std::string& per_array) {
     return right ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << text;
 }
 
-// A run that would take days at its larger size: a test that sees it end has seen the program
-// end it at once. Its first batch of random arrays, at the smaller size, gives some megabytes
-// of rows.
+// A run that would take days: a test that sees it end has seen the program end it at once. Its
+// first rows, of the ascending array of 200, come at once, about a hundred bytes with the header.
 std::vector<const char*> endless_run(const std::string& per_array) {
     return {"--sizes", "200,10000", "--random", "10000000", "--per-array", per_array.c_str()};
 }
@@ -351,7 +350,7 @@ TEST(OutputFile, AFailedWriteEndsTheRunAtOnceAndLeavesTheFileAsItWas) {
         }
         // The endless run ends only because the program ends it at the first failed write.
         const Outcome run = run_program(
-            "", {.file_limit = row.full_device ? -1 : 100000, .compare = endless_run(file)});
+            "", {.file_limit = row.full_device ? -1 : 50, .compare = endless_run(file)});
         EXPECT_FALSE(run.timed_out) << row.what;
         EXPECT_EQ(run.status, 1) << row.what;
         EXPECT_EQ(run.err, "sortlab-compare: cannot write '" + file + "': " + row.reason + "\n")

@@ -231,7 +231,8 @@ void APPEND(std::string& ROW, unsigned long long VALUE) {
 }
 
 // One row a method for every array of the batch, in their order: input,size,method,array,M,C.
-// The message of a failed write, or empty.
+// Written as each batch ends, so that a file that cannot take them ends the run at once: the
+// message of the failed write, or empty.
 std::string PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, OutputFile& INTO) {
     std::string ROWS;
     ROWS.reserve(DONE.COUNT * METHODCOUNT * 40);
@@ -251,7 +252,8 @@ std::string PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, OutputFile& IN
             ROWS += '\n';
         }
     }
-    return INTO.write(ROWS);
+    const std::string FAILED = INTO.write(ROWS);
+    return FAILED.empty() ? INTO.flush() : FAILED;
 }
 
 void TAKE(const BATCH& DONE, RESULTS& INTO) {

@@ -149,24 +149,33 @@ std::string OutputFile::open(const std::string& path, ShowName show) {
 }
 
 std::string OutputFile::flush() {
-    if (failed_ || buffer_.empty()) {
-        return failure_;
+    if (!failed_ && !buffer_.empty()) {
+        put(buffer_);
+        buffer_.clear();
     }
-    const int fault = platform::write_all(fd_, buffer_.data(), buffer_.size());
-    buffer_.clear();
-    if (fault != 0) {
+    return failure_;
+}
+
+void OutputFile::put(std::string_view text) {
+    if (const int fault = platform::write_all(fd_, text.data(), text.size()); fault != 0) {
         failed_ = true;
         failure_ = "cannot write " + shown_ + ": " + reason(fault);
     }
-    return failure_;
 }
 
 std::string OutputFile::write(std::string_view text) {
     if (failed_ || fd_ < 0) {
         return failure_;
     }
-    buffer_.append(text);
-    return buffer_.size() >= BLOCK ? flush() : "";
+    if (buffer_.size() + text.size() < BLOCK) {
+        buffer_.append(text);
+        return "";
+    }
+    // A block or more goes out as it stands, after what was gathered, without a copy.
+    if (flush().empty()) {
+        put(text);
+    }
+    return failure_;
 }
 
 std::string OutputFile::finish() {

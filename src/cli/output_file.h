@@ -29,6 +29,10 @@ class OutputFile {
     // nothing more and is left as it was (a stream keeps what it has been given).
     std::string write(std::string_view text);
 
+    // What has been given written out now, rather than once a block is full: empty, or the
+    // message of the write that failed.
+    std::string flush();
+
     // Everything given written out and, for a regular file, synced and renamed over the file:
     // empty, or the message of what failed, the file then left as it was.
     std::string finish();
@@ -37,7 +41,7 @@ class OutputFile {
     void discard();
 
   private:
-    std::string flush();
+    void put(std::string_view text);  // TEXT to the file at once; a failure kept in failure_
 
     std::string path_;
     std::string shown_;
