@@ -12,6 +12,15 @@
 
 #include "cli/file_platform.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The browser's C library keeps a umask of its own (0777) that nothing applies; under Node.js
+// the files are the host's, created with the host's umask, and a page's files are its own.
+EM_JS(int, host_umask, (),
+      { return typeof process == 'object' && process.umask ? process.umask() : 18; });
+#endif
+
 namespace sortlab::file_platform {
 namespace {
 
@@ -30,8 +39,12 @@ Identity identity_from(const struct stat& status) {
 // What the umask leaves of 0666. The umask can only be read by setting it, so it is set back at
 // once; this runs before any other thread could create a file.
 mode_t new_file_mode() {
+#ifdef __EMSCRIPTEN__
+    const auto mask = static_cast<mode_t>(host_umask());
+#else
     const mode_t mask = umask(022);
     static_cast<void>(umask(mask));
+#endif
     return 0666 & ~mask;
 }
 
@@ -74,7 +87,12 @@ Identity identity_of(int fd) {
 int open_stream(const char* path, int& fd) {
     // No O_TRUNC: that would empty a device such as a tape; a regular file behind a link is
     // emptied below instead. Without O_NONBLOCK the open of a FIFO waits for its reader.
-    fd = open(path, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    // Created only when a link leads nowhere yet: the browser's C library refuses O_CREAT on a
+    // link to a file that is there.
+    fd = open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = open(path, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    }
     if (fd < 0) {
         return errno;
     }
