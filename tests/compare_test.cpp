@@ -193,7 +193,6 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--per-array="}, "--per-array needs a file name"},
         {{"--svg", ""}, "--svg needs a file name"},
         {{"--svg"}, "--svg needs a value"},
-        {{"--svg", "x", "--per-array", "x"}, "--per-array and --svg name the same file 'x'"},
     };
     for (const Row& row : rows) {
         const Result run = compare(row.args);

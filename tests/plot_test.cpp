@@ -642,8 +642,8 @@ TEST(Interrupt, CtrlCOnATerminalEndsTheRunWithNothingHalfWritten) {
     EXPECT_EQ(table, "");
     EXPECT_EQ(read_file(rows), "the rows of an earlier run\n");
     EXPECT_FALSE(fs::exists(svg));
-    EXPECT_FALSE(fs::exists(rows + ".tmp"));
-    EXPECT_FALSE(fs::exists(svg + ".tmp"));
+    // Nothing else in the folder: no temporary of either file stayed.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     // The progress line erased.
     EXPECT_NE(shown.rfind("\r\x1b[K"), std::string::npos) << shown;
     EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;

@@ -265,6 +265,10 @@ void exec_compare(std::vector<const char*> arguments) {
     exec_built(SORTLAB_COMPARE_EXE, std::move(arguments));
 }
 
+void exec_trace(std::vector<const char*> arguments) {
+    exec_built(SORTLAB_TRACE_EXE, std::move(arguments));
+}
+
 namespace {
 
 // In the child: its descriptors and limits as OPTIONS ask, then the program itself.
@@ -301,6 +305,9 @@ namespace {
     }
     if (!options.compare.empty()) {
         exec_compare(options.compare);
+    }
+    if (!options.trace.empty()) {
+        exec_trace(options.trace);
     }
     exec_program(options.program);
 }

@@ -54,6 +54,7 @@ struct Options {
                                             // output holds it)
     Wait until_waiting = Wait::NONE;        // ... and the program is seen asleep in this
     std::vector<const char*> compare = {};  // when not empty: sortlab-compare with these arguments
+    std::vector<const char*> trace = {};    // when not empty: sortlab-trace with these arguments
 };
 
 // A figure from one of the kernel's files about a process, such as ("io", "syscw: %ld"), or -1.
@@ -70,6 +71,10 @@ bool waits_in(int pid, Wait wait);
 // In a child process: becomes the built sortlab-compare with these arguments, started through the
 // emulator where there is one.
 [[noreturn]] void exec_compare(std::vector<const char*> arguments);
+
+// In a child process: becomes the built sortlab-trace with these arguments, started through the
+// emulator where there is one.
+[[noreturn]] void exec_trace(std::vector<const char*> arguments);
 
 // Runs the built sortlab with this input on a pipe.
 Outcome run_program(const std::string& input, const Options& options = {});

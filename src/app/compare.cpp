@@ -9,11 +9,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -23,6 +19,7 @@
 #include "app/figures.h"
 #include "app/options.h"
 #include "array/state.h"
+#include "cli/output_file.h"
 #include "console/console.h"
 #include "console/platform.h"
 #include "fill/inputs.h"
@@ -51,74 +48,15 @@ struct OPTIONS {
     std::string SVG;       // the file of the plot, or none
 };
 
-// Set by Ctrl-C (or a request to end): the workers stop at their next array, and nothing is
-// written. The only state the threads share, and an atomic that a signal handler may set.
+// Set by Ctrl-C (or SIGTERM, SIGHUP, SIGQUIT): the workers stop at their next array, and nothing
+// is written. The only state the threads share, and an atomic that a signal handler may set.
 std::atomic<int> STOPPED{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// The temporaries go at once, so that none is left even if the program is then killed.
 extern "C" void ONSTOP(int /*SIGNAL*/) {
+    remove_temporaries();
     STOPPED.store(1);
-}
-
-// -------------------------------------------------------------------------------------------
-// Files written whole or not at all: into a temporary beside the file, renamed at the end.
-
-struct OUTFILE {
-    std::string PATH;
-    std::string TEMPORARY;
-    std::FILE* STREAM = nullptr;
-};
-
-// Opens the temporary of PATH, before any sorting, so that a path that cannot be written is told
-// at once.
-bool OPENOUT(OUTFILE& FILE, const std::string& PATH) {
-    FILE.PATH = PATH;
-    FILE.TEMPORARY = PATH + ".tmp";
-    std::error_code FAULT;
-    if (std::filesystem::is_directory(PATH, FAULT)) {
-        COMPLAIN("cannot write '" + SHOWN(PATH) + "'", std::strerror(EISDIR));
-        return false;
-    }
-    FILE.STREAM = std::fopen(FILE.TEMPORARY.c_str(), "wb");
-    if (FILE.STREAM == nullptr) {
-        COMPLAIN("cannot write '" + SHOWN(PATH) + "'", std::strerror(errno));
-        return false;
-    }
-    static_cast<void>(std::setvbuf(FILE.STREAM, nullptr, _IOFBF, 1 << 16));
-    return true;
-}
-
-// The temporary goes, and the file stays as it was.
-void DISCARD(OUTFILE& FILE) {
-    if (FILE.STREAM != nullptr) {
-        static_cast<void>(std::fclose(FILE.STREAM));
-        FILE.STREAM = nullptr;
-        std::error_code FAULT;
-        std::filesystem::remove(FILE.TEMPORARY, FAULT);
-    }
-}
-
-// The temporary complete and in the file's place; false, told in one line, when it cannot be.
-bool FINISH(OUTFILE& FILE) {
-    if (FILE.STREAM == nullptr) {
-        return true;
-    }
-    const bool WRITTEN = std::fflush(FILE.STREAM) == 0 && std::ferror(FILE.STREAM) == 0;
-    const int FAULT = errno;
-    const bool CLOSED = std::fclose(FILE.STREAM) == 0;
-    FILE.STREAM = nullptr;
-    std::error_code RENAMED;
-    if (WRITTEN && CLOSED) {
-        std::filesystem::rename(FILE.TEMPORARY, FILE.PATH, RENAMED);
-        if (!RENAMED) {
-            return true;
-        }
-    }
-    std::error_code GONE;
-    std::filesystem::remove(FILE.TEMPORARY, GONE);
-    COMPLAIN("cannot write '" + SHOWN(FILE.PATH) + "'",
-             RENAMED ? RENAMED.message() : std::strerror(FAULT != 0 ? FAULT : EIO));
-    return false;
 }
 
 // -------------------------------------------------------------------------------------------
@@ -293,7 +231,9 @@ void APPEND(std::string& ROW, unsigned long long VALUE) {
 }
 
 // One row a method for every array of the batch, in their order: input,size,method,array,M,C.
-void PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, std::FILE* INTO) {
+// Written as each batch ends, so that a file that cannot take them ends the run at once: the
+// message of the failed write, or empty.
+std::string PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, OutputFile& INTO) {
     std::string ROWS;
     ROWS.reserve(DONE.COUNT * METHODCOUNT * 40);
     for (std::size_t K = 0; K < DONE.COUNT; ++K) {
@@ -312,7 +252,8 @@ void PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, std::FILE* INTO) {
             ROWS += '\n';
         }
     }
-    static_cast<void>(std::fwrite(ROWS.data(), 1, ROWS.size(), INTO));  // checked at the end
+    const std::string FAILED = INTO.write(ROWS);
+    return FAILED.empty() ? INTO.flush() : FAILED;
 }
 
 void TAKE(const BATCH& DONE, RESULTS& INTO) {
@@ -360,8 +301,10 @@ bool SORTBATCH(BATCH& WORK, const OPTIONS& ASKED, DEALER& DEALING, BATCH& AHEAD)
     return MORE;
 }
 
-// Every array of every size and input, the figures taken into RESULTS; false when stopped.
-bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY) {
+// Every array of every size and input, the figures taken into RESULTS and each array's into
+// PERARRAY when it is open: 0, INTERRUPTED when stopped, or 1 once a write of PERARRAY has failed,
+// told in one line, which ends the run at once.
+int RUN(const OPTIONS& ASKED, RESULTS& INTO, OutputFile& PERARRAY) {
     PROGRESSLINE BAR;
     BAR.TERMINAL = PLATFORMTERMINAL(2);
     BAR.BEGAN = BAR.SHOWN = UPTIME();
@@ -373,6 +316,7 @@ bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY) {
     DEALER DEALING;
     DEALING.ASKED = &ASKED;
     BATCH BATCHES[2];
+    std::string FAILED;
     bool MORE = DEAL(DEALING, BATCHES[0]);
     for (std::size_t NOW = 0; MORE && STOPPED.load() == 0; NOW = 1 - NOW) {
         BATCH& WORK = BATCHES[NOW];
@@ -381,8 +325,11 @@ bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY) {
             break;
         }
         TAKE(WORK, INTO);
-        if (PERARRAY != nullptr) {
-            PERARRAYROWS(WORK, ASKED, PERARRAY);
+        if (PERARRAY.is_open()) {
+            FAILED = PERARRAYROWS(WORK, ASKED, PERARRAY);
+            if (!FAILED.empty()) {
+                break;
+            }
         }
         BAR.DONE += WORK.COUNT;
     }
@@ -392,7 +339,14 @@ bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY) {
     SHOWING = nullptr;
     LENGTH = N;  // this thread's state as sortlab leaves it
     TRACE = LISTENING;
-    return STOPPED.load() == 0;
+    if (STOPPED.load() != 0) {
+        return INTERRUPTED;
+    }
+    if (!FAILED.empty()) {
+        COMPLAIN(FAILED);
+        return 1;
+    }
+    return 0;
 }
 
 // -------------------------------------------------------------------------------------------
@@ -758,7 +712,7 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
     for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
         if (CODE == HELPOPTION) {
             HELP();
-            return CLOSECONSOLE();
+            return close_standard_output();
         }
         if (CODE < SIZESOPTION || CODE > SVGOPTION) {  // '?' or ':'
             return BADUSE(REFUSED(LONGOPTIONS, ARGS.data(), optopt), USAGE);
@@ -772,40 +726,73 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
         return BADUSE("unexpected argument '" + SHOWN(ARGS[static_cast<std::size_t>(optind)]) + "'",
                       USAGE);
     }
-    if (!ASKED.SVG.empty() && ASKED.SVG == ASKED.PERARRAY) {
-        return BADUSE("--per-array and --svg name the same file '" + SHOWN(ASKED.SVG) + "'", USAGE);
+    return -1;
+}
+
+// The files of the run, opened before any sorting, and refused at once when two of them, or one
+// and standard output, are one file: the status to end with, or -1 to go on.
+int OPENFILES(const OPTIONS& ASKED, OutputFile& PERARRAY, OutputFile& PLOT) {
+    std::vector<NamedOutput> OUTPUTS;
+    if (!ASKED.PERARRAY.empty()) {
+        OUTPUTS.push_back({"--per-array", ASKED.PERARRAY});
+    }
+    if (!ASKED.SVG.empty()) {
+        OUTPUTS.push_back({"--svg", ASKED.SVG});
+    }
+    if (const std::string SAME = same_file(OUTPUTS, true, SHOWN); !SAME.empty()) {
+        COMPLAIN(SAME);
+        return 2;
+    }
+    std::string WRONG;
+    if (!ASKED.PERARRAY.empty()) {
+        WRONG = PERARRAY.open(ASKED.PERARRAY, SHOWN);
+    }
+    if (WRONG.empty() && !ASKED.SVG.empty()) {
+        WRONG = PLOT.open(ASKED.SVG, SHOWN);
+    }
+    if (STOPPED.load() != 0) {
+        return INTERRUPTED;  // stopped while a FIFO waited for its reader
+    }
+    if (!WRONG.empty()) {
+        COMPLAIN(WRONG);
+        return 1;
     }
     return -1;
 }
 
-// Ctrl-C stops the run while it lasts; what was there before is put back at its end.
-struct STOPGUARD {
-    void (*INTERRUPT)(int);
-    void (*TERMINATE)(int);
-    STOPGUARD() : INTERRUPT(std::signal(SIGINT, ONSTOP)), TERMINATE(std::signal(SIGTERM, ONSTOP)) {
-        STOPPED.store(0);
+// The plot written and both files finished: 0, or 1 when one could not be, told in one line.
+int FINISHFILES(const RESULTS& ALL, OutputFile& PERARRAY, OutputFile& PLOT) {
+    std::string WRONG;
+    if (PLOT.is_open()) {
+        WRONG = PLOT.write(SVGPLOT(ALL));
     }
-    ~STOPGUARD() {
-        static_cast<void>(std::signal(SIGINT, INTERRUPT == SIG_ERR ? SIG_DFL : INTERRUPT));
-        static_cast<void>(std::signal(SIGTERM, TERMINATE == SIG_ERR ? SIG_DFL : TERMINATE));
+    if (WRONG.empty()) {
+        WRONG = PERARRAY.finish();
     }
-    STOPGUARD(const STOPGUARD&) = delete;
-    STOPGUARD& operator=(const STOPGUARD&) = delete;
-};
+    if (WRONG.empty()) {
+        WRONG = PLOT.finish();
+    }
+    if (WRONG.empty()) {
+        return 0;
+    }
+    COMPLAIN(WRONG);
+    return 1;
+}
 
 // The whole run once the command line is read: the files opened, every array sorted, the files
-// finished and the figures shown; the status.
+// finished and the figures shown; the status. The stop signals are caught from before the files
+// are opened to the end, so that no temporary outlives a stop.
 int MEASURE(const OPTIONS& ASKED) {
-    OUTFILE PERARRAY;
-    OUTFILE PLOT;
-    if ((!ASKED.PERARRAY.empty() && !OPENOUT(PERARRAY, ASKED.PERARRAY)) ||
-        (!ASKED.SVG.empty() && !OPENOUT(PLOT, ASKED.SVG))) {
-        DISCARD(PERARRAY);
+    STOPPED.store(0);
+    const StopSignals CAUGHT(ONSTOP);
+    OutputFile PERARRAY;
+    OutputFile PLOT;
+    if (const int STATUS = OPENFILES(ASKED, PERARRAY, PLOT); STATUS >= 0) {
         static_cast<void>(CLOSECONSOLE());
-        return 1;
+        return STATUS;
     }
-    if (PERARRAY.STREAM != nullptr) {
-        static_cast<void>(std::fputs("input,size,method,array,M,C\n", PERARRAY.STREAM));
+    if (PERARRAY.is_open()) {
+        static_cast<void>(PERARRAY.write("input,size,method,array,M,C\n"));  // told by the next
     }
     RESULTS ALL;
     ALL.SIZES = ASKED.SIZES;
@@ -813,22 +800,18 @@ int MEASURE(const OPTIONS& ASKED) {
     ALL.R = ASKED.R;
     ALL.S = ASKED.S;
     ALL.TALLIES.resize(ALL.SIZES.size() * ALL.INPUTS.size() * METHODCOUNT * 2);
-    const STOPGUARD GUARD;
-    if (!RUN(ASKED, ALL, PERARRAY.STREAM)) {
-        DISCARD(PERARRAY);
-        DISCARD(PLOT);
-        static_cast<void>(CLOSECONSOLE());
-        return INTERRUPTED;
+    int STATUS = RUN(ASKED, ALL, PERARRAY);
+    if (STATUS == 0) {
+        STATUS = FINISHFILES(ALL, PERARRAY, PLOT);
     }
-    if (PLOT.STREAM != nullptr) {
-        const std::string TEXT = SVGPLOT(ALL);
-        static_cast<void>(std::fwrite(TEXT.data(), 1, TEXT.size(), PLOT.STREAM));
+    if (STOPPED.load() != 0) {
+        STATUS = INTERRUPTED;  // a stop while the files were finished: as a stop in the run
     }
-    const bool WRITTEN = FINISH(PERARRAY);
-    if (!(WRITTEN && FINISH(PLOT))) {
-        DISCARD(PLOT);
+    if (STATUS != 0) {
+        PERARRAY.discard();
+        PLOT.discard();
         static_cast<void>(CLOSECONSOLE());
-        return 1;
+        return STATUS;
     }
     if (ASKED.CSV) {
         CSV(ALL);
@@ -838,7 +821,7 @@ int MEASURE(const OPTIONS& ASKED) {
             GROWTH(ALL);
         }
     }
-    return CLOSECONSOLE();
+    return close_standard_output();
 }
 
 }  // namespace

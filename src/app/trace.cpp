@@ -15,6 +15,7 @@
 
 #include "app/options.h"
 #include "array/state.h"
+#include "cli/output_file.h"
 #include "console/console.h"
 #include "console/platform.h"
 #include "fill/fill.h"
@@ -309,7 +310,7 @@ int WRITETRACE(const OPTIONS& ASKED, const SMALLINT (&START)[N + 1]) {
         ENDLINE();
     }
     const bool SAME = AGREES();
-    const int STATUS = CLOSECONSOLE();
+    const int STATUS = close_standard_output();
     return SAME ? STATUS : 1;
 }
 
@@ -1146,7 +1147,7 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
     for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
         if (CODE == HELPOPTION) {
             HELP();
-            return CLOSECONSOLE();
+            return close_standard_output();
         }
         const std::string WHY =
             CODE >= INPUTOPTION && CODE < HELPOPTION

@@ -255,6 +255,10 @@ int CLOSECONSOLE() {
     return OUTFAILURE != 0 || INFAILURE != 0 ? 1 : 0;
 }
 
+int OUTPUTFAILURE() {
+    return OUTFAILURE;
+}
+
 void FLUSH() {
     std::size_t DONE = 0;
     while (DONE < USED && OUTFAILURE == 0) {

@@ -32,6 +32,7 @@ struct WAYS {
 // no failure seen, the descriptors reached through WAYSGIVEN.
 void OPENCONSOLE(std::string_view NAME, const WAYS& WAYSGIVEN = {});
 int CLOSECONSOLE();                     // writes what is pending, reports any failure; status
+int OUTPUTFAILURE();                    // errno of the first failed write of standard output, or 0
 void CLRSCR();                          // blanks the window, cursor to the top-left corner
 void WRITETEXT(std::string_view TEXT);  // the characters at the cursor, no line end
 void WRITELINE(std::string_view TEXT);  // the characters, then the line end
