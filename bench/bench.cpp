@@ -50,11 +50,13 @@ BENCHMARK(BM_Method)->ArgsProduct({{1, 2, 3}, {1, 2, 3}})->ArgNames({"fill", "me
 
 // Each method on a new random array every time, drawn on from the seed 5489, as sortlab-compare
 // sorts them. Sorting the one array of BM_Method again and again lets the processor learn that
-// array's branches by heart, which flatters a method that branches on the values.
+// array's branches by heart, which flatters a method that branches on the values. The second
+// argument chooses the method's fast form (0), which every program runs, or its plain form (1).
 void BM_MethodOnNewArrays(benchmark::State& state) {
     const sortlab::FILLING& how = *sortlab::FILLINGOF(sortlab::RANDOMFILL);
     const sortlab::METHOD& method =
         *sortlab::METHODOF(static_cast<sortlab::SMALLINT>(state.range(0)));
+    void (*const sort)() = state.range(1) == 0 ? method.SORT : method.PLAIN;
     sortlab::RNG.seed(5489);
     double moves = 0;
     double comparisons = 0;
@@ -63,7 +65,7 @@ void BM_MethodOnNewArrays(benchmark::State& state) {
         fill_array(how);
         sortlab::M = sortlab::C = 0.0;
         state.ResumeTiming();
-        method.SORT();
+        sort();
         benchmark::DoNotOptimize(sortlab::A);
         moves += sortlab::M;
         comparisons += sortlab::C;
@@ -71,7 +73,7 @@ void BM_MethodOnNewArrays(benchmark::State& state) {
     state.counters["M"] = benchmark::Counter(moves, benchmark::Counter::kAvgIterations);
     state.counters["C"] = benchmark::Counter(comparisons, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MethodOnNewArrays)->DenseRange(1, 3)->ArgName("method");
+BENCHMARK(BM_MethodOnNewArrays)->ArgsProduct({{1, 2, 3}, {0, 1}})->ArgNames({"method", "plain"});
 
 // The CPU time (user and system) of one run of PROGRAM with standard input from the file IN and
 // standard output to /dev/null, or into a pipe that this process reads to the end and drops, so
