@@ -347,6 +347,21 @@ TEST(ConsoleInput, EachScreenIsWrittenBeforeTheReadThatMayWait) {
     EXPECT_EQ(console.waits(), 0);
 }
 
+TEST(ConsoleOutput, NoWriteHandsOverMoreThanAPipeTakesWhole) {
+    // Screens read in one block go out together, listings and all, as a long script through a
+    // pipe does; a pipe takes a write of up to 64 KiB whole, and one of more in pieces.
+    std::string typed;
+    for (int round = 0; round < 100; ++round) {
+        typed += "1\n2\n\n3\n\n1\n3\n\n3\n\n1\n1\n\n";
+    }
+    testing_support::Console console({{typed}, {"4\n"}});
+    sortlab::CLRSCR();
+    sortlab::MAINLOOP();
+    EXPECT_EQ(sortlab::CLOSECONSOLE(), 0);
+    EXPECT_GT(console.output().size(), 8u * 65536);
+    EXPECT_LE(console.largest_write(), 65536u);
+}
+
 TEST(ConsoleInput, OutputAndInputBothFailingAreReportedOnceEachOutputFirst) {
     testing_support::Console console({{"3\n"}, {"", EIO}});
     // The menu and the view go out; the line end after the failed read is the write that fails.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <vector>
 
 #include "app/mainloop.h"
+#include "fill/inputs.h"
 #include "sort/sort.h"
 #include "support.h"
 
@@ -127,6 +129,73 @@ TEST_F(Sort, EveryMethodYieldsTheSortedCopyAndKeepsTheChecksum) {
             }
         }
     }
+}
+
+// A step as a method tells it.
+struct Event {
+    sortlab::STEP what;
+    SMALLINT p;
+    SMALLINT q;
+    SMALLINT value;
+    bool operator==(const Event&) const = default;
+};
+std::vector<Event>* heard = nullptr;
+void hear(sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
+    heard->push_back({what, p, q, value});
+}
+
+// What one sort of START did: the array it left, its counters and, when listened to, its steps.
+struct Sorted {
+    std::vector<SMALLINT> array;
+    double moves;
+    double comparisons;
+    std::vector<Event> events;
+    bool operator==(const Sorted&) const = default;
+};
+
+Sorted sorted_by(void (*sort)(), const std::vector<SMALLINT>& start, bool listening) {
+    Sorted result;
+    sortlab::LENGTH = static_cast<SMALLINT>(start.size());
+    std::copy(start.begin(), start.end(), &sortlab::A[1]);
+    sortlab::M = sortlab::C = 0.0;
+    heard = &result.events;
+    sortlab::TRACE = listening ? hear : nullptr;
+    sort();
+    sortlab::TRACE = nullptr;
+    heard = nullptr;
+    result.array.assign(&sortlab::A[1], &sortlab::A[1] + start.size());
+    result.moves = sortlab::M;
+    result.comparisons = sortlab::C;
+    return result;
+}
+
+// The fast form of each method against its plain form, which reads as the method's description:
+// on every kind of input and many sizes, the same array, the same counters and the same steps.
+TEST_F(Sort, FastAndPlainFormsOfEachMethodDoTheSame) {
+    sortlab::MT19937 generator(2027);
+    for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
+        for (const std::size_t size : {2, 3, 4, 5, 7, 16, 31, 50, 199, 200, 1001}) {
+            const int arrays = !kind.DRAWN ? 1 : size <= 50 ? 40 : 4;
+            for (int k = 0; k < arrays; ++k) {
+                std::vector<SMALLINT> start(size);
+                kind.MAKE(start, generator);
+                std::vector<SMALLINT> ordered = start;
+                std::sort(ordered.begin(), ordered.end());
+                for (const sortlab::METHOD& each : sortlab::METHODS) {
+                    for (const bool listening : {false, true}) {
+                        const Sorted fast = sorted_by(each.SORT, start, listening);
+                        const Sorted plain = sorted_by(each.PLAIN, start, listening);
+                        ASSERT_EQ(plain.array, ordered) << each.NAME << " " << kind.NAME;
+                        ASSERT_TRUE(fast == plain)
+                            << each.NAME << " on " << kind.NAME << " of " << size << ", array " << k
+                            << (listening ? ", listened to" : "");
+                        ASSERT_EQ(plain.events.empty(), !listening);
+                    }
+                }
+            }
+        }
+    }
+    sortlab::LENGTH = sortlab::N;
 }
 
 TEST_F(Sort, AnswersThatNameNoMethodLeaveTheArray) {

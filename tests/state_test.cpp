@@ -1,23 +1,16 @@
-// The program-wide state and its fresh start: every variable of the state's header is set back by
-// RESET, a variable added later included.
+// The program-wide state and its fresh start: RESET gives the state of a fresh run, so that nothing
+// of one run is seen in the next.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
-#include <regex>
-#include <sstream>
 #include <string>
 
+#include "app/mainloop.h"
+#include "app/trace.h"
 #include "array/state.h"
+#include "support.h"
 
 namespace {
-
-std::string text_of(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(State, ResetGivesTheStateOfAFreshRun) {
     std::fill(std::begin(sortlab::A), std::end(sortlab::A), sortlab::SMALLINT{-7});
@@ -40,24 +33,40 @@ TEST(State, ResetGivesTheStateOfAFreshRun) {
     }
 }
 
-TEST(State, EveryVariableOfTheHeaderIsReset) {
-    // The header is read as text: each program-wide variable it declares must be set in RESET.
-    const std::string header = text_of(SORTLAB_SOURCE_DIR "/src/array/state.h");
-    const std::string reset = text_of(SORTLAB_SOURCE_DIR "/src/array/state.cpp");
-    if (header.empty() || reset.empty()) {
-        GTEST_SKIP() << "the sources are not readable from here";
+// A session that shows all the state can show: the array viewed, filled at random and sorted by
+// each method in turn, then viewed again.
+std::string session() {
+    testing_support::Console console(
+        "3\n\n1\n1\n\n2\n1\n\n1\n1\n\n2\n2\n\n1\n1\n\n2\n3\n\n3\n\n4\n");
+    sortlab::MAINLOOP();
+    return console.output();
+}
+
+void no_listener(sortlab::STEP /*what*/, sortlab::SMALLINT /*p*/, sortlab::SMALLINT /*q*/,
+                 sortlab::SMALLINT /*value*/) {
+    ADD_FAILURE() << "a listener of an earlier run was still told the steps";
+}
+
+TEST(State, NothingOfOneRunSurvivesIntoTheNext) {
+    sortlab::RESET(77);
+    const std::string first = session();
+    // Runs in between leave behind all they can: sortlab-compare's arrays of another length,
+    // sortlab-trace's listener, a session's figures, and a listener and length set by hand.
+    EXPECT_EQ(
+        testing_support::compare({"--sizes", "7,3000", "--random", "3", "--jobs", "1"}).status, 0);
+    {
+        const char* const args[] = {"sortlab-trace", "heap", "--csv"};
+        testing_support::Console console;
+        EXPECT_EQ(sortlab::SORTTRACE(3, args, testing_support::Console::ways()), 0);
     }
-    const std::string body = reset.substr(reset.find("void RESET("));
-    const std::regex variable(
-        R"(\n(?:inline|extern) (?:thread_local )?(?!constexpr)[\w:<>]+ (\w+)\b)");
-    int found = 0;
-    for (std::sregex_iterator it(header.begin(), header.end(), variable), end; it != end; ++it) {
-        const std::string name = (*it)[1];
-        ++found;
-        EXPECT_TRUE(std::regex_search(body, std::regex("\\b" + name + "\\b")))
-            << name << " is not set by RESET";
+    {
+        testing_support::Console console("1\n3\n\n2\n2\n\n4\n");
+        sortlab::MAINLOOP();
     }
-    EXPECT_GE(found, 8);  // A, CHECK, SER, M, C, PV, SEL, RNG at least
+    sortlab::LENGTH = 7;
+    sortlab::TRACE = no_listener;
+    sortlab::RESET(77);
+    EXPECT_EQ(session(), first);
 }
 
 }  // namespace

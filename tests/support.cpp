@@ -34,6 +34,7 @@ struct Script {
     bool full_output = false;  // standard output is the full one, not standard error
     int writes_before_error = 0;
     int writes = 0;
+    std::size_t largest_write = 0;  // the most bytes one write to standard output handed over
     std::string out;
     std::string err;
 };
@@ -77,6 +78,7 @@ long long scripted_write(int fd, const char* text, std::size_t size) {
     }
     if (fd == 1) {
         ++active->writes;
+        active->largest_write = std::max(active->largest_write, size);
     }
     (fd == 2 ? active->err : active->out).append(text, size);
     return static_cast<long long>(size);
@@ -142,6 +144,10 @@ void Console::fail_output(int error, int after) {
 
 sortlab::WAYS Console::ways() {
     return {scripted_read, scripted_write, scripted_wait};
+}
+
+std::size_t Console::largest_write() const {
+    return script_->largest_write;
 }
 
 int Console::writes() const {

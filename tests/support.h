@@ -183,11 +183,12 @@ class Console {
     void fail_waits(int error);                  // waits for a ready descriptor fail so
     // The next WRITES writes to standard error (or OUTPUT) find it full for now: EAGAIN.
     void full_for(int writes, bool output = false);
-    static sortlab::WAYS ways();  // the scripted ways, for a program's own start
-    int writes() const;           // writes to standard output made so far
-    int reads() const;            // read calls made so far
-    int waits() const;            // waits for a ready descriptor made so far
-    int reads_after_end() const;  // reads made after the end was seen: each is a fault
+    static sortlab::WAYS ways();        // the scripted ways, for a program's own start
+    int writes() const;                 // writes to standard output made so far
+    std::size_t largest_write() const;  // the most bytes one write to standard output took
+    int reads() const;                  // read calls made so far
+    int waits() const;                  // waits for a ready descriptor made so far
+    int reads_after_end() const;        // reads made after the end was seen: each is a fault
 
   private:
     std::unique_ptr<struct Script> script_;

@@ -25,9 +25,12 @@ constexpr long BEYOND = LARGEST + 1;  // one past it, the magnitude of the small
 // listing never write; they go on into the room past FULL, which holds a whole listing, and the
 // next other output writes them. So a listing makes no call that could change the program's
 // state, and the compiler keeps PV and the position in registers from its first entry to its last.
-constexpr std::size_t FULL = 1 << 16;
+// The room is inside the 64 KiB that one write hands over at most: a pipe takes that much whole,
+// while a write of more is taken in two pieces, with the reader woken in between.
+constexpr std::size_t ATONCE = 1 << 16;
 constexpr std::size_t ROOM = 4096;  // a listing is at most 200 fields and 20 line ends: 1,220 bytes
-char OUT[FULL + ROOM];
+constexpr std::size_t FULL = ATONCE - ROOM;
+char OUT[ATONCE];
 std::size_t USED = 0;  // bytes of OUT in use
 int OUTFAILURE = 0;    // errno of the first failed write; 0 while all is well
 

@@ -1,5 +1,8 @@
 // The heap sort: the values as a max-heap of nodes 0..LENGTH-1, node K kept in A[K + 1], whose
-// root is moved again and again to the end of the part not yet sorted.
+// root is moved again and again to the end of the part not yet sorted. The sift is written once
+// with a template flag, as pdqsort keeps its two partitions: plainly, as the method is described,
+// counting into M and C, or in a fast form that picks the child without a branch and counts into
+// whole numbers of its caller's; both make the very same moves and counts.
 #include "sort/sort.h"
 
 namespace sortlab {
@@ -9,34 +12,40 @@ SMALLINT& NODE(int K) {
     return A[K + 1];
 }
 
-// Compiled into the heap sort's loops. It counts into whole numbers of its caller's, which are
-// added to M and C once the sort is done, as the other methods count.
-template <bool HEARD>
-[[gnu::always_inline]] inline void DOWNHEAPWITH(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT,
-                                                int& MOVES, int& COMPARISONS) {
+// Places CURRENT into the heap of COUNT nodes from node INDEX down, adding to MOVES and
+// COMPARISONS: M and C themselves in the plain form, whole numbers of the caller's in the fast one.
+template <bool FAST, bool HEARD, typename TALLY>
+[[gnu::always_inline]] inline void SIFT(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT,
+                                        TALLY& MOVES, TALLY& COMPARISONS) {
     TELL<HEARD>(STEP::SIFT, INDEX + 1, COUNT, CURRENT);
     // INDEX is a hole whose value CURRENT is being placed. Invariant: every node of the heap
     // below the hole that is not on its path down is no larger than its parent, and every value
     // moved up so far is no smaller than CURRENT.
     while (INDEX < COUNT / 2) {  // INDEX has at least one child
-        SMALLINT CHILD = static_cast<SMALLINT>((INDEX + 1) * 2 - 1);
-        if (CHILD < COUNT - 1) {  // a right child too
-            // The larger child is chosen by adding, not by a branch the processor would often
-            // guess wrong.
-            const bool RIGHT = NODE(CHILD) < NODE(CHILD + 1);
-            CHILD = static_cast<SMALLINT>(CHILD + RIGHT);
-            COMPARISONS += RIGHT;  // the right child taken; keeping the left one is not counted
-            if (RIGHT) {
+        SMALLINT CHILD = static_cast<SMALLINT>((INDEX + 1) * 2 - 1);  // the left child
+        if (CHILD < COUNT - 1) {  // a right child too: the value test is made only then
+            if constexpr (FAST) {
+                // The larger child chosen by adding, not by a branch the processor would often
+                // guess wrong.
+                const bool RIGHT = NODE(CHILD) < NODE(CHILD + 1);
+                CHILD = static_cast<SMALLINT>(CHILD + RIGHT);
+                COMPARISONS += RIGHT;
+                if (RIGHT) {
+                    TELL<HEARD>(STEP::RIGHTCHILD, CHILD + 1);
+                }
+            } else if (NODE(CHILD) < NODE(CHILD + 1)) {
+                CHILD = static_cast<SMALLINT>(CHILD + 1);
+                COMPARISONS += 1;  // the right child taken; keeping the left one is not counted
                 TELL<HEARD>(STEP::RIGHTCHILD, CHILD + 1);
             }
         }
         if (CURRENT >= NODE(CHILD)) {
-            ++COMPARISONS;  // CURRENT fits in the hole
+            COMPARISONS += 1;  // CURRENT fits in the hole
             TELL<HEARD>(STEP::FITS, CHILD + 1, 0, CURRENT);
             break;
         }
         NODE(INDEX) = NODE(CHILD);
-        ++MOVES;  // a child moved up; the final store of CURRENT is not counted
+        MOVES += 1;  // a child moved up; the final store of CURRENT is not counted
         TELL<HEARD>(STEP::MOVE, INDEX + 1, CHILD + 1);
         INDEX = CHILD;
     }
@@ -44,47 +53,62 @@ template <bool HEARD>
     TELL<HEARD>(STEP::PLACE, INDEX + 1, 0, CURRENT);
 }
 
-template <bool HEARD>
+template <bool FAST, bool HEARD>
 void PYRAMIDWITH() {
     // Read once: a store into A could otherwise be taken to change it.
     const SMALLINT COUNT = LENGTH;
+    // The fast form counts into whole numbers, added to M and C once the sort is done; the plain
+    // one into M and C themselves.
     int MOVES = 0;
     int COMPARISONS = 0;
+    const auto SIFTDOWN = [&](SMALLINT INDEX, SMALLINT NODES, SMALLINT CURRENT) {
+        if constexpr (FAST) {
+            SIFT<true, HEARD>(INDEX, NODES, CURRENT, MOVES, COMPARISONS);
+        } else {
+            SIFT<false, HEARD>(INDEX, NODES, CURRENT, M, C);
+        }
+    };
     TELL<HEARD>(STEP::BUILD, COUNT / 2);
+    // Invariant: every subtree whose root is above I is a heap.
     for (SMALLINT I = static_cast<SMALLINT>(COUNT / 2 - 1); I >= 0; --I) {
-        DOWNHEAPWITH<HEARD>(I, COUNT, NODE(I), MOVES, COMPARISONS);
+        SIFTDOWN(I, COUNT, NODE(I));
     }
     // Invariant: nodes 0..I form a heap, and nodes I+1..COUNT-1 hold the largest values in order.
     for (SMALLINT I = static_cast<SMALLINT>(COUNT - 1); I >= 1; --I) {
         const SMALLINT CURRENT = NODE(I);
         NODE(I) = NODE(0);  // the largest remaining value to the end; this store is not counted
         TELL<HEARD>(STEP::ROOT, I + 1, 1);
-        DOWNHEAPWITH<HEARD>(0, I, CURRENT, MOVES, COMPARISONS);
+        SIFTDOWN(0, I, CURRENT);
     }
     M += MOVES;
     C += COMPARISONS;
+}
+
+template <bool FAST>
+void PYRAMIDFORM() {
+    if (TRACE == nullptr) {
+        PYRAMIDWITH<FAST, false>();
+    } else {
+        PYRAMIDWITH<FAST, true>();
+    }
 }
 
 }  // namespace
 
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT) {
-    int MOVES = 0;
-    int COMPARISONS = 0;
     if (TRACE == nullptr) {
-        DOWNHEAPWITH<false>(INDEX, COUNT, CURRENT, MOVES, COMPARISONS);
+        SIFT<false, false>(INDEX, COUNT, CURRENT, M, C);
     } else {
-        DOWNHEAPWITH<true>(INDEX, COUNT, CURRENT, MOVES, COMPARISONS);
+        SIFT<false, true>(INDEX, COUNT, CURRENT, M, C);
     }
-    M += MOVES;
-    C += COMPARISONS;
 }
 
 void PYRAMID() {
-    if (TRACE == nullptr) {
-        PYRAMIDWITH<false>();
-    } else {
-        PYRAMIDWITH<true>();
-    }
+    PYRAMIDFORM<true>();
+}
+
+void PYRAMIDPLAIN() {
+    PYRAMIDFORM<false>();
 }
 
 }  // namespace sortlab

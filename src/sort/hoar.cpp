@@ -1,30 +1,31 @@
-// The Hoare sort: partition around the value of the middle element, then sort both parts.
+// The Hoare sort: partition around the value of the middle element, then sort both parts. The
+// partition is written once for two forms, chosen by a template flag: the plain one counts into M
+// and C at each step, as the method is described; the fast one into whole numbers of the call's
+// own, added to M and C once its partition is done, which spares a chain of floating-point
+// additions through the scans. Both make the very same steps and counts.
 #include "sort/sort.h"
 
 namespace sortlab {
 namespace {
 
-template <bool HEARD>
-void HOARWITH(SMALLINT L, SMALLINT R) {
-    SMALLINT I = L;
-    SMALLINT J = R;
-    const SMALLINT X = A[(L + R) / 2];
-    TELL<HEARD>(STEP::PARTITION, L, R, X);
-    // The partition counts in whole numbers, as the other methods do, and adds them to M and C
-    // before the parts are sorted.
-    int MOVES = 0;
-    int COMPARISONS = 0;
+// Partitions A[L]..A[R] around X, leaving I and J where the scans crossed, and adds to MOVES and
+// COMPARISONS.
+template <bool HEARD, typename TALLY>
+[[gnu::always_inline]] inline void PARTITION(SMALLINT X, SMALLINT& I, SMALLINT& J, TALLY& MOVES,
+                                             TALLY& COMPARISONS) {
     do {
         // Invariant: A[L..I-1] <= X <= A[J+1..R]. Both scans stop at a value equal to X, so
         // neither can run past the stretch, and runs of equal values are split in the middle.
         while (A[I] < X) {
             ++I;
-            ++COMPARISONS;  // a step of the left scan; the comparison that stops it is not counted
+            COMPARISONS +=
+                1;  // a step of the left scan; the comparison that stops it is not counted
             TELL<HEARD>(STEP::LEFTSCAN, I - 1);
         }
         while (A[J] > X) {
             --J;
-            ++COMPARISONS;  // a step of the right scan; the comparison that stops it is not counted
+            COMPARISONS +=
+                1;  // a step of the right scan; the comparison that stops it is not counted
             TELL<HEARD>(STEP::RIGHTSCAN, J + 1);
         }
         if (I <= J) {
@@ -33,29 +34,53 @@ void HOARWITH(SMALLINT L, SMALLINT R) {
             A[J] = Y;
             ++I;
             --J;
-            ++MOVES;  // every exchange, of equal values and of an element with itself included
+            MOVES += 1;  // every exchange, of equal values and of an element with itself included
             TELL<HEARD>(STEP::SWAP, I - 1, J + 1);
         }
     } while (I <= J);
-    M += MOVES;
-    C += COMPARISONS;
+}
+
+template <bool FAST, bool HEARD>
+void HOARWITH(SMALLINT L, SMALLINT R) {
+    SMALLINT I = L;
+    SMALLINT J = R;
+    const SMALLINT X = A[(L + R) / 2];
+    TELL<HEARD>(STEP::PARTITION, L, R, X);
+    if constexpr (FAST) {
+        int MOVES = 0;
+        int COMPARISONS = 0;
+        PARTITION<HEARD>(X, I, J, MOVES, COMPARISONS);
+        M += MOVES;
+        C += COMPARISONS;
+    } else {
+        PARTITION<HEARD>(X, I, J, M, C);
+    }
     // Now A[L..J] <= X <= A[I..R], and each part is strictly shorter than L..R.
     if (L < J) {
-        HOARWITH<HEARD>(L, J);
+        HOARWITH<FAST, HEARD>(L, J);
     }
     if (I < R) {
-        HOARWITH<HEARD>(I, R);
+        HOARWITH<FAST, HEARD>(I, R);
+    }
+}
+
+template <bool FAST>
+void HOARFORM(SMALLINT L, SMALLINT R) {
+    if (TRACE == nullptr) {
+        HOARWITH<FAST, false>(L, R);
+    } else {
+        HOARWITH<FAST, true>(L, R);
     }
 }
 
 }  // namespace
 
 void HOAR(SMALLINT L, SMALLINT R) {
-    if (TRACE == nullptr) {
-        HOARWITH<false>(L, R);
-    } else {
-        HOARWITH<true>(L, R);
-    }
+    HOARFORM<true>(L, R);
+}
+
+void HOARPLAIN(SMALLINT L, SMALLINT R) {
+    HOARFORM<false>(L, R);
 }
 
 }  // namespace sortlab

@@ -1,70 +1,120 @@
 // The Shell-method sort: one exchange pass along the chain 1, 1+D, 1+2D, ... for each gap D,
-// the gap halved after every pass down to 1, until no neighbours are out of order.
+// the gap halved after every pass down to 1, until no neighbours are out of order. The pass is
+// written twice, side by side: plainly, as the method is described, and in a fast form that makes
+// the very same exchanges and counts, chosen by a template flag.
 #include "sort/sort.h"
 
 namespace sortlab {
 namespace {
 
+// One exchange pass with the gap D over A[1]..A[LAST], as the method is described.
 template <bool HEARD>
+void EXCHANGEPASS(SMALLINT D, SMALLINT LAST) {
+    SMALLINT I = 1;
+    // Invariant: A[I] is the largest of the chain's values A[1], A[1+D], ..., A[I], so the pass
+    // carries the chain's largest value to the chain's end.
+    while (I + D <= LAST) {
+        // Strictly less: equal values are never exchanged.
+        if (A[I + D] < A[I]) {
+            const SMALLINT T = A[I];
+            A[I] = A[I + D];
+            C = C + 1;  // an exchange is a comparison more
+            A[I + D] = T;
+            M = M + 1;  // and a move
+            TELL<HEARD>(STEP::EXCHANGE, I, I + D);
+        }
+        I = static_cast<SMALLINT>(I + D);  // along the chain by the whole gap, not by 1
+        C = C + 1;                         // a step of the chain
+        TELL<HEARD>(STEP::CHAIN, I - D, I);
+    }
+}
+
+// The same pass, made for speed on new arrays. It counts in whole numbers added to M and C at its
+// end: the same figures, without a chain of floating-point additions through the hottest loop of
+// the program. The value at A[I] is carried along in a register, since the larger of each pair
+// goes on with the chain, so a step need not wait to read back the store of the step before.
+template <bool HEARD>
+void EXCHANGEPASSFAST(SMALLINT D, SMALLINT LAST) {
+    const SMALLINT STEPS = static_cast<SMALLINT>((LAST - 1) / D);  // the chain from 1 to LAST
+    int MOVES = 0;
+    SMALLINT CARRIED = A[1];
+    int I = 1;  // the chain's position, only an address here; it stays within 1..LAST
+    // Invariant: CARRIED is the largest of the chain's values A[1], A[1+D], ..., A[I], and A[I]
+    // is not yet stored.
+    // Unrolled: the loop's own counting and test would otherwise be a third of its work.
+#pragma GCC unroll 8
+    for (SMALLINT TAKEN = 0; TAKEN < STEPS; ++TAKEN) {
+        const SMALLINT NEXT = A[I + D];
+        const bool EXCHANGE = NEXT < CARRIED;
+        // The exchange as a choice between two values, not a branch that the processor would
+        // often guess wrong; for a pair in order it stores the value already there.
+        A[I] = EXCHANGE ? NEXT : CARRIED;
+        CARRIED = EXCHANGE ? CARRIED : NEXT;
+        MOVES += EXCHANGE;
+        if constexpr (HEARD) {
+            A[I + D] = CARRIED;  // a listener sees each exchange whole
+            if (EXCHANGE) {
+                TELL<HEARD>(STEP::EXCHANGE, I, I + D);
+            }
+        }
+        I += D;
+        TELL<HEARD>(STEP::CHAIN, I - D, I);
+    }
+    A[I] = CARRIED;  // the end of the chain gets the value carried to it
+    M += MOVES;
+    C += STEPS + MOVES;  // every step of the chain, and each exchange again
+}
+
+// The pairs of neighbours out of order, none once the array is sorted. It counts nothing.
+SMALLINT OUTOFORDER(SMALLINT LAST) {
+    SMALLINT K = 0;
+    for (SMALLINT J = 1; J <= LAST - 1; ++J) {
+        if (A[J] > A[J + 1]) {
+            ++K;
+        }
+    }
+    return K;
+}
+
+template <bool FAST, bool HEARD>
 void SHELLWITH() {
     // Read once: a store into A could otherwise be taken to change it.
     const SMALLINT LAST = LENGTH;
     SMALLINT K = LAST;  // pairs out of order after the last pass; LAST lets the first pass run
     SMALLINT D = static_cast<SMALLINT>(LAST / 2);
+    // Invariant: K counts the neighbours out of order, and D is the gap of the next pass.
     while (K != 0) {
         TELL<HEARD>(STEP::PASS, D);
-        // A pass counts in whole numbers and adds them to M and C at its end: the same figures,
-        // without a chain of floating-point additions through the hottest loop of the program.
-        const SMALLINT STEPS = static_cast<SMALLINT>((LAST - 1) / D);  // the chain from 1 to LAST
-        int MOVES = 0;
-        // The value at A[I], carried along in a register: the larger of each pair goes on with the
-        // chain, so a step need not wait to read back the store of the step before.
-        SMALLINT CARRIED = A[1];
-        int I = 1;  // the chain's position, only an address here; it stays within 1..LAST
-        // Unrolled: the loop's own counting and test would otherwise be a third of its work.
-#pragma GCC unroll 8
-        for (SMALLINT TAKEN = 0; TAKEN < STEPS; ++TAKEN) {
-            const SMALLINT NEXT = A[I + D];
-            // Strictly less: equal values are never exchanged.
-            const bool EXCHANGE = NEXT < CARRIED;
-            // The exchange as a choice between two values, not a branch that the processor would
-            // often guess wrong; for a pair in order it stores the value already there.
-            A[I] = EXCHANGE ? NEXT : CARRIED;
-            CARRIED = EXCHANGE ? CARRIED : NEXT;
-            MOVES += EXCHANGE;  // an exchange is a move
-            if constexpr (HEARD) {
-                A[I + D] = CARRIED;  // a listener sees each exchange whole
-                if (EXCHANGE) {
-                    TELL<HEARD>(STEP::EXCHANGE, I, I + D);
-                }
-            }
-            I += D;  // along the chain by the whole gap
-            TELL<HEARD>(STEP::CHAIN, I - D, I);
+        if constexpr (FAST) {
+            EXCHANGEPASSFAST<HEARD>(D, LAST);
+        } else {
+            EXCHANGEPASS<HEARD>(D, LAST);
         }
-        A[I] = CARRIED;                         // the end of the chain gets the value carried to it
-        const int COMPARISONS = STEPS + MOVES;  // every step of the chain, and each exchange again
-        M += MOVES;
-        C += COMPARISONS;
+        // Halved after the pass and before the check, so the loop may end with any gap.
         if (D > 1) {
             D = static_cast<SMALLINT>(D / 2);  // 100, 50, 25, 12, 6, 3, 1, then 1 for good
         }
-        K = 0;
-        for (SMALLINT J = 1; J <= LAST - 1; ++J) {  // the neighbour check counts nothing
-            if (A[J] > A[J + 1]) {
-                ++K;
-            }
-        }
+        K = OUTOFORDER(LAST);
+    }
+}
+
+template <bool FAST>
+void SHELLFORM() {
+    if (TRACE == nullptr) {
+        SHELLWITH<FAST, false>();
+    } else {
+        SHELLWITH<FAST, true>();
     }
 }
 
 }  // namespace
 
 void SHELL() {
-    if (TRACE == nullptr) {
-        SHELLWITH<false>();
-    } else {
-        SHELLWITH<true>();
-    }
+    SHELLFORM<true>();
+}
+
+void SHELLPLAIN() {
+    SHELLFORM<false>();
 }
 
 }  // namespace sortlab

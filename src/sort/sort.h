@@ -23,26 +23,56 @@ inline void TELL(STEP WHAT, int P, int Q = 0, int VALUE = 0) {
     }
 }
 
+// Each method twice: the form every program runs, fast on new arrays, and the plain form beside
+// it, written as the method is described; both make the same steps and count the same.
 void SHELL();                                                     // the Shell-method sort
+void SHELLPLAIN();                                                // its plain form
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift down the heap
 void PYRAMID();                                                   // the heap sort built on DOWNHEAP
+void PYRAMIDPLAIN();                                              // its plain form
 void HOAR(SMALLINT L, SMALLINT R);                                // the Hoare sort of A[L]..A[R]
-void HOARSORT();  // HOAR(1, LENGTH): the whole array
+void HOARPLAIN(SMALLINT L, SMALLINT R);                           // its plain form
+void HOARSORT();       // HOAR(1, LENGTH): the whole array
+void HOARSORTPLAIN();  // HOARPLAIN(1, LENGTH)
 
-// One sorting method: its answer in the sorting menu, its line there, its name for tools, and the
-// procedure that sorts the whole array with it.
+// One sorting method: its answer in the sorting menu, its line there, its name for tools, the
+// procedure that sorts the whole array with it and its plain form, a line that describes it, and
+// what its two counters count.
 struct METHOD {
     SMALLINT ANSWER;
     std::string_view LINE;
     std::string_view NAME;
     void (*SORT)();
+    void (*PLAIN)();
+    std::string_view ABOUT;
+    std::string_view MCOUNTS;
+    std::string_view CCOUNTS;
 };
 
 inline constexpr METHOD METHODS[] = {
-    {1, "1. Metod shella", "shell", SHELL},
-    {2, "2. Metod Pyramidy", "heap", PYRAMID},
-    {3, "3. Metod Hoara", "hoare", HOARSORT},
+    {1, "1. Metod shella", "shell", SHELL, SHELLPLAIN,
+     "exchange passes along chains of a gap halved down to 1, until no neighbours are out of order",
+     "exchanges", "steps of the chains, and each exchange again"},
+    {2, "2. Metod Pyramidy", "heap", PYRAMID, PYRAMIDPLAIN,
+     "a max-heap built by sifts, its root moved again and again to the end of the unsorted part",
+     "children moved up", "right children taken, and the sifted value fitting"},
+    {3, "3. Metod Hoara", "hoare", HOARSORT, HOARSORTPLAIN,
+     "partition around the middle element's value, then sort both parts",
+     "exchanges, of an element with itself included", "steps of the two scans"},
 };
+
+// The menu's answers are the rows' numbers, and each row's line opens with its answer.
+constexpr bool NUMBEREDINORDER() {
+    SMALLINT K = 1;
+    for (const METHOD& EACH : METHODS) {
+        if (EACH.ANSWER != K || EACH.LINE.front() != '0' + K || EACH.LINE.substr(1, 2) != ". ") {
+            return false;
+        }
+        ++K;
+    }
+    return true;
+}
+static_assert(NUMBEREDINORDER(), "the methods' rows are numbered 1, 2, 3 as the menu shows them");
 
 // The sorting menu's answers.
 inline constexpr SMALLINT SHELLSORT = METHODS[0].ANSWER;

@@ -9,6 +9,10 @@ void HOARSORT() {
     HOAR(1, LENGTH);
 }
 
+void HOARSORTPLAIN() {
+    HOARPLAIN(1, LENGTH);
+}
+
 bool SORTRUN(const METHOD& WHICH) {
     CLRSCR();  // the sort runs on a blank screen
     CHECK = 0.0;

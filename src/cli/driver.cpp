@@ -1,0 +1,182 @@
+// The driver of the companion programs' command lines, over getopt_long.
+#include "cli/driver.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+
+#include "app/options.h"
+#include "console/console.h"
+
+namespace sortlab::cli {
+namespace {
+
+// The rows the driver adds to every command, after the command's own.
+const Option HELP_ROW{"help", "", "this text"};
+const Option VERSION_ROW{"version", "", "the version of sortlab"};
+
+// getopt_long's codes: the row's index past every character, so that no code is a short option's.
+constexpr int FIRST_CODE = 256;
+
+// The rows of the command with the driver's own after them.
+std::vector<const Option*> rows_of(const Command& command) {
+    std::vector<const Option*> rows(command.options.size());
+    std::transform(command.options.begin(), command.options.end(), rows.begin(),
+                   [](const Option& row) { return &row; });
+    rows.push_back(&HELP_ROW);
+    rows.push_back(&VERSION_ROW);
+    return rows;
+}
+
+std::string shown_option(const Option& row) {
+    std::string text = "--" + std::string(row.name);
+    if (!row.value.empty()) {
+        text += " " + std::string(row.value);
+    }
+    return text;
+}
+
+// The usage's item of a row, or of its whole group when the row opens it; empty when the row is
+// in a group another row opened.
+std::string usage_item(const std::vector<const Option*>& rows, std::size_t at) {
+    const int group = rows[at]->group;
+    if (group != 0) {
+        for (std::size_t before = 0; before < at; ++before) {
+            if (rows[before]->group == group) {
+                return "";
+            }
+        }
+    }
+    std::string item = "[" + shown_option(*rows[at]);
+    for (std::size_t after = at + 1; group != 0 && after < rows.size(); ++after) {
+        if (rows[after]->group == group) {
+            item += " | " + shown_option(*rows[after]);
+        }
+    }
+    return item + "]";
+}
+
+}  // namespace
+
+std::string wrapped(std::string_view text, std::size_t indent, std::size_t first) {
+    constexpr std::size_t last_column = 79;  // lines end before column 80
+    std::string out;
+    std::size_t column = first;
+    bool line_empty = true;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t space = std::min(text.find(' ', from), text.size());
+        const std::string_view word = text.substr(from, space - from);
+        from = space + 1;
+        if (word.empty()) {
+            continue;
+        }
+        if (!line_empty && column + 1 + word.size() > last_column) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+            line_empty = true;
+        }
+        if (!line_empty) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        line_empty = false;
+    }
+    return out;
+}
+
+std::string usage(const Command& command) {
+    const std::string opening = "usage: " + std::string(command.program);
+    std::string items = std::string(command.operands);
+    const std::vector<const Option*> rows = rows_of(command);
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const std::string item = usage_item(rows, at);
+        if (!item.empty()) {
+            // An item is never broken: its blanks are kept apart from the words' by a no-break
+            // stand-in, put back once the line is wrapped.
+            std::string whole = item;
+            std::replace(whole.begin(), whole.end(), ' ', '\x1f');
+            items += (items.empty() ? "" : " ") + whole;
+        }
+    }
+    std::string text = opening + " " + wrapped(items, opening.size() + 1, opening.size() + 1);
+    std::replace(text.begin(), text.end(), '\x1f', ' ');
+    return text;
+}
+
+void write_help(const Command& command) {
+    WRITELINE(usage(command));
+    for (const std::string_view line : command.about) {
+        WRITELINE(line);
+    }
+    const std::vector<const Option*> rows = rows_of(command);
+    std::size_t widest = command.operands.size();
+    for (const Option* row : rows) {
+        widest = std::max(widest, shown_option(*row).size());
+    }
+    const std::size_t column = 2 + widest + 2;
+    const auto entry = [column](std::string_view name, std::string_view help) {
+        std::string line = "  " + std::string(name);
+        line += std::string(column - line.size(), ' ');
+        WRITELINE(line + wrapped(help, column, column));
+    };
+    if (!command.operands.empty()) {
+        entry(command.operands, command.operands_help);
+    }
+    for (const Option* row : rows) {
+        entry(shown_option(*row), row->help);
+    }
+}
+
+void write_version(const Command& command) {
+    WRITELINE(std::string(command.program) + " (sortlab) " + SORTLAB_VERSION);
+    WRITELINE("Copyright (C) 2026 the sortlab developers.");
+    WRITELINE("There is NO WARRANTY, to the extent permitted by law.");
+}
+
+int bad_use(const Command& command, std::string_view what) {
+    return BADUSE(what, usage(command));
+}
+
+Parsed parse(const Command& command, int argc, const char* const* argv) {
+    const std::vector<const Option*> rows = rows_of(command);
+    std::vector<option> table;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        table.push_back({rows[at]->name.data(),
+                         rows[at]->value.empty() ? no_argument : required_argument, nullptr,
+                         FIRST_CODE + static_cast<int>(at)});
+    }
+    table.push_back({nullptr, 0, nullptr, 0});
+    std::vector<char*> args = STARTOPTIONS(argc, argv);
+    Parsed parsed;
+    for (int code = 0; (code = getopt_long(argc, args.data(), ":", table.data(), nullptr)) != -1;) {
+        if (code < FIRST_CODE) {  // '?' or ':'
+            parsed.outcome = Parsed::Outcome::bad;
+            parsed.fault = REFUSED(table.data(), args.data(), optopt);
+            return parsed;
+        }
+        const auto at = static_cast<std::size_t>(code - FIRST_CODE);
+        if (rows[at] == &HELP_ROW || rows[at] == &VERSION_ROW) {
+            parsed.outcome =
+                rows[at] == &HELP_ROW ? Parsed::Outcome::help : Parsed::Outcome::version;
+            return parsed;
+        }
+        Given given{at, optarg != nullptr ? optarg : "", 0};
+        if (rows[at]->most > rows[at]->least) {
+            parsed.fault = NUMBER("--" + std::string(rows[at]->name), given.value, rows[at]->least,
+                                  rows[at]->most, given.number);
+            if (!parsed.fault.empty()) {
+                parsed.outcome = Parsed::Outcome::bad;
+                return parsed;
+            }
+        }
+        parsed.given.push_back(given);
+    }
+    for (int at = optind; at < argc; ++at) {
+        parsed.operands.emplace_back(args[static_cast<std::size_t>(at)]);
+    }
+    return parsed;
+}
+
+}  // namespace sortlab::cli

@@ -1,0 +1,67 @@
+// The one driver of the companion programs' command lines: a table of a program's options gives
+// its parsing by getopt_long, its usage line, its --help and --version, its messages of bad use
+// and the words its completion offers.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sortlab::cli {
+
+// One option: its long name; the name of its value, empty when it takes none; its help text,
+// wrapped by the driver; the range of its value when it is a whole number (most above least);
+// and its group, which the usage shows as one choice of options that exclude one another.
+struct Option {
+    std::string_view name;
+    std::string_view value;
+    std::string help;
+    unsigned long long least = 0;
+    unsigned long long most = 0;
+    int group = 0;
+};
+
+// A program's command line: its name, its operands as the usage shows them (empty for none),
+// with their help, what it does, and its options. The driver adds --help and --version itself.
+struct Command {
+    std::string_view program;
+    std::string_view operands;
+    std::string operands_help;
+    std::vector<std::string_view> about;
+    std::vector<Option> options;
+};
+
+// One option as given: its row in the command's options, its value, and the value read as a whole
+// number when the row has a range.
+struct Given {
+    std::size_t option = 0;
+    std::string_view value;
+    unsigned long long number = 0;
+};
+
+// What a command line comes to.
+struct Parsed {
+    enum class Outcome { run, help, version, bad };
+    Outcome outcome = Outcome::run;
+    std::vector<Given> given;  // in the order given
+    std::vector<std::string_view> operands;
+    std::string fault;  // the one line of bad use
+};
+
+// Reads ARGV by getopt_long, GNU-style: options and operands in any order, long options by any
+// unambiguous start, "--" ending the options. getopt_long is started afresh, so a program may be
+// run more than once in one process.
+Parsed parse(const Command& command, int argc, const char* const* argv);
+
+std::string usage(const Command& command);   // "usage: PROGRAM ...", wrapped, without a line end
+void write_help(const Command& command);     // the usage, what it does, and every option
+void write_version(const Command& command);  // "PROGRAM (sortlab) VERSION" and the licence
+// Bad use: WHAT in one line, then the usage, on standard error only; the status, 2.
+int bad_use(const Command& command, std::string_view what);
+
+// TEXT's words in lines that start at column INDENT (from 0) and end before column 80; the first
+// line starts at FIRST, which may be beyond INDENT.
+std::string wrapped(std::string_view text, std::size_t indent, std::size_t first);
+
+}  // namespace sortlab::cli
