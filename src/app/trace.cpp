@@ -15,6 +15,7 @@
 
 #include "app/options.h"
 #include "array/state.h"
+#include "cli/values.h"
 #include "console/console.h"
 #include "console/platform.h"
 #include "fill/fill.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr std::string_view USAGE =
     "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
     "                     [--values FILE] [--csv | --text | --play] [--help]";
-constexpr long LEAST = -32768;  // the range of a value of --values
-constexpr long MOST = 32767;
 
 // How the trace is shown.
 enum class MODE { CHOSEN, TEXT, CSV, PLAY };
@@ -309,190 +308,6 @@ int WRITETRACE(const OPTIONS& ASKED, const SMALLINT (&START)[N + 1]) {
     const bool SAME = AGREES();
     const int STATUS = CLOSECONSOLE();
     return SAME ? STATUS : 1;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The values of --values: 200 whole numbers separated by blanks, commas or line ends; a line that
-// holds a letter, or no digit at all, is skipped whole, so that a screen of sortlab, its menus'
-// rules included, can be given as it stands.
-
-// Where the bytes come from: standard input through the console's way, or a file.
-struct SOURCE {
-    std::FILE* FILE = nullptr;
-    long long (*READ)(char* BUFFER, std::size_t SIZE) = nullptr;
-    char BUFFER[4096] = {};
-    std::size_t TAKEN = 0;
-    std::size_t FILLED = 0;
-    int FAILURE = 0;  // errno of a failed read
-};
-
-// The next byte, or -1 at the end of the input (or at a failure, which FAILURE tells).
-int NEXTBYTE(SOURCE& FROM) {
-    while (FROM.TAKEN == FROM.FILLED) {
-        if (FROM.FAILURE != 0) {
-            return -1;
-        }
-        long long GOT = 0;
-        if (FROM.FILE != nullptr) {
-            GOT = static_cast<long long>(std::fread(FROM.BUFFER, 1, sizeof FROM.BUFFER, FROM.FILE));
-            if (GOT == 0 && std::ferror(FROM.FILE) != 0) {
-                GOT = -(errno != 0 ? errno : EIO);
-            }
-        } else {
-            GOT = FROM.READ(FROM.BUFFER, sizeof FROM.BUFFER);
-        }
-        if (GOT == -EINTR || GOT == -EAGAIN) {
-            if (GOT == -EAGAIN && PLATFORMAWAIT(0) != 0) {
-                FROM.FAILURE = EAGAIN;
-            }
-            continue;
-        }
-        if (GOT <= 0) {
-            FROM.FAILURE = GOT < 0 ? static_cast<int>(-GOT) : 0;
-            return -1;
-        }
-        FROM.TAKEN = 0;
-        FROM.FILLED = static_cast<std::size_t>(GOT);
-    }
-    return static_cast<unsigned char>(FROM.BUFFER[FROM.TAKEN++]);
-}
-
-// One group of characters between separators, where it starts.
-struct TOKEN {
-    std::string TEXT;  // its first characters, enough for a message
-    long long LINE = 0;
-    long long COLUMN = 0;
-    long VALUE = 0;  // held just beyond the range once there
-    bool NUMBER = true;
-    bool DIGITS = false;
-};
-
-struct VALUESREAD {
-    explicit VALUESREAD(SMALLINT (&TO)[N + 1]) : INTO(TO) {}
-    SMALLINT (&INTO)[N + 1];
-    int COUNT = 0;          // values taken so far
-    std::string PROBLEM;    // the first fault, with its place; empty while all is well
-    std::vector<TOKEN> ON;  // the groups of the current line, taken once the line is known
-    bool LETTERS = false;   // the current line holds a letter: it is skipped
-    bool DIGITS = false;    // the current line holds a digit: without one it is skipped too
-    long long LINE = 1;     // where the byte just read stands
-    long long COLUMN = 0;
-    bool INSIDE = false;   // within a group
-    bool KEEPING = false;  // that group is kept
-};
-
-bool SEPARATOR(int CH) {
-    return CH <= ' ' || CH == 127 || CH == ',';
-}
-
-bool LETTER(int CH) {
-    return (CH >= 'a' && CH <= 'z') || (CH >= 'A' && CH <= 'Z') || CH >= 128;
-}
-
-std::string PLACE(long long LINE, long long COLUMN) {
-    return "line " + std::to_string(LINE) + ", column " + std::to_string(COLUMN) + ": ";
-}
-
-// Takes the groups of a line that holds no letter; the first fault stops the reading.
-void TAKELINE(VALUESREAD& READ) {
-    for (const TOKEN& T : READ.ON) {
-        const std::string WHERE = PLACE(T.LINE, T.COLUMN);
-        if (!T.NUMBER || !T.DIGITS) {
-            READ.PROBLEM = WHERE + "'" + SHOWN(T.TEXT) + "' is not a whole number";
-        } else if (T.VALUE < LEAST || T.VALUE > MOST) {
-            READ.PROBLEM = WHERE + SHOWN(T.TEXT) + " is out of range (-32768 to 32767)";
-        } else if (READ.COUNT == N) {
-            READ.PROBLEM = WHERE + "more than 200 numbers";
-        } else {
-            READ.INTO[++READ.COUNT] = static_cast<SMALLINT>(T.VALUE);
-            continue;
-        }
-        return;
-    }
-}
-
-void ADDTOTOKEN(TOKEN& T, int CH) {
-    if (T.TEXT.size() < 24) {
-        T.TEXT += static_cast<char>(CH);
-    }
-    const bool SIGN = (CH == '-' || CH == '+') && !T.DIGITS && T.TEXT.size() == 1;
-    if (CH >= '0' && CH <= '9') {
-        T.DIGITS = true;
-        const long BEYOND = MOST + 2;
-        const long DIGIT = CH - '0';
-        const long MAGNITUDE = std::min((T.VALUE < 0 ? -T.VALUE : T.VALUE) * 10 + DIGIT, BEYOND);
-        T.VALUE = T.TEXT[0] == '-' ? -MAGNITUDE : MAGNITUDE;
-    } else if (!SIGN) {
-        T.NUMBER = false;
-    }
-}
-
-// The end of a line: its groups taken, unless it is to be skipped.
-void ENDOFLINE(VALUESREAD& READ) {
-    if (!READ.LETTERS && READ.DIGITS) {  // a rule of hyphens holds no number either
-        TAKELINE(READ);
-    }
-    READ.ON.clear();
-    READ.LETTERS = false;
-    READ.DIGITS = false;
-    READ.INSIDE = false;
-    ++READ.LINE;
-    READ.COLUMN = 0;
-}
-
-// One byte of a line, at READ.COLUMN.
-void ONBYTE(VALUESREAD& READ, int CH) {
-    READ.LETTERS = READ.LETTERS || LETTER(CH);
-    READ.DIGITS = READ.DIGITS || (CH >= '0' && CH <= '9');
-    if (SEPARATOR(CH)) {
-        READ.INSIDE = false;
-        return;
-    }
-    if (!READ.INSIDE) {
-        // Enough groups are kept of a line to find its first fault: beyond the 200th value the
-        // rest does not matter.
-        READ.KEEPING = READ.ON.size() < static_cast<std::size_t>(N - READ.COUNT) + 2;
-        if (READ.KEEPING) {
-            READ.ON.push_back(TOKEN{"", READ.LINE, READ.COLUMN, 0, true, false});
-        }
-        READ.INSIDE = true;
-    }
-    if (READ.KEEPING) {
-        ADDTOTOKEN(READ.ON.back(), CH);
-    }
-}
-
-// Reads the 200 values into INTO[1..N]; the fault, with its line and column, when there is one.
-std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
-    VALUESREAD READ{INTO};
-    for (int CH = NEXTBYTE(FROM); READ.PROBLEM.empty(); CH = NEXTBYTE(FROM)) {
-        ++READ.COLUMN;
-        if (CH < 0) {
-            const long long LINE = READ.LINE;  // where the input ends, for the message
-            const long long COLUMN = READ.COLUMN;
-            ENDOFLINE(READ);
-            READ.LINE = LINE;
-            READ.COLUMN = COLUMN;
-            break;
-        }
-        if (CH == '\n') {
-            ENDOFLINE(READ);
-        } else {
-            ONBYTE(READ, CH);
-        }
-    }
-    if (!READ.PROBLEM.empty()) {
-        return READ.PROBLEM;
-    }
-    if (FROM.FAILURE != 0) {
-        return std::string("cannot read: ") + std::strerror(FROM.FAILURE);
-    }
-    if (READ.COUNT < N) {
-        return PLACE(READ.LINE, READ.COLUMN) + "the input ends after " +
-               std::to_string(READ.COUNT) + (READ.COUNT == 1 ? " number" : " numbers") +
-               "; 200 are needed";
-    }
-    return "";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1053,6 +868,25 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
     return -1;
 }
 
+// Standard input through the console's way, for the values reader; a way that would block is
+// waited on.
+struct STANDARDREAD {
+    long long (*READ)(char* BUFFER, std::size_t SIZE);
+};
+
+long long READSTANDARD(void* CONTEXT, char* BUFFER, std::size_t SIZE) {
+    const STANDARDREAD& WAY = *static_cast<const STANDARDREAD*>(CONTEXT);
+    for (;;) {
+        const long long GOT = WAY.READ(BUFFER, SIZE);
+        if (GOT != -EAGAIN) {
+            return GOT;
+        }
+        if (PLATFORMAWAIT(0) != 0) {
+            return -EAGAIN;
+        }
+    }
+}
+
 // The starting array as asked; the fault of a --values file, or empty.
 std::string STARTOF(const OPTIONS& ASKED, const WAYS& THROUGH, SMALLINT (&START)[N + 1]) {
     if (ASKED.VALUES == nullptr) {
@@ -1064,20 +898,21 @@ std::string STARTOF(const OPTIONS& ASKED, const WAYS& THROUGH, SMALLINT (&START)
         }
         return "";
     }
-    SOURCE FROM;
     const bool STANDARD = std::string_view(ASKED.VALUES) == "-";
     const std::string NAME = STANDARD ? "standard input" : SHOWN(ASKED.VALUES);
-    if (STANDARD) {
-        FROM.READ = THROUGH.READ != nullptr ? THROUGH.READ : PLATFORMREAD;
-    } else {
-        FROM.FILE = std::fopen(ASKED.VALUES, "rb");
-        if (FROM.FILE == nullptr) {
+    std::FILE* FILE = nullptr;
+    STANDARDREAD CONSOLE{THROUGH.READ != nullptr ? THROUGH.READ : PLATFORMREAD};
+    ByteSource FROM{READSTANDARD, &CONSOLE};
+    if (!STANDARD) {
+        FILE = std::fopen(ASKED.VALUES, "rb");
+        if (FILE == nullptr) {
             return "--values " + NAME + ": cannot open: " + std::strerror(errno);
         }
+        FROM = file_source(FILE);
     }
-    const std::string WHY = READVALUES(FROM, START);
-    if (FROM.FILE != nullptr) {
-        std::fclose(FROM.FILE);
+    const std::string WHY = read_values(FROM, std::span<SMALLINT>(START).subspan(1));
+    if (FILE != nullptr) {
+        std::fclose(FILE);
     }
     return WHY.empty() ? "" : "--values " + NAME + ": " + WHY;
 }
