@@ -126,7 +126,8 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
 TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
     const std::string usage =
         "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
-        "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]\n";
+        "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
+        "         [--help] [--version]\n";
     const std::string kinds =
         "ascending, descending, zero, organ, random, permutation, nearly or few";
     struct Row {

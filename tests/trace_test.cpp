@@ -565,7 +565,8 @@ TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
 TEST(Values, BadInputsNameTheLineAndColumn) {
     const std::string usage =
         "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
-        "                     [--values FILE] [--csv | --text | --play] [--help]\n";
+        "                     [--values FILE] [--csv | --text | --play]\n"
+        "                     [--help] [--version]\n";
     std::string two_hundred;
     for (int k = 0; k < 200; ++k) {
         two_hundred += "1 ";
@@ -610,7 +611,8 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
     const std::string usage =
         "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
-        "                     [--values FILE] [--csv | --text | --play] [--help]\n";
+        "                     [--values FILE] [--csv | --text | --play]\n"
+        "                     [--help] [--version]\n";
     struct Row {
         std::vector<const char*> args;
         const char* says;

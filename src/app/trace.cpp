@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/options.h"
@@ -26,7 +27,8 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
-    "                     [--values FILE] [--csv | --text | --play] [--help]";
+    "                     [--values FILE] [--csv | --text | --play]\n"
+    "                     [--help] [--version]";
 
 // How the trace is shown.
 enum class MODE { CHOSEN, TEXT, CSV, PLAY };
@@ -747,6 +749,9 @@ void HELP() {
     WRITELINE("  --csv          the trace as CSV: step,event,i,j,writes,M,C");
     WRITELINE("  --play         step through it on the terminal (the default on one)");
     WRITELINE("  --help         this text");
+    WRITELINE("  --version      the version of sortlab");
+    WRITELINE("--seed and --array choose the random input only; --input and --values exclude");
+    WRITELINE("each other; --play needs standard input for its keys, not for --values -.");
 }
 
 // The one entry of TABLE whose name starts with GIVEN, or nullptr with the fault in WHY.
@@ -785,7 +790,8 @@ enum : int {
     CSVOPTION,
     TEXTOPTION,
     PLAYOPTION,
-    HELPOPTION
+    HELPOPTION,
+    VERSIONOPTION
 };
 constexpr option LONGOPTIONS[] = {
     {"input", required_argument, nullptr, INPUTOPTION},
@@ -796,20 +802,30 @@ constexpr option LONGOPTIONS[] = {
     {"text", no_argument, nullptr, TEXTOPTION},
     {"play", no_argument, nullptr, PLAYOPTION},
     {"help", no_argument, nullptr, HELPOPTION},
+    {"version", no_argument, nullptr, VERSIONOPTION},
     {nullptr, 0, nullptr, 0},
 };
 
+// Which options the command line gives, for the rules of which go together.
+struct GIVEN {
+    bool INPUT = false;
+    bool SEED = false;
+    bool ARRAY = false;
+};
+
 // One option and its value; the fault, or empty.
-std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, bool& INPUTGIVEN) {
+std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, GIVEN& SEEN) {
     std::string WHY;
     switch (CODE) {
         case INPUTOPTION:
             ASKED.FROM = NAMED(INPUTS, VALUE, "input", WHY);
-            INPUTGIVEN = true;
+            SEEN.INPUT = true;
             return WHY;
         case SEEDOPTION:
+            SEEN.SEED = true;
             return NUMBER("--seed", VALUE, 0, LARGESTSEED, ASKED.S);
         case ARRAYOPTION:
+            SEEN.ARRAY = true;
             return NUMBER("--array", VALUE, 1, MOSTARRAYS, ASKED.K);
         case VALUESOPTION:
             ASKED.VALUES = optarg;
@@ -827,23 +843,59 @@ std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, bool& INPUT
     }
 }
 
-// Reads the command line into ASKED. The status to end with at once (bad use, or the help shown),
-// or -1 to go on and run.
-int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
-    std::vector<char*> ARGS = STARTOPTIONS(ARGC, ARGV);
-    bool INPUTGIVEN = false;
-    for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
+// The options of ARGS, up to the first argument that is none, which optind then stands at. The
+// status to end with at once (bad use, the help or the version shown), or -1 to go on.
+int OPTIONSOF(int ARGC, std::vector<char*>& ARGS, OPTIONS& ASKED, GIVEN& SEEN) {
+    // "+": the options end at the first other argument, as POSIXLY_CORRECT asks, so that the
+    // method is read in its place, with or without it.
+    for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), "+:", LONGOPTIONS, nullptr)) != -1;) {
         if (CODE == HELPOPTION) {
             HELP();
             return CLOSECONSOLE();
         }
-        const std::string WHY =
-            CODE >= INPUTOPTION && CODE < HELPOPTION
-                ? OPTION(CODE, optarg != nullptr ? optarg : "", ASKED, INPUTGIVEN)
-                : REFUSED(LONGOPTIONS, ARGS.data(), optopt);
+        if (CODE == VERSIONOPTION) {
+            VERSION("sortlab-trace");
+            return CLOSECONSOLE();
+        }
+        const std::string WHY = CODE >= INPUTOPTION && CODE < HELPOPTION
+                                    ? OPTION(CODE, optarg != nullptr ? optarg : "", ASKED, SEEN)
+                                    : REFUSED(LONGOPTIONS, ARGS.data(), optopt);
         if (!WHY.empty()) {
             return BADUSE(WHY, USAGE);
         }
+    }
+    return -1;
+}
+
+// The options that the rest of the command line leaves without a use; the fault, or empty.
+std::string UNUSED(const OPTIONS& ASKED, const GIVEN& SEEN) {
+    if (SEEN.INPUT && ASKED.VALUES != nullptr) {
+        return "--input and --values cannot be used together";
+    }
+    const bool DRAWN = ASKED.VALUES == nullptr && ASKED.FROM->DRAWN;
+    const std::string INSTEAD = ASKED.VALUES != nullptr
+                                    ? std::string("--values")
+                                    : "--input " + std::string(ASKED.FROM->NAME);
+    for (const auto& [USED, NAME] : {std::pair{SEEN.SEED, "--seed"}, {SEEN.ARRAY, "--array"}}) {
+        if (USED && !DRAWN) {
+            return std::string(NAME) + " chooses a random array, which " + INSTEAD +
+                   " does not use";
+        }
+    }
+    const bool FROMSTDIN = ASKED.VALUES != nullptr && std::string_view(ASKED.VALUES) == "-";
+    if (FROMSTDIN && ASKED.HOW == MODE::PLAY) {
+        return "--play reads its keys from standard input, which --values - takes";
+    }
+    return "";
+}
+
+// Reads the command line into ASKED: options, the method, then the method's options. The status
+// to end with at once (bad use, the help or the version shown), or -1 to go on and run.
+int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
+    std::vector<char*> ARGS = STARTOPTIONS(ARGC, ARGV);
+    GIVEN SEEN;
+    if (const int STATUS = OPTIONSOF(ARGC, ARGS, ASKED, SEEN); STATUS >= 0) {
+        return STATUS;
     }
     if (optind >= ARGC) {
         return BADUSE("no METHOD: shell, heap or hoare", USAGE);
@@ -853,17 +905,20 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
     if (ASKED.WHICH == nullptr) {
         return BADUSE(WHY, USAGE);
     }
-    if (optind + 1 < ARGC) {
+    // The method's own options: what follows it, read afresh as a command line of its own.
+    std::vector<const char*> REST{ARGV[0]};
+    REST.insert(REST.end(), ARGS.begin() + optind + 1, ARGS.begin() + ARGC);
+    const int RESTC = static_cast<int>(REST.size());
+    std::vector<char*> AFTER = STARTOPTIONS(RESTC, REST.data());
+    if (const int STATUS = OPTIONSOF(RESTC, AFTER, ASKED, SEEN); STATUS >= 0) {
+        return STATUS;
+    }
+    if (optind < RESTC) {
         return BADUSE(
-            "unexpected argument '" + SHOWN(ARGS[static_cast<std::size_t>(optind) + 1]) + "'",
-            USAGE);
+            "unexpected argument '" + SHOWN(AFTER[static_cast<std::size_t>(optind)]) + "'", USAGE);
     }
-    if (INPUTGIVEN && ASKED.VALUES != nullptr) {
-        return BADUSE("--input and --values cannot be used together", USAGE);
-    }
-    const bool FROMSTDIN = ASKED.VALUES != nullptr && std::string_view(ASKED.VALUES) == "-";
-    if (FROMSTDIN && ASKED.HOW == MODE::PLAY) {
-        return BADUSE("--play reads its keys from standard input, which --values - takes", USAGE);
+    if (const std::string UNUSABLE = UNUSED(ASKED, SEEN); !UNUSABLE.empty()) {
+        return BADUSE(UNUSABLE, USAGE);
     }
     return -1;
 }
