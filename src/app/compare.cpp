@@ -859,6 +859,12 @@ int MEASURE(const OPTIONS& ASKED) {
 
 }  // namespace
 
+int COMPAREOPTIONS(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
+    OPENCONSOLE("sortlab-compare", THROUGH);
+    OPTIONS ASKED;
+    return PARSE(ARGC, ARGV, ASKED);
+}
+
 int COMPARE(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
     OPENCONSOLE("sortlab-compare", THROUGH);
     OPTIONS ASKED;

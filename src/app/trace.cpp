@@ -974,6 +974,12 @@ std::string STARTOF(const OPTIONS& ASKED, const WAYS& THROUGH, SMALLINT (&START)
 
 }  // namespace
 
+int TRACEOPTIONS(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
+    OPENCONSOLE("sortlab-trace", THROUGH);
+    OPTIONS ASKED;
+    return PARSE(ARGC, ARGV, ASKED);
+}
+
 int SORTTRACE(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
     OPENCONSOLE("sortlab-trace", THROUGH);
     OPTIONS ASKED;
