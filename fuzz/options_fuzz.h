@@ -2,6 +2,7 @@
 // zero bytes into arguments, read in-process, and the outcome checked as the manual states it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,11 +36,9 @@ void check_options(const std::uint8_t* data, std::size_t size, std::string_view 
             words.back() += static_cast<char>(data[k]);
         }
     }
-    std::vector<const char*> args;
-    for (const std::string& word : words) {
-        args.push_back(word.c_str());
-    }
-    args.push_back(nullptr);
+    std::vector<const char*> args(words.size() + 1, nullptr);
+    std::transform(words.begin(), words.end(), args.begin(),
+                   [](const std::string& word) { return word.c_str(); });
     testing_support::Console console("");
     const int status =
         read(static_cast<int>(words.size()), args.data(), testing_support::Console::ways());

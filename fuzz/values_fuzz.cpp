@@ -41,6 +41,33 @@ void fail(const char* what, const std::string& fault) {
     std::abort();
 }
 
+// A line that holds a letter, or no digit, is skipped whole.
+bool skipped(std::string_view line) {
+    const bool letter = std::any_of(line.begin(), line.end(), [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return byte >= 128 || (byte | 32U) - 'a' < 26;
+    });
+    return letter || line.find_first_of("0123456789") == std::string_view::npos;
+}
+
+// The number of GROUP onto NUMBERS; false where it is none in range, or one too many.
+bool take(const std::string& group, std::vector<long>& numbers) {
+    const std::size_t digits = group[0] == '-' || group[0] == '+' ? 1 : 0;
+    if (group.size() == digits ||
+        group.find_first_not_of("0123456789", digits) != std::string::npos) {
+        return false;
+    }
+    const std::string magnitude =
+        group.substr(std::min(group.find_first_not_of('0', digits), group.size()));
+    const long value = magnitude.size() > 6 ? 99999 : std::stol("0" + magnitude);
+    const long signed_value = group[0] == '-' ? -value : value;
+    if (signed_value < -32768 || signed_value > 32767 || numbers.size() == wanted) {
+        return false;
+    }
+    numbers.push_back(signed_value);
+    return true;
+}
+
 // The plain reading: the numbers of the lines that hold a digit and no letter, or false where a
 // group of such a line is no whole number in range, or where they are not exactly 200.
 bool reference(std::string_view text, std::vector<long>& numbers) {
@@ -50,15 +77,11 @@ bool reference(std::string_view text, std::vector<long>& numbers) {
                text.starts_with("\xff\xfe") || text.starts_with("\xfe\xff")) {
         return false;
     }
-    for (std::size_t from = 0; from <= text.size() && numbers.size() <= wanted;) {
+    for (std::size_t from = 0; from <= text.size();) {
         const std::size_t end = std::min(text.find('\n', from), text.size());
         const std::string_view line = text.substr(from, end - from);
         from = end + 1;
-        const bool letter = std::any_of(line.begin(), line.end(), [](char ch) {
-            const auto byte = static_cast<unsigned char>(ch);
-            return byte >= 128 || (byte | 32U) - 'a' < 26;
-        });
-        if (letter || line.find_first_of("0123456789") == std::string_view::npos) {
+        if (skipped(line)) {
             continue;
         }
         std::string group;
@@ -66,25 +89,11 @@ bool reference(std::string_view text, std::vector<long>& numbers) {
             const auto byte = k < line.size() ? static_cast<unsigned char>(line[k]) : ' ';
             if (byte > ' ' && byte != 127 && byte != ',') {
                 group += static_cast<char>(byte);
-                continue;
-            }
-            if (group.empty()) {
-                continue;
-            }
-            const std::size_t digits = group[0] == '-' || group[0] == '+' ? 1 : 0;
-            if (group.size() == digits ||
-                group.find_first_not_of("0123456789", digits) != std::string::npos) {
+            } else if (!group.empty() && !take(group, numbers)) {
                 return false;
+            } else {
+                group.clear();
             }
-            const std::string magnitude =
-                group.substr(std::min(group.find_first_not_of('0', digits), group.size()));
-            const long value = magnitude.size() > 6 ? 99999 : std::stol("0" + magnitude);
-            const long signed_value = group[0] == '-' ? -value : value;
-            if (signed_value < -32768 || signed_value > 32767 || numbers.size() == wanted) {
-                return false;
-            }
-            numbers.push_back(signed_value);
-            group.clear();
         }
     }
     return numbers.size() == wanted;
