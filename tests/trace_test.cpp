@@ -582,7 +582,8 @@ TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
     EXPECT_EQ(skipped.status, 0) << skipped.err;
     EXPECT_EQ(skipped.out, drawn.out);
     // A UTF-8 byte-order mark, as some editors write, is no part of the first line.
-    const Traced marked = trace({"hoare", "--values", "-", "--csv"}, "\xef\xbb\xbf" + screen);
+    const Traced marked =
+        trace({"hoare", "--values", "-", "--csv"}, "\xef\xbb\xbf" + values_text(start));
     EXPECT_EQ(marked.status, 0) << marked.err;
     EXPECT_EQ(marked.out, drawn.out);
 }
