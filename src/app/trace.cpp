@@ -750,8 +750,8 @@ void HELP() {
     WRITELINE("  --play         step through it on the terminal (the default on one)");
     WRITELINE("  --help         this text");
     WRITELINE("  --version      the version of sortlab");
-    WRITELINE("--seed and --array choose the random input only; --input and --values exclude");
-    WRITELINE("each other; --play needs standard input for its keys, not for --values -.");
+    WRITELINE("Options may stand before METHOD and after it. --seed and --array are for the");
+    WRITELINE("random input only; --values takes no --input, and --values - no --play.");
 }
 
 // The one entry of TABLE whose name starts with GIVEN, or nullptr with the fault in WHY.
