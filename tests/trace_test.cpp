@@ -597,6 +597,12 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
     for (int k = 0; k < 200; ++k) {
         two_hundred += "1 ";
     }
+    // Long groups, held apart: g++ 12 warns of an overlap that cannot be in a literal joined to a
+    // temporary.
+    const std::string ones(39, '1');
+    const std::string zeros(40, '0');
+    const std::string hashes(50, '#');
+    const std::string shown_hashes = hashes.substr(0, 20) + "..." + hashes.substr(0, 19);
     const std::string utf16 =
         "the text is UTF-16; convert it to UTF-8 first, such as with iconv -f UTF-16 -t UTF-8";
     struct Row {
@@ -618,14 +624,12 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         // Quoted whole up to 40 characters, past them its first and last 20.
         {"1 0000000000000000000000000099999",
          "line 1, column 3: 0000000000000000000000000099999 is out of range (-32768 to 32767)"},
-        {"-" + std::string(39, '1') + " 2",
-         "line 1, column 1: -" + std::string(39, '1') + " is out of range (-32768 to 32767)"},
-        {"7 -" + std::string(40, '0') + "98765432109876543210",
+        {"-" + ones + " 2", "line 1, column 1: -" + ones + " is out of range (-32768 to 32767)"},
+        {"7 -" + zeros + "98765432109876543210",
          "line 1, column 3: -0000000000000000000...98765432109876543210 is out of range "
          "(-32768 to 32767)"},
-        {"1 2 " + std::string(50, '#') + "\\", "line 1, column 5: '" + std::string(20, '#') +
-                                                   "..." + std::string(19, '#') +
-                                                   "\\\\' is not a whole number"},
+        {"1 2 " + hashes + "\\",
+         "line 1, column 5: '" + shown_hashes + "\\\\' is not a whole number"},
         // UTF-16 by its byte-order mark, either way round, or by the zero byte of an ASCII digit.
         {std::string("\xff\xfe"
                      "1\0 \0"
