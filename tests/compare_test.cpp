@@ -126,7 +126,8 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
 TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
     const std::string usage =
         "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
-        "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]\n";
+        "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
+        "         [--help] [--version]\n";
     const std::string kinds =
         "ascending, descending, zero, organ, random, permutation, nearly or few";
     struct Row {
@@ -193,6 +194,23 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--per-array="}, "--per-array needs a file name"},
         {{"--svg", ""}, "--svg needs a file name"},
         {{"--svg"}, "--svg needs a value"},
+        // A one-dash argument is named whole as given, whatever its first byte; a byte of no
+        // character of UTF-8 and a C1 control are escaped.
+        {{"1", "-\xc3\xa9"}, "unknown option '-\xc3\xa9'"},
+        {{"-\xc3\xa9"}, "unknown option '-\xc3\xa9'"},
+        {{"--svg", "-x", "-\x80"}, "unknown option '-\\x80'"},
+        {{"--seed",
+          "\xc2\x9b"
+          "2J"},
+         "--seed takes a whole number from 0 to 4294967295, not "
+         "'\\xc2\\x9b2J'"},
+        {{"\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80"},
+         "unexpected argument '\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80'"},
+        // --random and --seed are only for the drawn kinds.
+        {{"--inputs", "ascending,zero", "--seed", "3"},
+         "--random and --seed are for the drawn kinds, which --inputs does not list"},
+        {{"--random=5", "--inputs", "organ"},
+         "--random and --seed are for the drawn kinds, which --inputs does not list"},
     };
     for (const Row& row : rows) {
         const Result run = compare(row.args);
@@ -237,6 +255,20 @@ TEST(Compare, HelpGoesToStandardOutputAndBothFormsOfAValueAreTaken) {
     for (const std::string& line : lines_of(help.out)) {
         EXPECT_LE(line.size(), 80u) << line;
     }
+    EXPECT_NE(help.out.find("  --version "), std::string::npos) << help.out;
+    for (const char* option : {"--version", "--vers"}) {
+        const Result version = compare({"--csv", option});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.err, "");
+        const auto lines = lines_of(version.out);
+        ASSERT_GE(lines.size(), 2u) << version.out;
+        EXPECT_EQ(lines[0], "sortlab-compare (sortlab) " SORTLAB_VERSION);
+        EXPECT_TRUE(lines[1].starts_with("Copyright (C) ")) << lines[1];
+    }
+    // Valid UTF-8 outside C1 is shown as it is.
+    const Result kind = compare({"--inputs", "z\xc2\xa0\xe2\x82\xac\xf0\x9f\x98\x80"});
+    EXPECT_NE(kind.err.find("not 'z\xc2\xa0\xe2\x82\xac\xf0\x9f\x98\x80'\n"), std::string::npos)
+        << kind.err;
 
     const Result joined = compare({"--csv", "--random=4", "--seed=77"});
     const Result apart = compare({"--csv", "--random", "4", "--seed", "77"});

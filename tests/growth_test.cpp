@@ -369,8 +369,7 @@ TEST(Growth, TheShellMethodGrowsAsTheSquareOnRandomArrays) {
 TEST(Growth, ExponentsAndRatiosAreTheModelsMeansFitted) {
     // Sizes 16, 32, 100: two doublings and a step that is not one.
     const std::vector<int> sizes = {16, 32, 100};
-    const Result run =
-        compare({"--sizes", "16,32,100", "--inputs", "descending,organ", "--random", "1"});
+    const Result run = compare({"--sizes", "16,32,100", "--inputs", "descending,organ"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = lines_of(run.out);
     const auto head = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {

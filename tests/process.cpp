@@ -83,6 +83,9 @@ bool kernel_view(int pid, KernelView& view) {
 // kernel's, not the target's: under an emulator the kernel sees the emulator's own calls, and a
 // 32-bit program has numbers of its own.
 long number_of(Wait wait) {
+    if (wait == Wait::READ_ANY) {
+        wait = Wait::READ;
+    }
     static long numbers[3] = {-2, -2, -2};
     long& number = numbers[static_cast<int>(wait)];
     if (number != -2) {
@@ -421,6 +424,9 @@ Terminal::Terminal(const TerminalOptions& options) {
         if (!options.compare.empty()) {
             exec_compare(options.compare);
         }
+        if (!options.trace.empty()) {
+            exec_built(SORTLAB_TRACE_EXE, options.trace);
+        }
         exec_program();
     }
     for (int fd : {out_pipe[1], err_pipe[1]}) {
@@ -467,11 +473,11 @@ bool await_text(Terminal& terminal, const std::string& text) {
     return true;
 }
 
-long await_read(Terminal& terminal, long after) {
+long await_read(Terminal& terminal, long after, Wait wait) {
     long reads = -1;
     const Pumped end = pump(sources_of(terminal), nullptr, safety_deadline(), true, [&] {
         reads = proc_figure(terminal.pid, "io", "syscr: %ld");
-        return reads > after && waits_in(terminal.pid, Wait::READ);
+        return reads > after && waits_in(terminal.pid, wait);
     });
     return end == Pumped::DONE ? reads : -1;
 }

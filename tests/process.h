@@ -31,8 +31,9 @@ enum class Stdin { PIPE, FILE, CLOSED };
 // Where the program's standard output goes.
 enum class Stdout { PIPE, FILE, CLOSED, READER_GONE };
 
-// What a process can be seen asleep in: a read of its standard input, or a poll.
-enum class Wait { NONE, READ, POLL };
+// What a process can be seen asleep in: a read of its standard input, or a poll; READ_ANY, a read
+// of any descriptor, such as a file it opened itself.
+enum class Wait { NONE, READ, POLL, READ_ANY };
 
 struct Options {
     const char* program = nullptr;    // another program to run instead, such as /bin/cat
@@ -85,11 +86,12 @@ struct TerminalOptions {
     bool ignore_hangup = false;
     unsigned short columns = 0;             // the terminal's width, when not the system's default
     std::vector<const char*> compare = {};  // when not empty: sortlab-compare with these arguments
+    std::vector<const char*> trace = {};    // when not empty: sortlab-trace with these arguments
 };
 
-// The built sortlab (or sortlab-compare) on a pseudo-terminal, as in a user's session; the test
-// is the terminal, on the master side. Whatever is still running when it goes out of scope is
-// killed.
+// The built sortlab (or sortlab-compare, or sortlab-trace) on a pseudo-terminal, as in a user's
+// session; the test is the terminal, on the master side. Whatever is still running when it goes out
+// of scope is killed.
 struct Terminal {
     explicit Terminal(const TerminalOptions& options = {});
     ~Terminal();
@@ -110,9 +112,10 @@ struct Terminal {
 // first.
 bool await_text(Terminal& terminal, const std::string& text);
 
-// Reads on until the program is asleep in a read of its standard input, having finished more than
-// AFTER reads; the number it had finished then, or -1 if it ended first.
-long await_read(Terminal& terminal, long after = -1);
+// Reads on until the program is asleep in a read of its standard input (of any descriptor, with
+// Wait::READ_ANY), having finished more than AFTER reads; the number it had finished then, or -1 if
+// it ended first.
+long await_read(Terminal& terminal, long after = -1, Wait wait = Wait::READ);
 
 // Types TEXT on the terminal; false if it could not all be written.
 bool type(Terminal& terminal, std::string_view text);

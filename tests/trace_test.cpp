@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <random>
@@ -31,11 +32,31 @@ struct Traced {
     int writes;
 };
 
-Traced trace(std::vector<const char*> args, const std::string& input = "") {
+// POSIXLY_CORRECT set, or not there, for the options' readers of the C library.
+void set_posixly_correct(bool set) {
+#ifdef _WIN32
+    _putenv_s("POSIXLY_CORRECT", set ? "1" : "");
+#else
+    if (set) {
+        setenv("POSIXLY_CORRECT", "1", 1);
+    } else {
+        unsetenv("POSIXLY_CORRECT");
+    }
+#endif
+}
+
+// Runs sortlab-trace in-process; POSIX: with POSIXLY_CORRECT set, as a strict shell may have it.
+Traced trace(std::vector<const char*> args, const std::string& input = "", bool posix = false) {
     args.insert(args.begin(), "sortlab-trace");
     Console console(input);
+    if (posix) {
+        set_posixly_correct(true);
+    }
     const int status =
         sortlab::SORTTRACE(static_cast<int>(args.size()), args.data(), Console::ways());
+    if (posix) {
+        set_posixly_correct(false);
+    }
     return {status, console.output(), console.errors(), console.writes()};
 }
 
@@ -560,16 +581,30 @@ TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
         trace({"hoare", "--values", "-", "--csv"}, long_line + "x\n" + values_text(start));
     EXPECT_EQ(skipped.status, 0) << skipped.err;
     EXPECT_EQ(skipped.out, drawn.out);
+    // A UTF-8 byte-order mark, as some editors write, is no part of the first line.
+    const Traced marked =
+        trace({"hoare", "--values", "-", "--csv"}, "\xef\xbb\xbf" + values_text(start));
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, drawn.out);
 }
 
 TEST(Values, BadInputsNameTheLineAndColumn) {
     const std::string usage =
         "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
-        "                     [--values FILE] [--csv | --text | --play] [--help]\n";
+        "                     [--values FILE] [--csv | --text | --play]\n"
+        "                     [--help] [--version]\n";
     std::string two_hundred;
     for (int k = 0; k < 200; ++k) {
         two_hundred += "1 ";
     }
+    // Long groups, held apart: g++ 12 warns of an overlap that cannot be in a literal joined to a
+    // temporary.
+    const std::string ones(39, '1');
+    const std::string zeros(40, '0');
+    const std::string hashes(50, '#');
+    const std::string shown_hashes = hashes.substr(0, 20) + "..." + hashes.substr(0, 19);
+    const std::string utf16 =
+        "the text is UTF-16; convert it to UTF-8 first, such as with iconv -f UTF-16 -t UTF-8";
     struct Row {
         std::string input;
         std::string says;
@@ -586,6 +621,36 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         {"1,99999999999999999999",
          "line 1, column 3: 99999999999999999999 is out of range "
          "(-32768 to 32767)"},
+        // Quoted whole up to 40 characters, past them its first and last 20.
+        {"1 0000000000000000000000000099999",
+         "line 1, column 3: 0000000000000000000000000099999 is out of range (-32768 to 32767)"},
+        {"-" + ones + " 2", "line 1, column 1: -" + ones + " is out of range (-32768 to 32767)"},
+        {"7 -" + zeros + "98765432109876543210",
+         "line 1, column 3: -0000000000000000000...98765432109876543210 is out of range "
+         "(-32768 to 32767)"},
+        {"1 2 " + hashes + "\\",
+         "line 1, column 5: '" + shown_hashes + "\\\\' is not a whole number"},
+        // UTF-16 by its byte-order mark, either way round, or by the zero byte of an ASCII digit.
+        {std::string("\xff\xfe"
+                     "1\0 \0"
+                     "2\0",
+                     8),
+         utf16},
+        {std::string("\xfe\xff"
+                     "\0"
+                     "1\0 \0"
+                     "2",
+                     8),
+         utf16},
+        {std::string("1\0 \0"
+                     "2\0",
+                     6),
+         utf16},
+        {std::string("\0"
+                     "1\0 \0"
+                     "2",
+                     6),
+         utf16},
         {"1 2.5 3", "line 1, column 3: '2.5' is not a whole number"},
         {"1\n2 3-4", "line 2, column 3: '3-4' is not a whole number"},
         {"1 - 2", "line 1, column 3: '-' is not a whole number"},
@@ -610,7 +675,8 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
     const std::string usage =
         "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
-        "                     [--values FILE] [--csv | --text | --play] [--help]\n";
+        "                     [--values FILE] [--csv | --text | --play]\n"
+        "                     [--help] [--version]\n";
     struct Row {
         std::vector<const char*> args;
         const char* says;
@@ -637,6 +703,31 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"heap", "--values", "-", "--play"},
          "--play reads its keys from standard input, which --values - takes"},
         {{"he\x1b"}, "unknown method 'he\\e': shell, heap or hoare"},
+        // A one-dash argument is named whole as given, whatever its first byte; a byte of no
+        // character of UTF-8 and a C1 control are escaped.
+        {{"ho", "-\xc3\xa9"}, "unknown option '-\xc3\xa9'"},
+        {{"-\x80"}, "unknown option '-\\x80'"},
+        {{"-\xff", "heap"}, "unknown option '-\\xff'"},
+        {{"heap", "--values", "-x", "-yz"}, "unknown option '-yz'"},
+        {{"heap",
+          "-\xc2\x9b"
+          "1m"},
+         "unknown option '-\\xc2\\x9b1m'"},
+        {{"q\xc2\x9b"
+          "2J\xe9"},
+         "unknown method 'q\\xc2\\x9b2J\\xe9': shell, heap or hoare"},
+        {{"heap", "--inpu\xc2\x85"}, "unknown option '--inpu\\xc2\\x85'"},
+        // Options that the rest of the command line leaves without a use.
+        {{"hoare", "--input", "ascending", "--seed", "7"},
+         "--seed chooses a random array, which --input ascending does not use"},
+        {{"hoare", "--input", "zero", "--array", "3"},
+         "--array chooses a random array, which --input zero does not use"},
+        {{"--array=2", "shell", "--input", "desc"},
+         "--array chooses a random array, which --input descending does not use"},
+        {{"heap", "--values", "f", "--seed", "1"},
+         "--seed chooses a random array, which --values does not use"},
+        {{"heap", "--array", "9", "--values", "-"},
+         "--array chooses a random array, which --values does not use"},
     };
     for (const Row& row : rows) {
         const Traced run = trace(row.args);
@@ -657,11 +748,33 @@ TEST(Options, PrefixesAbbreviationsAndTheEndOfOptions) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, full.out);
     }
+    // The method is a sub-command: its options follow it, with POSIXLY_CORRECT set or not.
+    const Traced posix = trace({"--input", "ascending", "hoare", "--csv"}, "", true);
+    EXPECT_EQ(posix.status, 0) << posix.err;
+    EXPECT_EQ(posix.out, full.out);
+    const Traced stray = trace({"hoare", "--csv", "extra", "--input", "ascending"}, "", true);
+    EXPECT_EQ(stray.status, 2);
+    EXPECT_TRUE(stray.err.starts_with("sortlab-trace: unexpected argument 'extra'\n")) << stray.err;
     const Traced help = trace({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.substr(0, 22), "usage: sortlab-trace M");
     for (const std::string& line : lines_of(help.out)) {
         EXPECT_LE(line.size(), 80u) << line;
+    }
+    EXPECT_NE(help.out.find("  --version "), std::string::npos) << help.out;
+}
+
+TEST(Options, VersionNamesTheProgramThePackageAndTheVersion) {
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"--version"}, std::vector<const char*>{"heap", "--vers"},
+          std::vector<const char*>{"--version", "--bad"}}) {
+        const Traced run = trace(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const auto lines = lines_of(run.out);
+        ASSERT_GE(lines.size(), 2u) << run.out;
+        EXPECT_EQ(lines[0], "sortlab-trace (sortlab) " SORTLAB_VERSION);
+        EXPECT_TRUE(lines[1].starts_with("Copyright (C) ")) << lines[1];
     }
 }
 

@@ -30,7 +30,8 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
-    "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]";
+    "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
+    "         [--help] [--version]";
 constexpr unsigned long long MOSTJOBS = 256;
 constexpr int LEASTSIZE = 2;
 constexpr int INTERRUPTED = 130;  // the status of a run ended by Ctrl-C, as a shell reports it
@@ -594,6 +595,8 @@ void HELP() {
     WRITELINE("  --per-array FILE  M and C of every array and method into FILE, as CSV");
     WRITELINE("  --svg FILE        a plot of the figures into FILE, as SVG");
     WRITELINE("  --help            this text");
+    WRITELINE("  --version         the version of sortlab");
+    WRITELINE("--random and --seed need a drawn kind among the inputs.");
 }
 
 // The items of a comma-separated LIST; false when one is empty.
@@ -664,7 +667,8 @@ enum : int {
     CSVOPTION,
     PERARRAYOPTION,
     SVGOPTION,
-    HELPOPTION
+    HELPOPTION,
+    VERSIONOPTION
 };
 constexpr option LONGOPTIONS[] = {
     {"sizes", required_argument, nullptr, SIZESOPTION},
@@ -676,6 +680,7 @@ constexpr option LONGOPTIONS[] = {
     {"per-array", required_argument, nullptr, PERARRAYOPTION},
     {"svg", required_argument, nullptr, SVGOPTION},
     {"help", no_argument, nullptr, HELPOPTION},
+    {"version", no_argument, nullptr, VERSIONOPTION},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -709,14 +714,20 @@ std::string TAKEOPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
 int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
     std::vector<char*> ARGS = STARTOPTIONS(ARGC, ARGV);
     ASKED.JOBS = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, MOSTJOBS);
+    bool DRAWNGIVEN = false;  // --random or --seed, which only the drawn kinds use
     for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
         if (CODE == HELPOPTION) {
             HELP();
             return close_standard_output();
         }
+        if (CODE == VERSIONOPTION) {
+            VERSION("sortlab-compare");
+            return close_standard_output();
+        }
         if (CODE < SIZESOPTION || CODE > SVGOPTION) {  // '?' or ':'
             return BADUSE(REFUSED(LONGOPTIONS, ARGS.data(), optopt), USAGE);
         }
+        DRAWNGIVEN = DRAWNGIVEN || CODE == RANDOMOPTION || CODE == SEEDOPTION;
         const std::string WRONG = TAKEOPTION(CODE, optarg != nullptr ? optarg : "", ASKED);
         if (!WRONG.empty()) {
             return BADUSE(WRONG, USAGE);
@@ -724,6 +735,11 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
     }
     if (optind < ARGC) {
         return BADUSE("unexpected argument '" + SHOWN(ARGS[static_cast<std::size_t>(optind)]) + "'",
+                      USAGE);
+    }
+    if (DRAWNGIVEN && std::none_of(ASKED.INPUTS.begin(), ASKED.INPUTS.end(),
+                                   [](const INPUTKIND* KIND) { return KIND->DRAWN; })) {
+        return BADUSE("--random and --seed are for the drawn kinds, which --inputs does not list",
                       USAGE);
     }
     return -1;
@@ -825,6 +841,12 @@ int MEASURE(const OPTIONS& ASKED) {
 }
 
 }  // namespace
+
+int COMPAREOPTIONS(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
+    OPENCONSOLE("sortlab-compare", THROUGH);
+    OPTIONS ASKED;
+    return PARSE(ARGC, ARGV, ASKED);
+}
 
 int COMPARE(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
     OPENCONSOLE("sortlab-compare", THROUGH);

@@ -10,8 +10,10 @@
 
 namespace sortlab {
 
-// ARGUMENT as it may be shown in a message on a terminal: every control character, and the
-// backslash, written as an escape (\n, \t, \e, \x7f, ...), so that the message stays one line.
+// ARGUMENT as it may be shown in a message on a terminal: every control character, C1's included,
+// every byte that is no part of a character of UTF-8, and the backslash, written as an escape
+// (\n, \t, \e, \x7f, \xc2\x9b, ...), so that the message stays one line and changes nothing on
+// the terminal.
 std::string SHOWN(std::string_view ARGUMENT);
 
 // A whole number of decimal digits from LEAST to MOST, read without ever overflowing.
@@ -26,6 +28,9 @@ inline constexpr unsigned long long MOSTARRAYS = 10000000;
 // empty when it is one, then read into INTO.
 std::string NUMBER(std::string_view NAME, std::string_view VALUE, unsigned long long LEAST,
                    unsigned long long LARGEST, unsigned long long& INTO);
+
+// What --version shows: PROGRAM, the package and its version, then the copyright and warranty.
+void VERSION(std::string_view PROGRAM);
 
 // Bad use: WHAT on one line, then USAGE, on standard error only; the status 2.
 int BADUSE(std::string_view WHAT, std::string_view USAGE);

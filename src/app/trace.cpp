@@ -11,11 +11,13 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/options.h"
 #include "array/state.h"
 #include "cli/output_file.h"
+#include "cli/values.h"
 #include "console/console.h"
 #include "console/platform.h"
 #include "fill/fill.h"
@@ -28,9 +30,8 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
-    "                     [--values FILE] [--csv | --text | --play] [--help]";
-constexpr long LEAST = -32768;  // the range of a value of --values
-constexpr long MOST = 32767;
+    "                     [--values FILE] [--csv | --text | --play]\n"
+    "                     [--help] [--version]";
 
 // How the trace is shown.
 enum class MODE { CHOSEN, TEXT, CSV, PLAY };
@@ -312,190 +313,6 @@ int WRITETRACE(const OPTIONS& ASKED, const SMALLINT (&START)[N + 1]) {
     const bool SAME = AGREES();
     const int STATUS = close_standard_output();
     return SAME ? STATUS : 1;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The values of --values: 200 whole numbers separated by blanks, commas or line ends; a line that
-// holds a letter, or no digit at all, is skipped whole, so that a screen of sortlab, its menus'
-// rules included, can be given as it stands.
-
-// Where the bytes come from: standard input through the console's way, or a file.
-struct SOURCE {
-    std::FILE* FILE = nullptr;
-    long long (*READ)(char* BUFFER, std::size_t SIZE) = nullptr;
-    char BUFFER[4096] = {};
-    std::size_t TAKEN = 0;
-    std::size_t FILLED = 0;
-    int FAILURE = 0;  // errno of a failed read
-};
-
-// The next byte, or -1 at the end of the input (or at a failure, which FAILURE tells).
-int NEXTBYTE(SOURCE& FROM) {
-    while (FROM.TAKEN == FROM.FILLED) {
-        if (FROM.FAILURE != 0) {
-            return -1;
-        }
-        long long GOT = 0;
-        if (FROM.FILE != nullptr) {
-            GOT = static_cast<long long>(std::fread(FROM.BUFFER, 1, sizeof FROM.BUFFER, FROM.FILE));
-            if (GOT == 0 && std::ferror(FROM.FILE) != 0) {
-                GOT = -(errno != 0 ? errno : EIO);
-            }
-        } else {
-            GOT = FROM.READ(FROM.BUFFER, sizeof FROM.BUFFER);
-        }
-        if (GOT == -EINTR || GOT == -EAGAIN) {
-            if (GOT == -EAGAIN && PLATFORMAWAIT(0) != 0) {
-                FROM.FAILURE = EAGAIN;
-            }
-            continue;
-        }
-        if (GOT <= 0) {
-            FROM.FAILURE = GOT < 0 ? static_cast<int>(-GOT) : 0;
-            return -1;
-        }
-        FROM.TAKEN = 0;
-        FROM.FILLED = static_cast<std::size_t>(GOT);
-    }
-    return static_cast<unsigned char>(FROM.BUFFER[FROM.TAKEN++]);
-}
-
-// One group of characters between separators, where it starts.
-struct TOKEN {
-    std::string TEXT;  // its first characters, enough for a message
-    long long LINE = 0;
-    long long COLUMN = 0;
-    long VALUE = 0;  // held just beyond the range once there
-    bool NUMBER = true;
-    bool DIGITS = false;
-};
-
-struct VALUESREAD {
-    explicit VALUESREAD(SMALLINT (&TO)[N + 1]) : INTO(TO) {}
-    SMALLINT (&INTO)[N + 1];
-    int COUNT = 0;          // values taken so far
-    std::string PROBLEM;    // the first fault, with its place; empty while all is well
-    std::vector<TOKEN> ON;  // the groups of the current line, taken once the line is known
-    bool LETTERS = false;   // the current line holds a letter: it is skipped
-    bool DIGITS = false;    // the current line holds a digit: without one it is skipped too
-    long long LINE = 1;     // where the byte just read stands
-    long long COLUMN = 0;
-    bool INSIDE = false;   // within a group
-    bool KEEPING = false;  // that group is kept
-};
-
-bool SEPARATOR(int CH) {
-    return CH <= ' ' || CH == 127 || CH == ',';
-}
-
-bool LETTER(int CH) {
-    return (CH >= 'a' && CH <= 'z') || (CH >= 'A' && CH <= 'Z') || CH >= 128;
-}
-
-std::string PLACE(long long LINE, long long COLUMN) {
-    return "line " + std::to_string(LINE) + ", column " + std::to_string(COLUMN) + ": ";
-}
-
-// Takes the groups of a line that holds no letter; the first fault stops the reading.
-void TAKELINE(VALUESREAD& READ) {
-    for (const TOKEN& T : READ.ON) {
-        const std::string WHERE = PLACE(T.LINE, T.COLUMN);
-        if (!T.NUMBER || !T.DIGITS) {
-            READ.PROBLEM = WHERE + "'" + SHOWN(T.TEXT) + "' is not a whole number";
-        } else if (T.VALUE < LEAST || T.VALUE > MOST) {
-            READ.PROBLEM = WHERE + SHOWN(T.TEXT) + " is out of range (-32768 to 32767)";
-        } else if (READ.COUNT == N) {
-            READ.PROBLEM = WHERE + "more than 200 numbers";
-        } else {
-            READ.INTO[++READ.COUNT] = static_cast<SMALLINT>(T.VALUE);
-            continue;
-        }
-        return;
-    }
-}
-
-void ADDTOTOKEN(TOKEN& T, int CH) {
-    if (T.TEXT.size() < 24) {
-        T.TEXT += static_cast<char>(CH);
-    }
-    const bool SIGN = (CH == '-' || CH == '+') && !T.DIGITS && T.TEXT.size() == 1;
-    if (CH >= '0' && CH <= '9') {
-        T.DIGITS = true;
-        const long BEYOND = MOST + 2;
-        const long DIGIT = CH - '0';
-        const long MAGNITUDE = std::min((T.VALUE < 0 ? -T.VALUE : T.VALUE) * 10 + DIGIT, BEYOND);
-        T.VALUE = T.TEXT[0] == '-' ? -MAGNITUDE : MAGNITUDE;
-    } else if (!SIGN) {
-        T.NUMBER = false;
-    }
-}
-
-// The end of a line: its groups taken, unless it is to be skipped.
-void ENDOFLINE(VALUESREAD& READ) {
-    if (!READ.LETTERS && READ.DIGITS) {  // a rule of hyphens holds no number either
-        TAKELINE(READ);
-    }
-    READ.ON.clear();
-    READ.LETTERS = false;
-    READ.DIGITS = false;
-    READ.INSIDE = false;
-    ++READ.LINE;
-    READ.COLUMN = 0;
-}
-
-// One byte of a line, at READ.COLUMN.
-void ONBYTE(VALUESREAD& READ, int CH) {
-    READ.LETTERS = READ.LETTERS || LETTER(CH);
-    READ.DIGITS = READ.DIGITS || (CH >= '0' && CH <= '9');
-    if (SEPARATOR(CH)) {
-        READ.INSIDE = false;
-        return;
-    }
-    if (!READ.INSIDE) {
-        // Enough groups are kept of a line to find its first fault: beyond the 200th value the
-        // rest does not matter.
-        READ.KEEPING = READ.ON.size() < static_cast<std::size_t>(N - READ.COUNT) + 2;
-        if (READ.KEEPING) {
-            READ.ON.push_back(TOKEN{"", READ.LINE, READ.COLUMN, 0, true, false});
-        }
-        READ.INSIDE = true;
-    }
-    if (READ.KEEPING) {
-        ADDTOTOKEN(READ.ON.back(), CH);
-    }
-}
-
-// Reads the 200 values into INTO[1..N]; the fault, with its line and column, when there is one.
-std::string READVALUES(SOURCE& FROM, SMALLINT (&INTO)[N + 1]) {
-    VALUESREAD READ{INTO};
-    for (int CH = NEXTBYTE(FROM); READ.PROBLEM.empty(); CH = NEXTBYTE(FROM)) {
-        ++READ.COLUMN;
-        if (CH < 0) {
-            const long long LINE = READ.LINE;  // where the input ends, for the message
-            const long long COLUMN = READ.COLUMN;
-            ENDOFLINE(READ);
-            READ.LINE = LINE;
-            READ.COLUMN = COLUMN;
-            break;
-        }
-        if (CH == '\n') {
-            ENDOFLINE(READ);
-        } else {
-            ONBYTE(READ, CH);
-        }
-    }
-    if (!READ.PROBLEM.empty()) {
-        return READ.PROBLEM;
-    }
-    if (FROM.FAILURE != 0) {
-        return std::string("cannot read: ") + std::strerror(FROM.FAILURE);
-    }
-    if (READ.COUNT < N) {
-        return PLACE(READ.LINE, READ.COLUMN) + "the input ends after " +
-               std::to_string(READ.COUNT) + (READ.COUNT == 1 ? " number" : " numbers") +
-               "; 200 are needed";
-    }
-    return "";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1059,6 +876,9 @@ void HELP() {
     WRITELINE("  --csv          the trace as CSV: step,event,i,j,writes,M,C");
     WRITELINE("  --play         step through it on the terminal (the default on one)");
     WRITELINE("  --help         this text");
+    WRITELINE("  --version      the version of sortlab");
+    WRITELINE("Options may stand before METHOD and after it. --seed and --array are for the");
+    WRITELINE("random input only; --values takes no --input, and --values - no --play.");
 }
 
 // The one entry of TABLE whose name starts with GIVEN, or nullptr with the fault in WHY.
@@ -1097,7 +917,8 @@ enum : int {
     CSVOPTION,
     TEXTOPTION,
     PLAYOPTION,
-    HELPOPTION
+    HELPOPTION,
+    VERSIONOPTION
 };
 constexpr option LONGOPTIONS[] = {
     {"input", required_argument, nullptr, INPUTOPTION},
@@ -1108,20 +929,30 @@ constexpr option LONGOPTIONS[] = {
     {"text", no_argument, nullptr, TEXTOPTION},
     {"play", no_argument, nullptr, PLAYOPTION},
     {"help", no_argument, nullptr, HELPOPTION},
+    {"version", no_argument, nullptr, VERSIONOPTION},
     {nullptr, 0, nullptr, 0},
 };
 
+// Which options the command line gives, for the rules of which go together.
+struct GIVEN {
+    bool INPUT = false;
+    bool SEED = false;
+    bool ARRAY = false;
+};
+
 // One option and its value; the fault, or empty.
-std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, bool& INPUTGIVEN) {
+std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, GIVEN& SEEN) {
     std::string WHY;
     switch (CODE) {
         case INPUTOPTION:
             ASKED.FROM = NAMED(INPUTS, VALUE, "input", WHY);
-            INPUTGIVEN = true;
+            SEEN.INPUT = true;
             return WHY;
         case SEEDOPTION:
+            SEEN.SEED = true;
             return NUMBER("--seed", VALUE, 0, LARGESTSEED, ASKED.S);
         case ARRAYOPTION:
+            SEEN.ARRAY = true;
             return NUMBER("--array", VALUE, 1, MOSTARRAYS, ASKED.K);
         case VALUESOPTION:
             ASKED.VALUES = optarg;
@@ -1139,23 +970,59 @@ std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, bool& INPUT
     }
 }
 
-// Reads the command line into ASKED. The status to end with at once (bad use, or the help shown),
-// or -1 to go on and run.
-int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
-    std::vector<char*> ARGS = STARTOPTIONS(ARGC, ARGV);
-    bool INPUTGIVEN = false;
-    for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
+// The options of ARGS, up to the first argument that is none, which optind then stands at. The
+// status to end with at once (bad use, the help or the version shown), or -1 to go on.
+int OPTIONSOF(int ARGC, std::vector<char*>& ARGS, OPTIONS& ASKED, GIVEN& SEEN) {
+    // "+": the options end at the first other argument, as POSIXLY_CORRECT asks, so that the
+    // method is read in its place, with or without it.
+    for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), "+:", LONGOPTIONS, nullptr)) != -1;) {
         if (CODE == HELPOPTION) {
             HELP();
             return close_standard_output();
         }
-        const std::string WHY =
-            CODE >= INPUTOPTION && CODE < HELPOPTION
-                ? OPTION(CODE, optarg != nullptr ? optarg : "", ASKED, INPUTGIVEN)
-                : REFUSED(LONGOPTIONS, ARGS.data(), optopt);
+        if (CODE == VERSIONOPTION) {
+            VERSION("sortlab-trace");
+            return close_standard_output();
+        }
+        const std::string WHY = CODE >= INPUTOPTION && CODE < HELPOPTION
+                                    ? OPTION(CODE, optarg != nullptr ? optarg : "", ASKED, SEEN)
+                                    : REFUSED(LONGOPTIONS, ARGS.data(), optopt);
         if (!WHY.empty()) {
             return BADUSE(WHY, USAGE);
         }
+    }
+    return -1;
+}
+
+// The options that the rest of the command line leaves without a use; the fault, or empty.
+std::string UNUSED(const OPTIONS& ASKED, const GIVEN& SEEN) {
+    if (SEEN.INPUT && ASKED.VALUES != nullptr) {
+        return "--input and --values cannot be used together";
+    }
+    const bool DRAWN = ASKED.VALUES == nullptr && ASKED.FROM->DRAWN;
+    const std::string INSTEAD = ASKED.VALUES != nullptr
+                                    ? std::string("--values")
+                                    : "--input " + std::string(ASKED.FROM->NAME);
+    for (const auto& [USED, NAME] : {std::pair{SEEN.SEED, "--seed"}, {SEEN.ARRAY, "--array"}}) {
+        if (USED && !DRAWN) {
+            return std::string(NAME) + " chooses a random array, which " + INSTEAD +
+                   " does not use";
+        }
+    }
+    const bool FROMSTDIN = ASKED.VALUES != nullptr && std::string_view(ASKED.VALUES) == "-";
+    if (FROMSTDIN && ASKED.HOW == MODE::PLAY) {
+        return "--play reads its keys from standard input, which --values - takes";
+    }
+    return "";
+}
+
+// Reads the command line into ASKED: options, the method, then the method's options. The status
+// to end with at once (bad use, the help or the version shown), or -1 to go on and run.
+int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
+    std::vector<char*> ARGS = STARTOPTIONS(ARGC, ARGV);
+    GIVEN SEEN;
+    if (const int STATUS = OPTIONSOF(ARGC, ARGS, ASKED, SEEN); STATUS >= 0) {
+        return STATUS;
     }
     if (optind >= ARGC) {
         return BADUSE("no METHOD: shell, heap or hoare", USAGE);
@@ -1165,19 +1032,41 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
     if (ASKED.WHICH == nullptr) {
         return BADUSE(WHY, USAGE);
     }
-    if (optind + 1 < ARGC) {
+    // The method's own options: what follows it, read afresh as a command line of its own.
+    std::vector<const char*> REST{ARGV[0]};
+    REST.insert(REST.end(), ARGS.begin() + optind + 1, ARGS.begin() + ARGC);
+    const int RESTC = static_cast<int>(REST.size());
+    std::vector<char*> AFTER = STARTOPTIONS(RESTC, REST.data());
+    if (const int STATUS = OPTIONSOF(RESTC, AFTER, ASKED, SEEN); STATUS >= 0) {
+        return STATUS;
+    }
+    if (optind < RESTC) {
         return BADUSE(
-            "unexpected argument '" + SHOWN(ARGS[static_cast<std::size_t>(optind) + 1]) + "'",
-            USAGE);
+            "unexpected argument '" + SHOWN(AFTER[static_cast<std::size_t>(optind)]) + "'", USAGE);
     }
-    if (INPUTGIVEN && ASKED.VALUES != nullptr) {
-        return BADUSE("--input and --values cannot be used together", USAGE);
-    }
-    const bool FROMSTDIN = ASKED.VALUES != nullptr && std::string_view(ASKED.VALUES) == "-";
-    if (FROMSTDIN && ASKED.HOW == MODE::PLAY) {
-        return BADUSE("--play reads its keys from standard input, which --values - takes", USAGE);
+    if (const std::string UNUSABLE = UNUSED(ASKED, SEEN); !UNUSABLE.empty()) {
+        return BADUSE(UNUSABLE, USAGE);
     }
     return -1;
+}
+
+// Standard input through the console's way, for the values reader; a way that would block is
+// waited on.
+struct STANDARDREAD {
+    long long (*READ)(char* BUFFER, std::size_t SIZE);
+};
+
+long long READSTANDARD(void* CONTEXT, char* BUFFER, std::size_t SIZE) {
+    const STANDARDREAD& WAY = *static_cast<const STANDARDREAD*>(CONTEXT);
+    for (;;) {
+        const long long GOT = WAY.READ(BUFFER, SIZE);
+        if (GOT != -EAGAIN) {
+            return GOT;
+        }
+        if (PLATFORMAWAIT(0) != 0) {
+            return -EAGAIN;
+        }
+    }
 }
 
 // The starting array as asked; the fault of a --values file, or empty.
@@ -1191,25 +1080,32 @@ std::string STARTOF(const OPTIONS& ASKED, const WAYS& THROUGH, SMALLINT (&START)
         }
         return "";
     }
-    SOURCE FROM;
     const bool STANDARD = std::string_view(ASKED.VALUES) == "-";
     const std::string NAME = STANDARD ? "standard input" : SHOWN(ASKED.VALUES);
-    if (STANDARD) {
-        FROM.READ = THROUGH.READ != nullptr ? THROUGH.READ : PLATFORMREAD;
-    } else {
-        FROM.FILE = std::fopen(ASKED.VALUES, "rb");
-        if (FROM.FILE == nullptr) {
+    std::FILE* FILE = nullptr;
+    STANDARDREAD CONSOLE{THROUGH.READ != nullptr ? THROUGH.READ : PLATFORMREAD};
+    ByteSource FROM{READSTANDARD, &CONSOLE};
+    if (!STANDARD) {
+        FILE = std::fopen(ASKED.VALUES, "rb");
+        if (FILE == nullptr) {
             return "--values " + NAME + ": cannot open: " + std::strerror(errno);
         }
+        FROM = file_source(FILE);
     }
-    const std::string WHY = READVALUES(FROM, START);
-    if (FROM.FILE != nullptr) {
-        std::fclose(FROM.FILE);
+    const std::string WHY = read_values(FROM, std::span<SMALLINT>(START).subspan(1));
+    if (FILE != nullptr) {
+        std::fclose(FILE);
     }
     return WHY.empty() ? "" : "--values " + NAME + ": " + WHY;
 }
 
 }  // namespace
+
+int TRACEOPTIONS(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
+    OPENCONSOLE("sortlab-trace", THROUGH);
+    OPTIONS ASKED;
+    return PARSE(ARGC, ARGV, ASKED);
+}
 
 int SORTTRACE(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
     OPENCONSOLE("sortlab-trace", THROUGH);
