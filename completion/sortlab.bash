@@ -9,10 +9,9 @@ _sortlab_help() {
 
 # The options that the help lists, one a line: "--name" or "--name=" for one that takes a value.
 _sortlab_options() {
-    _sortlab_help "$1" | sed -n 's/^ *\(--[a-z][a-z-]*\)\( [A-Z][A-Z]*\)\{0,1\}\( .*\)\{0,1\}$/\1\2/p' |
+    # An option's line is indented; a remark below the list starts at the margin.
+    _sortlab_help "$1" | sed -n 's/^ \{1,\}\(--[a-z][a-z-]*\)\( [A-Z][A-Z]*\)\{0,1\}\( .*\)\{0,1\}$/\1\2/p' |
         sed 's/ [A-Z]*$/=/'
-    # --version is the one option the usage leaves out; every companion has it.
-    echo --version
 }
 
 # The words a help item allows, as "ascending, descending, zero or random": WHAT is the item's
