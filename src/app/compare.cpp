@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/figures.h"
-#include "app/options.h"
 #include "array/state.h"
+#include "cli/messages.h"
 #include "cli/output_file.h"
 #include "console/console.h"
 #include "console/platform.h"
@@ -583,10 +583,10 @@ void HELP() {
     WRITELINE("                    ascending,descending,zero,random), from:");
     WRITELINE("                    ascending, descending, zero, organ, random,");
     WRITELINE("                    permutation, nearly or few");
-    WRITELINE("  --random R        arrays of each drawn kind, 1 to " + std::to_string(MOSTARRAYS) +
-              " (default 1000)");
+    WRITELINE("  --random R        arrays of each drawn kind, 1 to " +
+              std::to_string(cli::most_arrays) + " (default 1000)");
     WRITELINE("  --seed S          seed of the kinds' MT19937 generators, 0 to " +
-              std::to_string(LARGESTSEED));
+              std::to_string(cli::largest_seed));
     WRITELINE("                    (default 5489)");
     WRITELINE("  --jobs J          arrays sorted at once, 1 to " + std::to_string(MOSTJOBS) +
               " (default: the hardware's");
@@ -619,14 +619,14 @@ bool ITEMS(std::string_view LIST, std::vector<std::string_view>& INTO) {
 std::string SIZESOF(std::string_view LIST, OPTIONS& ASKED) {
     std::vector<std::string_view> ITEM;
     if (!ITEMS(LIST, ITEM)) {
-        return "--sizes has an empty item in '" + SHOWN(LIST) + "'";
+        return "--sizes has an empty item in '" + cli::shown(LIST) + "'";
     }
     ASKED.SIZES.clear();
     for (const std::string_view TEXT : ITEM) {
         unsigned long long SIZE = 0;
-        if (!WHOLE(TEXT, LEASTSIZE, MOST, SIZE)) {
+        if (!cli::whole_number(TEXT, LEASTSIZE, MOST, SIZE)) {
             return "--sizes takes sizes from " + std::to_string(LEASTSIZE) + " to " +
-                   std::to_string(MOST) + ", not '" + SHOWN(TEXT) + "'";
+                   std::to_string(MOST) + ", not '" + cli::shown(TEXT) + "'";
         }
         if (std::find(ASKED.SIZES.begin(), ASKED.SIZES.end(), SIZE) != ASKED.SIZES.end()) {
             return "--sizes lists " + std::to_string(SIZE) + " twice";
@@ -641,13 +641,13 @@ std::string SIZESOF(std::string_view LIST, OPTIONS& ASKED) {
 std::string INPUTSOF(std::string_view LIST, OPTIONS& ASKED) {
     std::vector<std::string_view> ITEM;
     if (!ITEMS(LIST, ITEM)) {
-        return "--inputs has an empty item in '" + SHOWN(LIST) + "'";
+        return "--inputs has an empty item in '" + cli::shown(LIST) + "'";
     }
     ASKED.INPUTS.clear();
     for (const std::string_view NAME : ITEM) {
         const INPUTKIND* const KIND = INPUTNAMED(NAME);
         if (KIND == nullptr) {
-            return "--inputs takes " + KINDNAMES() + ", not '" + SHOWN(NAME) + "'";
+            return "--inputs takes " + KINDNAMES() + ", not '" + cli::shown(NAME) + "'";
         }
         if (std::find(ASKED.INPUTS.begin(), ASKED.INPUTS.end(), KIND) != ASKED.INPUTS.end()) {
             return "--inputs lists " + std::string(NAME) + " twice";
@@ -692,11 +692,11 @@ std::string TAKEOPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
         case INPUTSOPTION:
             return INPUTSOF(VALUE, ASKED);
         case RANDOMOPTION:
-            return NUMBER("--random", VALUE, 1, MOSTARRAYS, ASKED.R);
+            return cli::number_fault("--random", VALUE, 1, cli::most_arrays, ASKED.R);
         case SEEDOPTION:
-            return NUMBER("--seed", VALUE, 0, LARGESTSEED, ASKED.S);
+            return cli::number_fault("--seed", VALUE, 0, cli::largest_seed, ASKED.S);
         case JOBSOPTION:
-            return NUMBER("--jobs", VALUE, 1, MOSTJOBS, ASKED.JOBS);
+            return cli::number_fault("--jobs", VALUE, 1, MOSTJOBS, ASKED.JOBS);
         case CSVOPTION:
             ASKED.CSV = true;
             return "";
@@ -712,7 +712,7 @@ std::string TAKEOPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
 // Reads the command line into ASKED. The status to end with at once (bad use, or the help shown),
 // or -1 to go on and run.
 int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
-    std::vector<char*> ARGS = STARTOPTIONS(ARGC, ARGV);
+    std::vector<char*> ARGS = cli::start_options(ARGC, ARGV);
     ASKED.JOBS = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, MOSTJOBS);
     bool DRAWNGIVEN = false;  // --random or --seed, which only the drawn kinds use
     for (int CODE = 0; (CODE = getopt_long(ARGC, ARGS.data(), ":", LONGOPTIONS, nullptr)) != -1;) {
@@ -721,26 +721,27 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
             return close_standard_output();
         }
         if (CODE == VERSIONOPTION) {
-            VERSION("sortlab-compare");
+            cli::write_version("sortlab-compare");
             return close_standard_output();
         }
         if (CODE < SIZESOPTION || CODE > SVGOPTION) {  // '?' or ':'
-            return BADUSE(REFUSED(LONGOPTIONS, ARGS.data(), optopt), USAGE);
+            return cli::bad_use(cli::refused_option(LONGOPTIONS, ARGS.data(), optopt), USAGE);
         }
         DRAWNGIVEN = DRAWNGIVEN || CODE == RANDOMOPTION || CODE == SEEDOPTION;
         const std::string WRONG = TAKEOPTION(CODE, optarg != nullptr ? optarg : "", ASKED);
         if (!WRONG.empty()) {
-            return BADUSE(WRONG, USAGE);
+            return cli::bad_use(WRONG, USAGE);
         }
     }
     if (optind < ARGC) {
-        return BADUSE("unexpected argument '" + SHOWN(ARGS[static_cast<std::size_t>(optind)]) + "'",
-                      USAGE);
+        return cli::bad_use(
+            "unexpected argument '" + cli::shown(ARGS[static_cast<std::size_t>(optind)]) + "'",
+            USAGE);
     }
     if (DRAWNGIVEN && std::none_of(ASKED.INPUTS.begin(), ASKED.INPUTS.end(),
                                    [](const INPUTKIND* KIND) { return KIND->DRAWN; })) {
-        return BADUSE("--random and --seed are for the drawn kinds, which --inputs does not list",
-                      USAGE);
+        return cli::bad_use(
+            "--random and --seed are for the drawn kinds, which --inputs does not list", USAGE);
     }
     return -1;
 }
@@ -755,16 +756,16 @@ int OPENFILES(const OPTIONS& ASKED, OutputFile& PERARRAY, OutputFile& PLOT) {
     if (!ASKED.SVG.empty()) {
         OUTPUTS.push_back({"--svg", ASKED.SVG});
     }
-    if (const std::string SAME = same_file(OUTPUTS, true, SHOWN); !SAME.empty()) {
+    if (const std::string SAME = same_file(OUTPUTS, true, cli::shown); !SAME.empty()) {
         COMPLAIN(SAME);
         return 2;
     }
     std::string WRONG;
     if (!ASKED.PERARRAY.empty()) {
-        WRONG = PERARRAY.open(ASKED.PERARRAY, SHOWN);
+        WRONG = PERARRAY.open(ASKED.PERARRAY, cli::shown);
     }
     if (WRONG.empty() && !ASKED.SVG.empty()) {
-        WRONG = PLOT.open(ASKED.SVG, SHOWN);
+        WRONG = PLOT.open(ASKED.SVG, cli::shown);
     }
     if (STOPPED.load() != 0) {
         return INTERRUPTED;  // stopped while a FIFO waited for its reader

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/options.h"
 #include "array/state.h"
+#include "cli/messages.h"
 #include "cli/output_file.h"
 #include "cli/values.h"
 #include "console/console.h"
@@ -729,7 +729,7 @@ void TYPING(PLAYER& P, int KEY) {
         P.TYPING = false;
         if ((KEY == '\r' || KEY == '\n') && !P.TYPED.empty()) {
             unsigned long long STEPNUMBER = 0;
-            WHOLE(P.TYPED, 0, 999999999999, STEPNUMBER);
+            cli::whole_number(P.TYPED, 0, 999999999999, STEPNUMBER);
             GOTO(P, static_cast<long long>(STEPNUMBER));
         }
     }
@@ -800,7 +800,7 @@ std::string TITLEOF(const OPTIONS& ASKED) {
     std::string TITLE = "sortlab-trace: " + std::string(ASKED.WHICH->NAME) + " sort of ";
     if (ASKED.VALUES != nullptr) {
         const std::string NAME =
-            std::string_view(ASKED.VALUES) == "-" ? "standard input" : SHOWN(ASKED.VALUES);
+            std::string_view(ASKED.VALUES) == "-" ? "standard input" : cli::shown(ASKED.VALUES);
         return TITLE + "the values of " + NAME;
     }
     TITLE += "the " + std::string(ASKED.FROM->NAME) + " array";
@@ -905,7 +905,7 @@ const ROW* NAMED(const ROW (&TABLE)[SIZE], std::string_view GIVEN, std::string_v
         return FOUND;
     }
     WHY = std::string(MATCHES > 1 ? "ambiguous " : "unknown ") + std::string(WHAT) + " '" +
-          SHOWN(GIVEN) + "': " + NAMES;
+          cli::shown(GIVEN) + "': " + NAMES;
     return nullptr;
 }
 
@@ -950,10 +950,10 @@ std::string OPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED, GIVEN& SEEN
             return WHY;
         case SEEDOPTION:
             SEEN.SEED = true;
-            return NUMBER("--seed", VALUE, 0, LARGESTSEED, ASKED.S);
+            return cli::number_fault("--seed", VALUE, 0, cli::largest_seed, ASKED.S);
         case ARRAYOPTION:
             SEEN.ARRAY = true;
-            return NUMBER("--array", VALUE, 1, MOSTARRAYS, ASKED.K);
+            return cli::number_fault("--array", VALUE, 1, cli::most_arrays, ASKED.K);
         case VALUESOPTION:
             ASKED.VALUES = optarg;
             return "";
@@ -981,14 +981,14 @@ int OPTIONSOF(int ARGC, std::vector<char*>& ARGS, OPTIONS& ASKED, GIVEN& SEEN) {
             return close_standard_output();
         }
         if (CODE == VERSIONOPTION) {
-            VERSION("sortlab-trace");
+            cli::write_version("sortlab-trace");
             return close_standard_output();
         }
         const std::string WHY = CODE >= INPUTOPTION && CODE < HELPOPTION
                                     ? OPTION(CODE, optarg != nullptr ? optarg : "", ASKED, SEEN)
-                                    : REFUSED(LONGOPTIONS, ARGS.data(), optopt);
+                                    : cli::refused_option(LONGOPTIONS, ARGS.data(), optopt);
         if (!WHY.empty()) {
-            return BADUSE(WHY, USAGE);
+            return cli::bad_use(WHY, USAGE);
         }
     }
     return -1;
@@ -1019,33 +1019,34 @@ std::string UNUSED(const OPTIONS& ASKED, const GIVEN& SEEN) {
 // Reads the command line into ASKED: options, the method, then the method's options. The status
 // to end with at once (bad use, the help or the version shown), or -1 to go on and run.
 int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
-    std::vector<char*> ARGS = STARTOPTIONS(ARGC, ARGV);
+    std::vector<char*> ARGS = cli::start_options(ARGC, ARGV);
     GIVEN SEEN;
     if (const int STATUS = OPTIONSOF(ARGC, ARGS, ASKED, SEEN); STATUS >= 0) {
         return STATUS;
     }
     if (optind >= ARGC) {
-        return BADUSE("no METHOD: shell, heap or hoare", USAGE);
+        return cli::bad_use("no METHOD: shell, heap or hoare", USAGE);
     }
     std::string WHY;
     ASKED.WHICH = NAMED(METHODS, ARGS[static_cast<std::size_t>(optind)], "method", WHY);
     if (ASKED.WHICH == nullptr) {
-        return BADUSE(WHY, USAGE);
+        return cli::bad_use(WHY, USAGE);
     }
     // The method's own options: what follows it, read afresh as a command line of its own.
     std::vector<const char*> REST{ARGV[0]};
     REST.insert(REST.end(), ARGS.begin() + optind + 1, ARGS.begin() + ARGC);
     const int RESTC = static_cast<int>(REST.size());
-    std::vector<char*> AFTER = STARTOPTIONS(RESTC, REST.data());
+    std::vector<char*> AFTER = cli::start_options(RESTC, REST.data());
     if (const int STATUS = OPTIONSOF(RESTC, AFTER, ASKED, SEEN); STATUS >= 0) {
         return STATUS;
     }
     if (optind < RESTC) {
-        return BADUSE(
-            "unexpected argument '" + SHOWN(AFTER[static_cast<std::size_t>(optind)]) + "'", USAGE);
+        return cli::bad_use(
+            "unexpected argument '" + cli::shown(AFTER[static_cast<std::size_t>(optind)]) + "'",
+            USAGE);
     }
     if (const std::string UNUSABLE = UNUSED(ASKED, SEEN); !UNUSABLE.empty()) {
-        return BADUSE(UNUSABLE, USAGE);
+        return cli::bad_use(UNUSABLE, USAGE);
     }
     return -1;
 }
@@ -1081,7 +1082,7 @@ std::string STARTOF(const OPTIONS& ASKED, const WAYS& THROUGH, SMALLINT (&START)
         return "";
     }
     const bool STANDARD = std::string_view(ASKED.VALUES) == "-";
-    const std::string NAME = STANDARD ? "standard input" : SHOWN(ASKED.VALUES);
+    const std::string NAME = STANDARD ? "standard input" : cli::shown(ASKED.VALUES);
     std::FILE* FILE = nullptr;
     STANDARDREAD CONSOLE{THROUGH.READ != nullptr ? THROUGH.READ : PLATFORMREAD};
     ByteSource FROM{READSTANDARD, &CONSOLE};
@@ -1115,7 +1116,7 @@ int SORTTRACE(int ARGC, const char* const* ARGV, const WAYS& THROUGH) {
     }
     SMALLINT START[N + 1] = {};
     if (const std::string WHY = STARTOF(ASKED, THROUGH, START); !WHY.empty()) {
-        return BADUSE(WHY, USAGE);
+        return cli::bad_use(WHY, USAGE);
     }
     if (ASKED.HOW == MODE::CHOSEN) {
         const bool FROMSTDIN = ASKED.VALUES != nullptr && std::string_view(ASKED.VALUES) == "-";

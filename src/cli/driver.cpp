@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/options.h"
+#include "cli/messages.h"
 #include "console/console.h"
 
 namespace sortlab::cli {
@@ -130,13 +130,11 @@ void write_help(const Command& command) {
 }
 
 void write_version(const Command& command) {
-    WRITELINE(std::string(command.program) + " (sortlab) " + SORTLAB_VERSION);
-    WRITELINE("Copyright (C) 2026 the sortlab developers.");
-    WRITELINE("There is NO WARRANTY, to the extent permitted by law.");
+    write_version(command.program);
 }
 
 int bad_use(const Command& command, std::string_view what) {
-    return BADUSE(what, usage(command));
+    return bad_use(what, usage(command));
 }
 
 Parsed parse(const Command& command, int argc, const char* const* argv) {
@@ -148,12 +146,12 @@ Parsed parse(const Command& command, int argc, const char* const* argv) {
                          FIRST_CODE + static_cast<int>(at)});
     }
     table.push_back({nullptr, 0, nullptr, 0});
-    std::vector<char*> args = STARTOPTIONS(argc, argv);
+    std::vector<char*> args = start_options(argc, argv);
     Parsed parsed;
     for (int code = 0; (code = getopt_long(argc, args.data(), ":", table.data(), nullptr)) != -1;) {
         if (code < FIRST_CODE) {  // '?' or ':'
             parsed.outcome = Parsed::Outcome::bad;
-            parsed.fault = REFUSED(table.data(), args.data(), optopt);
+            parsed.fault = refused_option(table.data(), args.data(), optopt);
             return parsed;
         }
         const auto at = static_cast<std::size_t>(code - FIRST_CODE);
@@ -164,8 +162,8 @@ Parsed parse(const Command& command, int argc, const char* const* argv) {
         }
         Given given{at, optarg != nullptr ? optarg : "", 0};
         if (rows[at]->most > rows[at]->least) {
-            parsed.fault = NUMBER("--" + std::string(rows[at]->name), given.value, rows[at]->least,
-                                  rows[at]->most, given.number);
+            parsed.fault = number_fault("--" + std::string(rows[at]->name), given.value,
+                                        rows[at]->least, rows[at]->most, given.number);
             if (!parsed.fault.empty()) {
                 parsed.outcome = Parsed::Outcome::bad;
                 return parsed;
