@@ -28,10 +28,14 @@ std::vector<const Option*> rows_of(const Command& command) {
     return rows;
 }
 
+// Texts here are built by appending piece after piece: g++ 12 for MinGW-w64 takes a sum such as
+// "--" + std::string(name) for a copy onto itself and warns (-Wrestrict) where there is none.
 std::string shown_option(const Option& row) {
-    std::string text = "--" + std::string(row.name);
+    std::string text = "--";
+    text += row.name;
     if (!row.value.empty()) {
-        text += " " + std::string(row.value);
+        text += ' ';
+        text += row.value;
     }
     return text;
 }
@@ -47,13 +51,16 @@ std::string usage_item(const std::vector<const Option*>& rows, std::size_t at) {
             }
         }
     }
-    std::string item = "[" + shown_option(*rows[at]);
+    std::string item = "[";
+    item += shown_option(*rows[at]);
     for (std::size_t after = at + 1; group != 0 && after < rows.size(); ++after) {
         if (rows[after]->group == group) {
-            item += " | " + shown_option(*rows[after]);
+            item += " | ";
+            item += shown_option(*rows[after]);
         }
     }
-    return item + "]";
+    item += ']';
+    return item;
 }
 
 }  // namespace
@@ -71,7 +78,8 @@ std::string wrapped(std::string_view text, std::size_t indent, std::size_t first
             continue;
         }
         if (!line_empty && column + 1 + word.size() > last_column) {
-            out += "\n" + std::string(indent, ' ');
+            out += '\n';
+            out.append(indent, ' ');
             column = indent;
             line_empty = true;
         }
@@ -87,7 +95,8 @@ std::string wrapped(std::string_view text, std::size_t indent, std::size_t first
 }
 
 std::string usage(const Command& command) {
-    const std::string opening = "usage: " + std::string(command.program);
+    std::string opening = "usage: ";
+    opening += command.program;
     std::string items = std::string(command.operands);
     const std::vector<const Option*> rows = rows_of(command);
     for (std::size_t at = 0; at < rows.size(); ++at) {
@@ -100,7 +109,9 @@ std::string usage(const Command& command) {
             items += (items.empty() ? "" : " ") + whole;
         }
     }
-    std::string text = opening + " " + wrapped(items, opening.size() + 1, opening.size() + 1);
+    std::string text = opening;
+    text += ' ';
+    text += wrapped(items, opening.size() + 1, opening.size() + 1);
     std::replace(text.begin(), text.end(), '\x1f', ' ');
     return text;
 }
@@ -117,7 +128,8 @@ void write_help(const Command& command) {
     }
     const std::size_t column = 2 + widest + 2;
     const auto entry = [column](std::string_view name, std::string_view help) {
-        std::string line = "  " + std::string(name);
+        std::string line = "  ";
+        line += name;
         line += std::string(column - line.size(), ' ');
         WRITELINE(line + wrapped(help, column, column));
     };
@@ -162,7 +174,7 @@ Parsed parse(const Command& command, int argc, const char* const* argv) {
         }
         Given given{at, optarg != nullptr ? optarg : "", 0};
         if (rows[at]->most > rows[at]->least) {
-            parsed.fault = number_fault("--" + std::string(rows[at]->name), given.value,
+            parsed.fault = number_fault(std::string("--").append(rows[at]->name), given.value,
                                         rows[at]->least, rows[at]->most, given.number);
             if (!parsed.fault.empty()) {
                 parsed.outcome = Parsed::Outcome::bad;
