@@ -23,6 +23,10 @@
 #include "app/figures.h"
 #include "app/options.h"
 #include "array/state.h"
+#include "compare/choices.h"
+#include "compare/counts.h"
+#include "compare/exact.h"
+#include "compare/exact_text.h"
 #include "console/console.h"
 #include "console/platform.h"
 #include "fill/inputs.h"
@@ -33,7 +37,9 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
-    "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]";
+    "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]\n"
+    "         [--methods LIST] [--all] [--fractions] [--spread] [--distribution FILE]\n"
+    "         [--hardest DIR]";
 constexpr unsigned long long MOSTJOBS = 256;
 constexpr int LEASTSIZE = 2;
 constexpr int INTERRUPTED = 130;  // the status of a run ended by Ctrl-C, as a shell reports it
@@ -49,6 +55,12 @@ struct OPTIONS {
                                          INPUTNAMED("zero"), INPUTNAMED("random")};
     std::string PERARRAY;  // the file of every array's figures, or none
     std::string SVG;       // the file of the plot, or none
+    // The exact runs' choices.
+    compare::MethodChoice chosen{true, true, true};
+    bool fractions = false;     // the exact means as fractions in the CSV
+    bool spread = false;        // standard deviations and percentiles
+    std::string distribution;   // the file of every counter's distribution, or none
+    std::string hardest;        // the folder of the hardest arrays, or none
 };
 
 // Set by Ctrl-C (or a request to end): the workers stop at their next array, and nothing is
@@ -135,6 +147,7 @@ struct BATCH {
     std::size_t COUNT = 0;         // arrays in the batch
     std::vector<SMALLINT> VALUES;  // the arrays one after another
     std::vector<ARRAYFIGURES> FIGURES;
+    compare::MethodChoice chosen{true, true, true};
 };
 
 struct DEALER {
@@ -149,9 +162,16 @@ struct DEALER {
 // measurable, small enough to stop soon after Ctrl-C and to keep the memory small.
 constexpr std::size_t BATCHVALUES = std::size_t{1} << 22;
 
-// The next batch of arrays into INTO; false when every array has been dealt.
+// The next batch of arrays into INTO; false when every array has been dealt. The kinds that are
+// computed rather than made (every ordering, the hardest arrays) are passed over.
 bool DEAL(DEALER& FROM, BATCH& INTO) {
     const OPTIONS& ASKED = *FROM.ASKED;
+    while (FROM.SIZE < ASKED.SIZES.size() && ASKED.INPUTS[FROM.INPUT]->MAKE == nullptr) {
+        if (++FROM.INPUT == ASKED.INPUTS.size()) {
+            FROM.INPUT = 0;
+            ++FROM.SIZE;
+        }
+    }
     if (FROM.SIZE == ASKED.SIZES.size()) {
         return false;
     }
@@ -167,6 +187,7 @@ bool DEAL(DEALER& FROM, BATCH& INTO) {
     INTO.INPUT = FROM.INPUT;
     INTO.FIRST = FROM.DEALT;
     INTO.COUNT = COUNT;
+    INTO.chosen = ASKED.chosen;
     INTO.VALUES.resize(COUNT * SIZE);
     INTO.FIGURES.resize(COUNT);
     for (std::size_t K = 0; K < COUNT; ++K) {
@@ -200,6 +221,9 @@ void SORTONE(BATCH& WORK, std::size_t K) {
     const SMALLINT* const START = WORK.VALUES.data() + K * SIZE;
     ARRAYFIGURES& INTO = WORK.FIGURES[K];
     for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
+        if (!WORK.chosen[METHOD]) {
+            continue;
+        }
         std::copy(START, START + SIZE, A + 1);
         M = 0.0;
         C = 0.0;
@@ -257,17 +281,21 @@ void PROGRESS(unsigned long long DONE, unsigned long long TOTAL) {
     WRITEERROR("\r" + LINE + "\x1b[K");
 }
 
-void TICK(const JOB& ON) {
-    PROGRESSLINE& P = *SHOWING;
+// DONE arrays of the whole run sorted: the line drawn again when it is due.
+void SHOWPROGRESS(PROGRESSLINE& P, unsigned long long DONE) {
     if (!P.TERMINAL) {
         return;
     }
     const std::uint32_t NOW = UPTIME();
     if (NOW - P.BEGAN >= 1000 && NOW - P.SHOWN >= 100) {
-        PROGRESS(P.DONE + ON.FINISHED.load(), P.TOTAL);
+        PROGRESS(DONE, P.TOTAL);
         P.DRAWN = true;
         P.SHOWN = NOW;
     }
+}
+
+void TICK(const JOB& ON) {
+    SHOWPROGRESS(*SHOWING, SHOWING->DONE + ON.FINISHED.load());
 }
 
 // -------------------------------------------------------------------------------------------
@@ -298,6 +326,9 @@ void PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, std::FILE* INTO) {
     ROWS.reserve(DONE.COUNT * METHODCOUNT * 40);
     for (std::size_t K = 0; K < DONE.COUNT; ++K) {
         for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
+            if (!ASKED.chosen[METHOD]) {
+                continue;
+            }
             ROWS += ASKED.INPUTS[DONE.INPUT]->NAME;
             ROWS += ',';
             APPEND(ROWS, static_cast<unsigned long long>(ASKED.SIZES[DONE.SIZE]));
@@ -316,11 +347,16 @@ void PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, std::FILE* INTO) {
 }
 
 void TAKE(const BATCH& DONE, RESULTS& INTO) {
+    const bool DISTRIBUTIONS = !INTO.distributions.empty();
     for (std::size_t K = 0; K < DONE.COUNT; ++K) {
         for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
-            for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
-                ADD(INTO.TALLIES[INTO.PLACE(DONE.SIZE, DONE.INPUT, METHOD, FIGURE)],
-                    DONE.FIGURES[K][2 * METHOD + FIGURE], DONE.FIRST + K == 0);
+            for (std::size_t FIGURE = 0; FIGURE < 2 && DONE.chosen[METHOD]; ++FIGURE) {
+                const std::size_t PLACE = INTO.PLACE(DONE.SIZE, DONE.INPUT, METHOD, FIGURE);
+                const unsigned long long VALUE = DONE.FIGURES[K][2 * METHOD + FIGURE];
+                ADD(INTO.TALLIES[PLACE], VALUE, DONE.FIRST + K == 0);
+                if (DISTRIBUTIONS) {
+                    ++INTO.distributions[PLACE][VALUE];
+                }
             }
         }
     }
@@ -360,14 +396,19 @@ bool SORTBATCH(BATCH& WORK, const OPTIONS& ASKED, DEALER& DEALING, BATCH& AHEAD)
     return MORE;
 }
 
-// Every array of every size and input, the figures taken into RESULTS; false when stopped.
-bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY) {
+// Every array of every size and input, the figures taken into RESULTS, the hardest arrays found
+// into HARDEST; false when stopped.
+bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY,
+         std::vector<compare::HardestFile>& HARDEST) {
     PROGRESSLINE BAR;
     BAR.TERMINAL = PLATFORMTERMINAL(2);
     BAR.BEGAN = BAR.SHOWN = UPTIME();
     for (std::size_t INPUT = 0; INPUT < ASKED.INPUTS.size(); ++INPUT) {
-        BAR.TOTAL += (ASKED.INPUTS[INPUT]->DRAWN ? ASKED.R : 1) * ASKED.SIZES.size();
+        if (ASKED.INPUTS[INPUT]->MAKE != nullptr) {
+            BAR.TOTAL += (ASKED.INPUTS[INPUT]->DRAWN ? ASKED.R : 1) * ASKED.SIZES.size();
+        }
     }
+    BAR.TOTAL += compare::exact_arrays(INTO);
     SHOWING = &BAR;
     const LISTENER LISTENING = TRACE;
     DEALER DEALING;
@@ -385,6 +426,13 @@ bool RUN(const OPTIONS& ASKED, RESULTS& INTO, std::FILE* PERARRAY) {
             PERARRAYROWS(WORK, ASKED, PERARRAY);
         }
         BAR.DONE += WORK.COUNT;
+    }
+    if (STOPPED.load() == 0) {
+        compare::ExactRun EXACT;
+        EXACT.jobs = static_cast<unsigned>(ASKED.JOBS);
+        EXACT.stopped = &STOPPED;
+        EXACT.tick = [&BAR](unsigned long long DONE) { SHOWPROGRESS(BAR, BAR.DONE + DONE); };
+        static_cast<void>(compare::compute_exact_rows(INTO, EXACT, HARDEST));
     }
     if (BAR.DRAWN) {
         WRITEERROR("\r\x1b[K");  // the progress line goes, leaving the terminal as it was
@@ -464,8 +512,11 @@ void TABLE(const RESULTS& ALL) {
         }
         TABLEHEAD(W);
         for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
-            const unsigned long long ARRAYS = ALL.ARRAYS(INPUT);
+            const unsigned long long ARRAYS = ALL.ARRAYS(SIZE, INPUT);
             for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+                if (!ALL.chosen[K]) {
+                    continue;
+                }
                 WRITEPADDED(ALL.INPUTS[INPUT]->NAME, W.NAME);
                 WRITEPADDED(METHODS[K].NAME, 6);
                 for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
@@ -483,6 +534,7 @@ void TABLE(const RESULTS& ALL) {
                 ENDLINE();
             }
         }
+        WRITETEXT(compare::exact_means_lines(ALL, SIZE));
     }
 }
 
@@ -533,9 +585,9 @@ std::string RATIO(const RESULTS& ALL, std::size_t SIZE, std::size_t INPUT, std::
     if (ALL.SIZES[SIZE] != 2 * ALL.SIZES[SIZE - 1]) {
         return "-";
     }
-    const unsigned long long ARRAYS = ALL.ARRAYS(INPUT);
-    const unsigned long long BEFORE = MEAN(ALL.AT(SIZE - 1, INPUT, K, FIGURE), ARRAYS);
-    const unsigned long long AFTER = MEAN(ALL.AT(SIZE, INPUT, K, FIGURE), ARRAYS);
+    const unsigned long long BEFORE =
+        MEAN(ALL.AT(SIZE - 1, INPUT, K, FIGURE), ALL.ARRAYS(SIZE - 1, INPUT));
+    const unsigned long long AFTER = MEAN(ALL.AT(SIZE, INPUT, K, FIGURE), ALL.ARRAYS(SIZE, INPUT));
     if (BEFORE == 0) {
         return "-";
     }
@@ -559,6 +611,9 @@ void GROWTH(const RESULTS& ALL) {
     ENDLINE();
     for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
         for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            if (!ALL.chosen[K]) {
+                continue;
+            }
             WRITEPADDED(ALL.INPUTS[INPUT]->NAME, W.NAME);
             WRITEPADDED(METHODS[K].NAME, 6);
             for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
@@ -577,12 +632,18 @@ void GROWTH(const RESULTS& ALL) {
     }
 }
 
-void CSV(const RESULTS& ALL) {
-    WRITELINE("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
+// The CSV, with the spread's columns and then the fractions' when they are asked for.
+void CSV(const RESULTS& ALL, bool SPREAD, bool FRACTIONS) {
+    WRITELINE(std::string("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max") +
+              (SPREAD ? compare::spread_csv_head() : "") +
+              (FRACTIONS ? compare::fraction_csv_head : ""));
     for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
         for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
-            const unsigned long long ARRAYS = ALL.ARRAYS(INPUT);
+            const unsigned long long ARRAYS = ALL.ARRAYS(SIZE, INPUT);
             for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+                if (!ALL.chosen[K]) {
+                    continue;
+                }
                 WRITETEXT(ALL.INPUTS[INPUT]->NAME);
                 WRITETEXT(",");
                 WRITECOUNT(static_cast<unsigned long long>(ALL.SIZES[SIZE]), 0);
@@ -599,6 +660,12 @@ void CSV(const RESULTS& ALL) {
                     WRITETEXT(",");
                     WRITECOUNT(T.MOST, 0);
                 }
+                if (SPREAD) {
+                    WRITETEXT(compare::spread_csv_cells(ALL, SIZE, INPUT, K));
+                }
+                if (FRACTIONS) {
+                    WRITETEXT(compare::fraction_csv_cells(ALL, SIZE, INPUT, K));
+                }
                 ENDLINE();
             }
         }
@@ -611,9 +678,11 @@ void CSV(const RESULTS& ALL) {
 std::string KINDNAMES() {
     std::string NAMES;
     for (std::size_t K = 0; K < INPUTKINDS.size(); ++K) {
-        NAMES += K == 0 ? "" : K + 1 == INPUTKINDS.size() ? " or " : ", ";
+        NAMES += K == 0 ? "" : ", ";
         NAMES += INPUTKINDS[K].NAME;
     }
+    NAMES += ", " + std::string(compare::every_ordering_kind.NAME) + " or " +
+             std::string(compare::hardest_kind.NAME);
     return NAMES;
 }
 
@@ -627,7 +696,9 @@ void HELP() {
     WRITELINE("  --inputs LIST     kinds of input, separated by commas (default");
     WRITELINE("                    ascending,descending,zero,random), from:");
     WRITELINE("                    ascending, descending, zero, organ, random,");
-    WRITELINE("                    permutation, nearly or few");
+    WRITELINE("                    permutation, nearly, few, all (every ordering of");
+    WRITELINE("                    1..n, n up to 12) or hardest (each method's hardest");
+    WRITELINE("                    array of 1..n)");
     WRITELINE("  --random R        arrays of each drawn kind, 1 to " + std::to_string(MOSTARRAYS) +
               " (default 1000)");
     WRITELINE("  --seed S          seed of the kinds' MT19937 generators, 0 to " +
@@ -639,6 +710,15 @@ void HELP() {
     WRITELINE("  --csv             comma-separated values instead of the table");
     WRITELINE("  --per-array FILE  M and C of every array and method into FILE, as CSV");
     WRITELINE("  --svg FILE        a plot of the figures into FILE, as SVG");
+    WRITELINE("  --methods LIST    the methods to run, separated by commas, from: shell,");
+    WRITELINE("                    heap or hoare (default all three)");
+    WRITELINE("  --all             the same as --inputs all");
+    WRITELINE("  --fractions       the exact means as fractions too, in the CSV");
+    WRITELINE("  --spread          the standard deviation and the percentiles 1, 25, 50,");
+    WRITELINE("                    75 and 99 of every counter");
+    WRITELINE("  --distribution FILE  how many arrays gave each value of each counter,");
+    WRITELINE("                    into FILE, as CSV");
+    WRITELINE("  --hardest DIR     each hardest array into DIR/METHOD-SIZE.txt");
     WRITELINE("  --help            this text");
 }
 
@@ -688,7 +768,10 @@ std::string INPUTSOF(std::string_view LIST, OPTIONS& ASKED) {
     }
     ASKED.INPUTS.clear();
     for (const std::string_view NAME : ITEM) {
-        const INPUTKIND* const KIND = INPUTNAMED(NAME);
+        const INPUTKIND* KIND = INPUTNAMED(NAME);
+        if (KIND == nullptr) {
+            KIND = compare::computed_kind_named(NAME);
+        }
         if (KIND == nullptr) {
             return "--inputs takes " + KINDNAMES() + ", not '" + SHOWN(NAME) + "'";
         }
@@ -709,6 +792,12 @@ enum : int {
     JOBSOPTION,
     CSVOPTION,
     PERARRAYOPTION,
+    METHODSOPTION,
+    ALLOPTION,
+    FRACTIONSOPTION,
+    SPREADOPTION,
+    DISTRIBUTIONOPTION,
+    HARDESTOPTION,
     SVGOPTION,
     HELPOPTION
 };
@@ -721,9 +810,69 @@ constexpr option LONGOPTIONS[] = {
     {"csv", no_argument, nullptr, CSVOPTION},
     {"per-array", required_argument, nullptr, PERARRAYOPTION},
     {"svg", required_argument, nullptr, SVGOPTION},
+    {"methods", required_argument, nullptr, METHODSOPTION},
+    {"all", no_argument, nullptr, ALLOPTION},
+    {"fractions", no_argument, nullptr, FRACTIONSOPTION},
+    {"spread", no_argument, nullptr, SPREADOPTION},
+    {"distribution", required_argument, nullptr, DISTRIBUTIONOPTION},
+    {"hardest", required_argument, nullptr, HARDESTOPTION},
     {"help", no_argument, nullptr, HELPOPTION},
     {nullptr, 0, nullptr, 0},
 };
+
+// One option of the exact runs with its VALUE into ASKED: the message of what is wrong, or empty.
+std::string TAKEEXACT(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
+    switch (CODE) {
+        case METHODSOPTION:
+            return compare::methods_of(VALUE, ASKED.chosen);
+        case ALLOPTION:
+            ASKED.INPUTS = {&compare::every_ordering_kind};
+            return "";
+        case FRACTIONSOPTION:
+            ASKED.fractions = true;
+            return "";
+        case SPREADOPTION:
+            ASKED.spread = true;
+            return "";
+        case DISTRIBUTIONOPTION:
+            ASKED.distribution = VALUE;
+            return VALUE.empty() ? "--distribution needs a file name" : "";
+        default:  // HARDESTOPTION
+            ASKED.hardest = VALUE;
+            return VALUE.empty() ? "--hardest needs a folder" : "";
+    }
+}
+
+// What the exact runs' options ask for that cannot be done: the message, or empty.
+std::string EXACTREFUSED(const OPTIONS& ASKED) {
+    const bool EVERY = std::find(ASKED.INPUTS.begin(), ASKED.INPUTS.end(),
+                                 &compare::every_ordering_kind) != ASKED.INPUTS.end();
+    if (EVERY) {
+        if (std::string TOOMANY = compare::too_many_orderings(ASKED.SIZES.back());
+            !TOOMANY.empty()) {
+            return TOOMANY;
+        }
+    }
+    const bool HARDEST = std::find(ASKED.INPUTS.begin(), ASKED.INPUTS.end(),
+                                   &compare::hardest_kind) != ASKED.INPUTS.end();
+    if (!ASKED.hardest.empty() && !HARDEST) {
+        return "--hardest writes the arrays of the input kind hardest, which --inputs does not "
+               "list";
+    }
+    std::error_code FAULT;
+    if (!ASKED.hardest.empty() && !std::filesystem::is_directory(ASKED.hardest, FAULT)) {
+        return "--hardest needs a folder: '" + SHOWN(ASKED.hardest) + "' is none";
+    }
+    if (ASKED.fractions && !ASKED.CSV) {
+        return "--fractions adds columns to the CSV, which --csv asks for";
+    }
+    if (!ASKED.distribution.empty() &&
+        (ASKED.distribution == ASKED.PERARRAY || ASKED.distribution == ASKED.SVG)) {
+        return "--distribution names the same file as another option, '" +
+               SHOWN(ASKED.distribution) + "'";
+    }
+    return "";
+}
 
 // One option with its VALUE into ASKED: the message of what is wrong, or empty.
 std::string TAKEOPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
@@ -744,6 +893,13 @@ std::string TAKEOPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
         case PERARRAYOPTION:
             ASKED.PERARRAY = VALUE;
             return VALUE.empty() ? "--per-array needs a file name" : "";
+        case METHODSOPTION:
+        case ALLOPTION:
+        case FRACTIONSOPTION:
+        case SPREADOPTION:
+        case DISTRIBUTIONOPTION:
+        case HARDESTOPTION:
+            return TAKEEXACT(CODE, VALUE, ASKED);
         default:  // SVGOPTION
             ASKED.SVG = VALUE;
             return VALUE.empty() ? "--svg needs a file name" : "";
@@ -775,6 +931,9 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
     if (!ASKED.SVG.empty() && ASKED.SVG == ASKED.PERARRAY) {
         return BADUSE("--per-array and --svg name the same file '" + SHOWN(ASKED.SVG) + "'", USAGE);
     }
+    if (const std::string WRONG = EXACTREFUSED(ASKED); !WRONG.empty()) {
+        return BADUSE(WRONG, USAGE);
+    }
     return -1;
 }
 
@@ -793,14 +952,39 @@ struct STOPGUARD {
     STOPGUARD& operator=(const STOPGUARD&) = delete;
 };
 
+// TEXT as the whole of the file at PATH, written as every output file is written; false, told in
+// one line, when it cannot be.
+bool WRITEWHOLE(const std::string& PATH, std::string_view TEXT) {
+    OUTFILE FILE;
+    if (!OPENOUT(FILE, PATH)) {
+        return false;
+    }
+    static_cast<void>(std::fwrite(TEXT.data(), 1, TEXT.size(), FILE.STREAM));
+    return FINISH(FILE);
+}
+
+// Each hardest array found into its file in the folder of --hardest, when it is given.
+bool WRITEHARDEST(const OPTIONS& ASKED, const std::vector<compare::HardestFile>& HARDEST) {
+    for (const compare::HardestFile& FOUND : HARDEST) {
+        if (!ASKED.hardest.empty() &&
+            !WRITEWHOLE((std::filesystem::path(ASKED.hardest) / FOUND.name).string(), FOUND.text)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The whole run once the command line is read: the files opened, every array sorted, the files
 // finished and the figures shown; the status.
 int MEASURE(const OPTIONS& ASKED) {
     OUTFILE PERARRAY;
     OUTFILE PLOT;
+    OUTFILE DISTRIBUTION;
     if ((!ASKED.PERARRAY.empty() && !OPENOUT(PERARRAY, ASKED.PERARRAY)) ||
-        (!ASKED.SVG.empty() && !OPENOUT(PLOT, ASKED.SVG))) {
+        (!ASKED.SVG.empty() && !OPENOUT(PLOT, ASKED.SVG)) ||
+        (!ASKED.distribution.empty() && !OPENOUT(DISTRIBUTION, ASKED.distribution))) {
         DISCARD(PERARRAY);
+        DISCARD(PLOT);
         static_cast<void>(CLOSECONSOLE());
         return 1;
     }
@@ -813,10 +997,16 @@ int MEASURE(const OPTIONS& ASKED) {
     ALL.R = ASKED.R;
     ALL.S = ASKED.S;
     ALL.TALLIES.resize(ALL.SIZES.size() * ALL.INPUTS.size() * METHODCOUNT * 2);
+    ALL.chosen = ASKED.chosen;
+    if (ASKED.spread || DISTRIBUTION.STREAM != nullptr) {
+        ALL.distributions.resize(ALL.TALLIES.size());
+    }
+    std::vector<compare::HardestFile> HARDEST;
     const STOPGUARD GUARD;
-    if (!RUN(ASKED, ALL, PERARRAY.STREAM)) {
+    if (!RUN(ASKED, ALL, PERARRAY.STREAM, HARDEST)) {
         DISCARD(PERARRAY);
         DISCARD(PLOT);
+        DISCARD(DISTRIBUTION);
         static_cast<void>(CLOSECONSOLE());
         return INTERRUPTED;
     }
@@ -824,18 +1014,27 @@ int MEASURE(const OPTIONS& ASKED) {
         const std::string TEXT = SVGPLOT(ALL);
         static_cast<void>(std::fwrite(TEXT.data(), 1, TEXT.size(), PLOT.STREAM));
     }
-    const bool WRITTEN = FINISH(PERARRAY);
-    if (!(WRITTEN && FINISH(PLOT))) {
+    if (DISTRIBUTION.STREAM != nullptr) {
+        const std::string TEXT = compare::distribution_csv(ALL);
+        static_cast<void>(std::fwrite(TEXT.data(), 1, TEXT.size(), DISTRIBUTION.STREAM));
+    }
+    const bool WRITTEN = FINISH(PERARRAY) && FINISH(DISTRIBUTION) && FINISH(PLOT) &&
+                         WRITEHARDEST(ASKED, HARDEST);
+    if (!WRITTEN) {
+        DISCARD(DISTRIBUTION);
         DISCARD(PLOT);
         static_cast<void>(CLOSECONSOLE());
         return 1;
     }
     if (ASKED.CSV) {
-        CSV(ALL);
+        CSV(ALL, ASKED.spread, ASKED.fractions);
     } else {
         TABLE(ALL);
         if (ALL.SIZES.size() >= 3) {
             GROWTH(ALL);
+        }
+        if (ASKED.spread) {
+            WRITETEXT(compare::spread_table(ALL));
         }
     }
     return CLOSECONSOLE();

@@ -131,6 +131,9 @@ void SPAN(const RESULTS& ALL, std::size_t FIGURE, double& LEAST, double& HIGHEST
     for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
         for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
             for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+                if (!ALL.chosen[K]) {  // a method left out by --methods
+                    continue;
+                }
                 const TALLY& T = ALL.AT(SIZE, INPUT, K, FIGURE);
                 TAKE(static_cast<double>(T.LEAST));
                 TAKE(static_cast<double>(T.MOST));
@@ -149,6 +152,9 @@ void SPAN(const RESULTS& ALL, std::size_t FIGURE, double& LEAST, double& HIGHEST
 double ANCHOR(const RESULTS& ALL, std::size_t FIGURE) {
     for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
         for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            if (!ALL.chosen[K]) {  // a method left out by --methods
+                continue;
+            }
             const double VALUE = ALL.MEANOF(0, INPUT, K, FIGURE);
             if (VALUE > 0.0) {
                 return VALUE;
@@ -244,6 +250,9 @@ std::string GROWTHPANEL(const RESULTS& ALL, std::size_t FIGURE, double LEFT, dou
     }
     for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
         for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            if (!ALL.chosen[K]) {  // a method left out by --methods
+                continue;
+            }
             OUT += SERIES(ALL, INPUT, K, FIGURE, X, Y);
         }
     }
@@ -255,6 +264,9 @@ std::string LEGEND(const RESULTS& ALL, double TOP, bool DASHED) {
     std::string OUT;
     double AT = 70.0;
     for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+        if (!ALL.chosen[K]) {  // a method left out by --methods
+            continue;
+        }
         OUT += LINE(AT, TOP, AT + 30, TOP,
                     "stroke=\"" + std::string(COLOURS[K]) + "\" stroke-width=\"1.6\"");
         OUT += MARKER(K, AT + 15, TOP);
@@ -292,6 +304,9 @@ std::string BARPANEL(const RESULTS& ALL, std::size_t FIGURE, double TOP, double 
         const double MIDDLE = LEFT + GROUP * (static_cast<double>(INPUT) + 0.5);
         OUT += TEXT(MIDDLE, BOTTOM + 15, "middle", ALL.INPUTS[INPUT]->NAME, 11);
         for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            if (!ALL.chosen[K]) {  // a method left out by --methods
+                continue;
+            }
             const double AT = MIDDLE + (static_cast<double>(K) - 1.0) * BARWIDTH * 1.15;
             const double MEAN = ALL.MEANOF(0, INPUT, K, FIGURE);
             const TALLY& T = ALL.AT(0, INPUT, K, FIGURE);
@@ -301,7 +316,7 @@ std::string BARPANEL(const RESULTS& ALL, std::size_t FIGURE, double TOP, double 
             }
             const double HEIGHTOF = BOTTOM - Y.AT(MEAN);
             if (HEIGHTOF < 4.0) {  // too low to be seen: the figure written instead
-                OUT += TEXT(AT, BOTTOM - 6, "middle", WHOLENUMBER(T.SUM / ALL.ARRAYS(INPUT)), 10);
+                OUT += TEXT(AT, BOTTOM - 6, "middle", WHOLENUMBER(T.SUM / ALL.ARRAYS(0, INPUT)), 10);
             }
             OUT += "<rect x=\"" + NUM(AT - BARWIDTH / 2) + "\" y=\"" + NUM(Y.AT(MEAN)) +
                    "\" width=\"" + NUM(BARWIDTH) + "\" height=\"" + NUM(HEIGHTOF) + "\" fill=\"" +
