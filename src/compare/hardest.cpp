@@ -85,7 +85,8 @@ Candidate climb(const HardestSearch& search, std::vector<SMALLINT> ordering,
     MT19937 draws(static_cast<std::uint32_t>(search.seed + 1 + restart));
     Counts now = sort_counted(search.sort, ordering.data());
     Candidate best{Hardest{ordering, now}, restart, true};
-    const unsigned long long exchanges = search_exchanges(size);
+    const unsigned long long exchanges =
+        search.exchanges != 0 ? search.exchanges : search_exchanges(size);
     for (unsigned long long k = 0; k < exchanges; ++k) {
         const auto i = static_cast<std::size_t>(BELOW(draws, size));
         const auto j = static_cast<std::size_t>((static_cast<int>(i) + 1 + BELOW(draws, size - 1)) % size);
@@ -142,8 +143,7 @@ std::vector<SMALLINT> hoare_hardest_ordering(int size) {
     }
     values[static_cast<std::size_t>(origin[static_cast<std::size_t>(size)])] =
         static_cast<SMALLINT>(size);
-    values.erase(values.begin());
-    return values;
+    return {values.begin() + 1, values.end()};
 }
 
 unsigned long long search_exchanges(int size) {

@@ -42,6 +42,7 @@ struct HardestSearch {
     unsigned jobs = 1;
     const std::atomic<int>* stopped = nullptr;
     std::function<void(unsigned long long done)> tick;  // on this thread: arrays sorted so far
+    unsigned long long exchanges = 0;  // of each restart; 0 for search_exchanges(size)
 };
 
 // The hardest array SEARCH finds, its M and C counted by the method; false when stopped. The
