@@ -232,8 +232,8 @@ std::string read_file(const std::filesystem::path& path) {
 // ---------------------------------------------------------------------------------------------
 
 TEST(EveryOrdering, RowsAreTheBruteForceMeansLeastAndMostWithExactFractions) {
-    const Result run = compare({"--all", "--sizes", "2,3,4,5,6,7,8", "--csv", "--fractions",
-                                "--spread", "--jobs", "3"});
+    const Result run = compare(
+        {"--all", "--sizes", "2,3,4,5,6,7,8", "--csv", "--fractions", "--spread", "--jobs", "3"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> rows = lines_of(run.out);
@@ -251,8 +251,8 @@ TEST(EveryOrdering, RowsAreTheBruteForceMeansLeastAndMostWithExactFractions) {
             ASSERT_EQ(moves.arrays, static_cast<long long>(sortlab::compare::factorial(n)));
             EXPECT_EQ(rows[row++], "all," + std::to_string(n) + "," + method_names[k] + "," +
                                        std::to_string(moves.arrays) + "," + moves.cells + "," +
-                                       comparisons.cells + "," + spread_cells(counted[k][0]) +
-                                       "," + spread_cells(counted[k][1]) + "," +
+                                       comparisons.cells + "," + spread_cells(counted[k][0]) + "," +
+                                       spread_cells(counted[k][1]) + "," +
                                        fraction(moves.sum, moves.arrays) + "," +
                                        fraction(comparisons.sum, comparisons.arrays))
                 << "n = " << n;
@@ -268,9 +268,9 @@ TEST(EveryOrdering, TheTableGivesTheExactMeansAsReducedFractions) {
         const Summary moves = summary(counted[k][0]);
         const Summary comparisons = summary(counted[k][1]);
         // The line of the method under the table, its words joined by single blanks.
-        const std::string expected = std::string(method_names[k]) + " M = " +
-                                     fraction(moves.sum, moves.arrays) + " C = " +
-                                     fraction(comparisons.sum, comparisons.arrays);
+        const std::string expected = std::string(method_names[k]) +
+                                     " M = " + fraction(moves.sum, moves.arrays) +
+                                     " C = " + fraction(comparisons.sum, comparisons.arrays);
         bool found = false;
         for (const std::string& line : lines_of(run.out)) {
             std::istringstream words(line);
@@ -293,8 +293,8 @@ TEST(EveryOrdering, EveryNumberOfWorkersGivesTheSameBytes) {
     std::string first;
     std::string first_file;
     for (const char* jobs : {"1", "2", "5", "16"}) {
-        const Result run = compare({"--all", "--sizes", "7,8", "--csv", "--spread", "--jobs",
-                                    jobs, "--distribution", file.c_str()});
+        const Result run = compare({"--all", "--sizes", "7,8", "--csv", "--spread", "--jobs", jobs,
+                                    "--distribution", file.c_str()});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string written = read_file(file);
         if (first.empty()) {
@@ -347,9 +347,9 @@ TEST(Distribution, TheFileHoldsHowManyArraysGaveEachValueInAscendingOrder) {
         for (int r = 0; r < 40; ++r) {
             std::vector<int> values(static_cast<std::size_t>(n));
             for (int& value : values) {
-                value = static_cast<int>((static_cast<std::uint64_t>(generator()) *
-                                          static_cast<std::uint64_t>(n)) >>
-                                         32);
+                value = static_cast<int>(
+                    (static_cast<std::uint64_t>(generator()) * static_cast<std::uint64_t>(n)) >>
+                    32);
             }
             for (int k = 0; k < 3; ++k) {
                 const Figures f = plain(k, values);
@@ -554,14 +554,14 @@ TEST(Hardest, TheSearchesFindTheBruteForceMostUpToEightValues) {
         for (int k = 0; k < 2; ++k) {
             const std::string mc = std::to_string(most_m[k]);
             const std::string cc = std::to_string(most_c[k]);
-            EXPECT_EQ(rows[row++], "hardest," + std::to_string(n) + "," + method_names[k] +
-                                       ",1," + mc + ".000," + mc + "," + mc + "," + cc + ".000," +
-                                       cc + "," + cc);
+            EXPECT_EQ(rows[row++], "hardest," + std::to_string(n) + "," + method_names[k] + ",1," +
+                                       mc + ".000," + mc + "," + mc + "," + cc + ".000," + cc +
+                                       "," + cc);
             std::string first;
-            const std::vector<int> values = file_values(
-                read_file(folder / (std::string(method_names[k]) + "-" + std::to_string(n) +
-                                    ".txt")),
-                first);
+            const std::vector<int> values =
+                file_values(read_file(folder / (std::string(method_names[k]) + "-" +
+                                                std::to_string(n) + ".txt")),
+                            first);
             EXPECT_TRUE(is_ordering(values));
             const Figures replayed = plain(k, values);
             EXPECT_EQ(replayed.moves, most_m[k]);

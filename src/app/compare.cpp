@@ -57,10 +57,10 @@ struct OPTIONS {
     std::string SVG;       // the file of the plot, or none
     // The exact runs' choices.
     compare::MethodChoice chosen{true, true, true};
-    bool fractions = false;     // the exact means as fractions in the CSV
-    bool spread = false;        // standard deviations and percentiles
-    std::string distribution;   // the file of every counter's distribution, or none
-    std::string hardest;        // the folder of the hardest arrays, or none
+    bool fractions = false;    // the exact means as fractions in the CSV
+    bool spread = false;       // standard deviations and percentiles
+    std::string distribution;  // the file of every counter's distribution, or none
+    std::string hardest;       // the folder of the hardest arrays, or none
 };
 
 // Set by Ctrl-C (or a request to end): the workers stop at their next array, and nothing is
@@ -1018,8 +1018,8 @@ int MEASURE(const OPTIONS& ASKED) {
         const std::string TEXT = compare::distribution_csv(ALL);
         static_cast<void>(std::fwrite(TEXT.data(), 1, TEXT.size(), DISTRIBUTION.STREAM));
     }
-    const bool WRITTEN = FINISH(PERARRAY) && FINISH(DISTRIBUTION) && FINISH(PLOT) &&
-                         WRITEHARDEST(ASKED, HARDEST);
+    const bool WRITTEN =
+        FINISH(PERARRAY) && FINISH(DISTRIBUTION) && FINISH(PLOT) && WRITEHARDEST(ASKED, HARDEST);
     if (!WRITTEN) {
         DISCARD(DISTRIBUTION);
         DISCARD(PLOT);

@@ -316,7 +316,8 @@ std::string BARPANEL(const RESULTS& ALL, std::size_t FIGURE, double TOP, double 
             }
             const double HEIGHTOF = BOTTOM - Y.AT(MEAN);
             if (HEIGHTOF < 4.0) {  // too low to be seen: the figure written instead
-                OUT += TEXT(AT, BOTTOM - 6, "middle", WHOLENUMBER(T.SUM / ALL.ARRAYS(0, INPUT)), 10);
+                OUT +=
+                    TEXT(AT, BOTTOM - 6, "middle", WHOLENUMBER(T.SUM / ALL.ARRAYS(0, INPUT)), 10);
             }
             OUT += "<rect x=\"" + NUM(AT - BARWIDTH / 2) + "\" y=\"" + NUM(Y.AT(MEAN)) +
                    "\" width=\"" + NUM(BARWIDTH) + "\" height=\"" + NUM(HEIGHTOF) + "\" fill=\"" +

@@ -22,7 +22,8 @@ Wide product(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t low_low = a_low * b_low;
     const std::uint64_t high_low = a_high * b_low;
     const std::uint64_t low_high = a_low * b_high;
-    const std::uint64_t middle = (low_low >> 32) + (high_low & 0xffffffffU) + (low_high & 0xffffffffU);
+    const std::uint64_t middle =
+        (low_low >> 32) + (high_low & 0xffffffffU) + (low_high & 0xffffffffU);
     return Wide{a_high * b_high + (high_low >> 32) + (low_high >> 32) + (middle >> 32),
                 (middle << 32) | (low_low & 0xffffffffU)};
 }
@@ -116,9 +117,8 @@ Spread spread_of(const Distribution& counts) {
         const std::uint64_t side = (2 * k - 1) * totals.arrays;
         return k == 0 || at_most(product(side, side), bound);
     };
-    auto k = static_cast<std::uint64_t>(
-        std::llround(1000.0 * std::sqrt(approximately(variance)) /
-                     static_cast<double>(totals.arrays)));
+    auto k = static_cast<std::uint64_t>(std::llround(1000.0 * std::sqrt(approximately(variance)) /
+                                                     static_cast<double>(totals.arrays)));
     while (k > 0 && !fits(k)) {
         --k;
     }
@@ -134,8 +134,8 @@ Spread spread_of(const Distribution& counts) {
     for (const auto& [value, arrays] : counts) {
         below += arrays;
         while (next < std::size(percentile_ranks)) {
-            const unsigned long long rank =
-                std::max<unsigned long long>(1, (percentile_ranks[next] * totals.arrays + 99) / 100);
+            const unsigned long long rank = std::max<unsigned long long>(
+                1, (percentile_ranks[next] * totals.arrays + 99) / 100);
             if (rank > below) {
                 break;
             }

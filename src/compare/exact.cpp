@@ -23,8 +23,8 @@ void keep_one(RESULTS& results, std::size_t size, std::size_t input, std::size_t
     keep(results, results.PLACE(size, input, method, 1), Distribution{{counts.comparisons, 1}});
 }
 
-bool every_ordering_row(RESULTS& results, std::size_t size, std::size_t input,
-                        const ExactRun& run, unsigned long long before) {
+bool every_ordering_row(RESULTS& results, std::size_t size, std::size_t input, const ExactRun& run,
+                        unsigned long long before) {
     OrderingsRun orderings;
     orderings.size = results.SIZES[size];
     std::vector<std::size_t> chosen;

@@ -109,12 +109,11 @@ std::string spread_table(const RESULTS& results) {
         for (std::size_t input = 0; input < results.INPUTS.size(); ++input) {
             for (std::size_t k = 0; k < method_count; ++k) {
                 for (std::size_t figure = 0; figure < 2 && results.chosen[k]; ++figure) {
-                    std::vector<std::string> row{input_name(results, input),
-                                                 std::to_string(results.SIZES[size]),
-                                                 std::string(METHODS[k].NAME),
-                                                 counter_names[figure]};
-                    const std::vector<std::string> cells = spread_cells(
-                        results.distributions[results.PLACE(size, input, k, figure)]);
+                    std::vector<std::string> row{
+                        input_name(results, input), std::to_string(results.SIZES[size]),
+                        std::string(METHODS[k].NAME), counter_names[figure]};
+                    const std::vector<std::string> cells =
+                        spread_cells(results.distributions[results.PLACE(size, input, k, figure)]);
                     row.insert(row.end(), cells.begin(), cells.end());
                     rows.push_back(std::move(row));
                 }
@@ -149,10 +148,9 @@ std::string distribution_csv(const RESULTS& results) {
         for (std::size_t size = 0; size < results.SIZES.size(); ++size) {
             for (std::size_t k = 0; k < method_count; ++k) {
                 for (std::size_t figure = 0; figure < 2 && results.chosen[k]; ++figure) {
-                    const std::string start = input_name(results, input) + "," +
-                                              std::to_string(results.SIZES[size]) + "," +
-                                              std::string(METHODS[k].NAME) + "," +
-                                              counter_names[figure] + ",";
+                    const std::string start =
+                        input_name(results, input) + "," + std::to_string(results.SIZES[size]) +
+                        "," + std::string(METHODS[k].NAME) + "," + counter_names[figure] + ",";
                     for (const auto& [value, arrays] :
                          results.distributions[results.PLACE(size, input, k, figure)]) {
                         text += start + std::to_string(value) + "," + std::to_string(arrays) + "\n";

@@ -89,7 +89,8 @@ Candidate climb(const HardestSearch& search, std::vector<SMALLINT> ordering,
         search.exchanges != 0 ? search.exchanges : search_exchanges(size);
     for (unsigned long long k = 0; k < exchanges; ++k) {
         const auto i = static_cast<std::size_t>(BELOW(draws, size));
-        const auto j = static_cast<std::size_t>((static_cast<int>(i) + 1 + BELOW(draws, size - 1)) % size);
+        const auto j =
+            static_cast<std::size_t>((static_cast<int>(i) + 1 + BELOW(draws, size - 1)) % size);
         std::swap(ordering[i], ordering[j]);
         const Counts tried = sort_counted(search.sort, ordering.data());
         if (harder(now, tried)) {
@@ -118,7 +119,8 @@ void search_restarts_of(SharedSearch& shared, Candidate& best, bool shows_progre
     const SortingState state(search.size);
     for (unsigned long long restart = shared.next++; restart < shared.items && !stopping(search);
          restart = shared.next++) {
-        const Candidate found = climb(search, shared.starts[restart], restart, shared, shows_progress);
+        const Candidate found =
+            climb(search, shared.starts[restart], restart, shared, shows_progress);
         if (better(found, best)) {
             best = found;
         }
@@ -199,9 +201,9 @@ bool find_hardest(const HardestSearch& search, Hardest& found) {
 std::string hardest_file_text(std::string_view method, bool built, const Hardest& found) {
     std::string text = "hardest array of " + std::to_string(found.values.size()) + " values for " +
                        std::string(method) + " (" +
-                       (built ? "built" : found.values.size() <= most_exhaustive_size
-                                              ? "every ordering tried"
-                                              : "local search") +
+                       (built                                         ? "built"
+                        : found.values.size() <= most_exhaustive_size ? "every ordering tried"
+                                                                      : "local search") +
                        "): M = " + std::to_string(found.counts.moves) +
                        " C = " + std::to_string(found.counts.comparisons) + "\n";
     for (const SMALLINT value : found.values) {

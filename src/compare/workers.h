@@ -17,7 +17,7 @@ void on_workers(unsigned jobs, const std::function<void(unsigned worker)>& work)
 // This thread's state made ready to sort SIZE values with nobody listening, and given back as it
 // was at the end, so that sortlab-compare's own thread stays as it was.
 class SortingState {
-public:
+  public:
     explicit SortingState(int size) : length_(LENGTH), listener_(TRACE) {
         LENGTH = static_cast<SMALLINT>(size);
         TRACE = nullptr;
@@ -29,7 +29,7 @@ public:
     SortingState(const SortingState&) = delete;
     SortingState& operator=(const SortingState&) = delete;
 
-private:
+  private:
     SMALLINT length_;
     LISTENER listener_;
 };
