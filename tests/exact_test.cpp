@@ -321,6 +321,39 @@ TEST(EveryOrdering, OrderingsAreUnrankedInLexicographicOrder) {
     }
 }
 
+// The rows of the distribution file for one input and size, by the brute force's counts.
+void add_rows(std::string& expected, const std::string& input, int n, const Counted& counted) {
+    for (int k = 0; k < 3; ++k) {
+        for (int figure = 0; figure < 2; ++figure) {
+            for (const auto& [value, arrays] : counted[k][figure]) {
+                expected += input + "," + std::to_string(n) + "," + method_names[k] + "," +
+                            (figure == 0 ? "M" : "C") + "," + std::to_string(value) + "," +
+                            std::to_string(arrays) + "\n";
+            }
+        }
+    }
+}
+
+// 40 arrays of N values drawn from the seed 77 by the random kind's rule (each value the upper
+// half of a 32-bit draw times n), counted.
+Counted random_arrays(int n) {
+    std::mt19937 generator(77);
+    Counted counted;
+    for (int r = 0; r < 40; ++r) {
+        std::vector<int> values(static_cast<std::size_t>(n));
+        for (int& value : values) {
+            value = static_cast<int>(
+                (static_cast<std::uint64_t>(generator()) * static_cast<std::uint64_t>(n)) >> 32);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const Figures f = plain(k, values);
+            ++counted[k][0][f.moves];
+            ++counted[k][1][f.comparisons];
+        }
+    }
+    return counted;
+}
+
 TEST(Distribution, TheFileHoldsHowManyArraysGaveEachValueInAscendingOrder) {
     const std::filesystem::path file = own_temp_path("distribution");
     // Every ordering of 5 and 6 values, 40 random arrays drawn here by the random kind's rule
@@ -330,40 +363,11 @@ TEST(Distribution, TheFileHoldsHowManyArraysGaveEachValueInAscendingOrder) {
                                 "40", "--seed", "77", "--distribution", file.c_str(), "--csv"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected = "input,size,method,counter,value,arrays\n";
-    auto add = [&expected](const std::string& input, int n, const Counted& counted) {
-        for (int k = 0; k < 3; ++k) {
-            for (int figure = 0; figure < 2; ++figure) {
-                for (const auto& [value, arrays] : counted[k][figure]) {
-                    expected += input + "," + std::to_string(n) + "," + method_names[k] + "," +
-                                (figure == 0 ? "M" : "C") + "," + std::to_string(value) + "," +
-                                std::to_string(arrays) + "\n";
-                }
-            }
-        }
-    };
-    auto random_arrays = [](int n) {
-        std::mt19937 generator(77);
-        Counted counted;
-        for (int r = 0; r < 40; ++r) {
-            std::vector<int> values(static_cast<std::size_t>(n));
-            for (int& value : values) {
-                value = static_cast<int>(
-                    (static_cast<std::uint64_t>(generator()) * static_cast<std::uint64_t>(n)) >>
-                    32);
-            }
-            for (int k = 0; k < 3; ++k) {
-                const Figures f = plain(k, values);
-                ++counted[k][0][f.moves];
-                ++counted[k][1][f.comparisons];
-            }
-        }
-        return counted;
-    };
     for (const int n : {5, 6}) {
-        add("all", n, every_ordering(n));
+        add_rows(expected, "all", n, every_ordering(n));
     }
     for (const int n : {5, 6}) {
-        add("random", n, random_arrays(n));
+        add_rows(expected, "random", n, random_arrays(n));
     }
     for (const int n : {5, 6}) {
         std::vector<int> values(static_cast<std::size_t>(n));
@@ -374,7 +378,7 @@ TEST(Distribution, TheFileHoldsHowManyArraysGaveEachValueInAscendingOrder) {
             counted[k][0][f.moves] = 1;
             counted[k][1][f.comparisons] = 1;
         }
-        add("ascending", n, counted);
+        add_rows(expected, "ascending", n, counted);
     }
     EXPECT_EQ(read_file(file), expected);
 
@@ -382,7 +386,7 @@ TEST(Distribution, TheFileHoldsHowManyArraysGaveEachValueInAscendingOrder) {
                                    "--seed", "77", "--distribution", file.c_str()});
     ASSERT_EQ(twenty.status, 0) << twenty.err;
     expected = "input,size,method,counter,value,arrays\n";
-    add("random", 20, random_arrays(20));
+    add_rows(expected, "random", 20, random_arrays(20));
     EXPECT_EQ(read_file(file), expected);
     std::filesystem::remove(file);
 }

@@ -965,13 +965,11 @@ bool WRITEWHOLE(const std::string& PATH, std::string_view TEXT) {
 
 // Each hardest array found into its file in the folder of --hardest, when it is given.
 bool WRITEHARDEST(const OPTIONS& ASKED, const std::vector<compare::HardestFile>& HARDEST) {
-    for (const compare::HardestFile& FOUND : HARDEST) {
-        if (!ASKED.hardest.empty() &&
-            !WRITEWHOLE((std::filesystem::path(ASKED.hardest) / FOUND.name).string(), FOUND.text)) {
-            return false;
-        }
-    }
-    return true;
+    return ASKED.hardest.empty() ||
+           std::ranges::all_of(HARDEST, [&ASKED](const compare::HardestFile& FOUND) {
+               return WRITEWHOLE((std::filesystem::path(ASKED.hardest) / FOUND.name).string(),
+                                 FOUND.text);
+           });
 }
 
 // The whole run once the command line is read: the files opened, every array sorted, the files
