@@ -200,17 +200,18 @@ std::string spread_cells(const std::map<long long, long long>& values) {
         all.insert(all.end(), static_cast<std::size_t>(arrays), value);
     }
     const auto count = static_cast<long double>(all.size());
-    long double mean = 0;
-    for (const long long v : all) {
-        mean += static_cast<long double>(v);
-    }
-    mean /= count;
-    long double squares = 0;
-    for (const long long v : all) {
-        squares += (static_cast<long double>(v) - mean) * (static_cast<long double>(v) - mean);
-    }
+    const long double mean = std::accumulate(all.begin(), all.end(), 0.0L,
+                                             [](long double sum, long long v) {
+                                                 return sum + static_cast<long double>(v);
+                                             }) /
+                             count;
+    const long double squares =
+        std::accumulate(all.begin(), all.end(), 0.0L, [mean](long double sum, long long v) {
+            const long double deviation = static_cast<long double>(v) - mean;
+            return sum + deviation * deviation;
+        });
     char sd[40];
-    std::snprintf(sd, sizeof sd, "%.3Lf", std::sqrt(squares / count));
+    std::snprintf(sd, sizeof sd, "%.3f", static_cast<double>(std::sqrt(squares / count)));
     std::string cells = sd;
     for (const long long p : {1, 25, 50, 75, 99}) {
         std::size_t rank = 1;  // the least rank R with R / N >= p / 100
@@ -341,10 +342,10 @@ Counted random_arrays(int n) {
     Counted counted;
     for (int r = 0; r < 40; ++r) {
         std::vector<int> values(static_cast<std::size_t>(n));
-        for (int& value : values) {
-            value = static_cast<int>(
+        std::generate(values.begin(), values.end(), [&generator, n] {
+            return static_cast<int>(
                 (static_cast<std::uint64_t>(generator()) * static_cast<std::uint64_t>(n)) >> 32);
-        }
+        });
         for (int k = 0; k < 3; ++k) {
             const Figures f = plain(k, values);
             ++counted[k][0][f.moves];
@@ -522,10 +523,8 @@ TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
 TEST(Hardest, TheHoareConstructionIsTheTrueMostOfEveryOrdering) {
     for (int n = 2; n <= 8; ++n) {
         const Counted counted = every_ordering(n);
-        std::vector<int> values;
-        for (const sortlab::SMALLINT v : sortlab::compare::hoare_hardest_ordering(n)) {
-            values.push_back(v);
-        }
+        const std::vector<sortlab::SMALLINT> built = sortlab::compare::hoare_hardest_ordering(n);
+        const std::vector<int> values(built.begin(), built.end());
         EXPECT_EQ(plain(2, values).comparisons, counted[2][1].rbegin()->first) << n;
     }
 }

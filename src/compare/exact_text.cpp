@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "compare/choices.h"
@@ -29,9 +30,9 @@ std::string input_name(const RESULTS& results, std::size_t input) {
 std::vector<std::string> spread_cells(const Distribution& counts) {
     const Spread spread = spread_of(counts);
     std::vector<std::string> cells{three_decimals(spread.sd_thousandths)};
-    for (const unsigned long long value : spread.percentiles) {
-        cells.push_back(std::to_string(value));
-    }
+    std::transform(std::begin(spread.percentiles), std::end(spread.percentiles),
+                   std::back_inserter(cells),
+                   [](unsigned long long value) { return std::to_string(value); });
     return cells;
 }
 

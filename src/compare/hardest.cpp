@@ -188,13 +188,11 @@ bool find_hardest(const HardestSearch& search, Hardest& found) {
             search_restarts_of(shared, bests[worker], worker == 0);
         }
     });
-    Candidate best;
-    for (const Candidate& each : bests) {
-        if (better(each, best)) {
-            best = each;
-        }
-    }
-    found = best.hardest;
+    found = std::accumulate(bests.begin(), bests.end(), Candidate{},
+                            [](const Candidate& kept, const Candidate& each) {
+                                return better(each, kept) ? each : kept;
+                            })
+                .hardest;
     return !stopping(search);
 }
 
