@@ -409,11 +409,21 @@ TEST(Methods, TheListKeepsEveryRunTableAndFileToThoseMethods) {
         EXPECT_EQ(row.find(",heap,"), std::string::npos) << row;
     }
     std::filesystem::remove(per_array);
-    const Result table = compare({"--methods", "heap", "--all", "--sizes", "4"});
-    ASSERT_EQ(table.status, 0) << table.err;
-    EXPECT_EQ(table.out.find("shell"), std::string::npos) << table.out;
-    EXPECT_EQ(table.out.find("hoare"), std::string::npos) << table.out;
-    EXPECT_NE(table.out.find("heap"), std::string::npos) << table.out;
+    const std::filesystem::path plot = own_temp_path("methods-plot");
+    for (const char* sizes : {"4", "4,6,8"}) {
+        const Result table =
+            compare({"--methods", "heap", "--all", "--sizes", sizes, "--svg", plot.c_str()});
+        ASSERT_EQ(table.status, 0) << table.err;
+        EXPECT_EQ(table.out.find("shell"), std::string::npos) << table.out;
+        EXPECT_EQ(table.out.find("hoare"), std::string::npos) << table.out;
+        EXPECT_NE(table.out.find("heap"), std::string::npos) << table.out;
+        // The plot's legend names the methods drawn, and only those.
+        const std::string svg = read_file(plot);
+        EXPECT_EQ(svg.find(">shell<"), std::string::npos) << sizes;
+        EXPECT_EQ(svg.find(">hoare<"), std::string::npos) << sizes;
+        EXPECT_NE(svg.find(">heap<"), std::string::npos) << sizes;
+    }
+    std::filesystem::remove(plot);
 }
 
 TEST(Spread, FixedRowsHaveNoSpreadAndTheTableShowsIt) {
