@@ -966,7 +966,7 @@ bool WRITEWHOLE(const std::string& PATH, std::string_view TEXT) {
 // Each hardest array found into its file in the folder of --hardest, when it is given.
 bool WRITEHARDEST(const OPTIONS& ASKED, const std::vector<compare::HardestFile>& HARDEST) {
     return ASKED.hardest.empty() ||
-           std::ranges::all_of(HARDEST, [&ASKED](const compare::HardestFile& FOUND) {
+           std::all_of(HARDEST.begin(), HARDEST.end(), [&ASKED](const compare::HardestFile& FOUND) {
                return WRITEWHOLE((std::filesystem::path(ASKED.hardest) / FOUND.name).string(),
                                  FOUND.text);
            });
