@@ -2,6 +2,7 @@
 // a reduced fraction and in thousandths, the standard deviation and the percentiles.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -16,11 +17,13 @@ using Distribution = std::map<unsigned long long, unsigned long long>;
 struct DenseCounts {
     std::vector<unsigned long long> arrays;
 
+    // VALUE is a counter of a few values, far inside the range of an index.
     void add(unsigned long long value) {
-        if (value >= arrays.size()) {
-            arrays.resize(value + 1, 0);
+        const auto at = static_cast<std::size_t>(value);
+        if (at >= arrays.size()) {
+            arrays.resize(at + 1, 0);
         }
-        ++arrays[value];
+        ++arrays[at];
     }
     void add_all(const DenseCounts& other);
     Distribution sparse() const;

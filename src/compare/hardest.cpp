@@ -119,8 +119,8 @@ void search_restarts_of(SharedSearch& shared, Candidate& best, bool shows_progre
     const SortingState state(search.size);
     for (unsigned long long restart = shared.next++; restart < shared.items && !stopping(search);
          restart = shared.next++) {
-        const Candidate found =
-            climb(search, shared.starts[restart], restart, shared, shows_progress);
+        const Candidate found = climb(search, shared.starts[static_cast<std::size_t>(restart)],
+                                      restart, shared, shows_progress);
         if (better(found, best)) {
             best = found;
         }
