@@ -218,7 +218,8 @@ std::string spread_cells(const std::map<long long, long long>& values) {
         while (rank * 100 < static_cast<std::size_t>(p) * all.size()) {
             ++rank;
         }
-        cells += "," + std::to_string(all[rank - 1]);
+        cells += ',';
+        cells += std::to_string(all[rank - 1]);
     }
     return cells;
 }
@@ -295,7 +296,7 @@ TEST(EveryOrdering, EveryNumberOfWorkersGivesTheSameBytes) {
     std::string first_file;
     for (const char* jobs : {"1", "2", "5", "16"}) {
         const Result run = compare({"--all", "--sizes", "7,8", "--csv", "--spread", "--jobs", jobs,
-                                    "--distribution", file.c_str()});
+                                    "--distribution", file.string().c_str()});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string written = read_file(file);
         if (first.empty()) {
@@ -360,8 +361,9 @@ TEST(Distribution, TheFileHoldsHowManyArraysGaveEachValueInAscendingOrder) {
     // Every ordering of 5 and 6 values, 40 random arrays drawn here by the random kind's rule
     // (each value the upper half of a 32-bit draw times n), and the ascending array; then random
     // arrays of 20 values.
-    const Result run = compare({"--inputs", "all,random,ascending", "--sizes", "5,6", "--random",
-                                "40", "--seed", "77", "--distribution", file.c_str(), "--csv"});
+    const Result run =
+        compare({"--inputs", "all,random,ascending", "--sizes", "5,6", "--random", "40", "--seed",
+                 "77", "--distribution", file.string().c_str(), "--csv"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected = "input,size,method,counter,value,arrays\n";
     for (const int n : {5, 6}) {
@@ -384,7 +386,7 @@ TEST(Distribution, TheFileHoldsHowManyArraysGaveEachValueInAscendingOrder) {
     EXPECT_EQ(read_file(file), expected);
 
     const Result twenty = compare({"--inputs", "random", "--sizes", "20", "--random", "40",
-                                   "--seed", "77", "--distribution", file.c_str()});
+                                   "--seed", "77", "--distribution", file.string().c_str()});
     ASSERT_EQ(twenty.status, 0) << twenty.err;
     expected = "input,size,method,counter,value,arrays\n";
     add_rows(expected, "random", 20, random_arrays(20));
@@ -395,7 +397,7 @@ TEST(Distribution, TheFileHoldsHowManyArraysGaveEachValueInAscendingOrder) {
 TEST(Methods, TheListKeepsEveryRunTableAndFileToThoseMethods) {
     const std::filesystem::path per_array = own_temp_path("methods-per-array");
     const Result run = compare({"--methods", "hoare,shell", "--csv", "--random", "3", "--sizes",
-                                "10", "--per-array", per_array.c_str()});
+                                "10", "--per-array", per_array.string().c_str()});
     ASSERT_EQ(run.status, 0) << run.err;
     const Result all = compare({"--csv", "--random", "3", "--sizes", "10"});
     std::string kept;
@@ -411,8 +413,8 @@ TEST(Methods, TheListKeepsEveryRunTableAndFileToThoseMethods) {
     std::filesystem::remove(per_array);
     const std::filesystem::path plot = own_temp_path("methods-plot");
     for (const char* sizes : {"4", "4,6,8"}) {
-        const Result table =
-            compare({"--methods", "heap", "--all", "--sizes", sizes, "--svg", plot.c_str()});
+        const Result table = compare(
+            {"--methods", "heap", "--all", "--sizes", sizes, "--svg", plot.string().c_str()});
         ASSERT_EQ(table.status, 0) << table.err;
         EXPECT_EQ(table.out.find("shell"), std::string::npos) << table.out;
         EXPECT_EQ(table.out.find("hoare"), std::string::npos) << table.out;
@@ -493,8 +495,9 @@ bool is_ordering(std::vector<int> values) {
 TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
     const std::filesystem::path folder = own_temp_path("hardest-hoare");
     std::filesystem::create_directory(folder);
-    const Result run = compare({"--inputs", "hardest", "--methods", "hoare", "--sizes",
-                                "2,3,7,12,200,1000", "--csv", "--hardest", folder.c_str()});
+    const Result run =
+        compare({"--inputs", "hardest", "--methods", "hoare", "--sizes", "2,3,7,12,200,1000",
+                 "--csv", "--hardest", folder.string().c_str()});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> rows = lines_of(run.out);
     ASSERT_EQ(rows.size(), 7u);
@@ -542,8 +545,9 @@ TEST(Hardest, TheHoareConstructionIsTheTrueMostOfEveryOrdering) {
 TEST(Hardest, TheSearchesFindTheBruteForceMostUpToEightValues) {
     const std::filesystem::path folder = own_temp_path("hardest-search");
     std::filesystem::create_directory(folder);
-    const Result run = compare({"--inputs", "hardest", "--methods", "shell,heap", "--sizes",
-                                "2,5,8", "--csv", "--hardest", folder.c_str(), "--jobs", "3"});
+    const Result run =
+        compare({"--inputs", "hardest", "--methods", "shell,heap", "--sizes", "2,5,8", "--csv",
+                 "--hardest", folder.string().c_str(), "--jobs", "3"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> rows = lines_of(run.out);
     ASSERT_EQ(rows.size(), 7u);
@@ -616,6 +620,8 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
     const std::filesystem::path file = own_temp_path("bad-exact");
     const std::filesystem::path folder = own_temp_path("bad-exact-folder");
     std::filesystem::create_directory(folder);
+    const std::string folder_name = folder.string();
+    const std::string file_name = file.string();
     std::filesystem::remove(file);
     struct Row {
         std::vector<const char*> args;
@@ -629,7 +635,7 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
          "--inputs all sorts every ordering: 200 values have about 10^374 orderings, too many; "
          "all takes sizes up to 12"},
         {{"--methods", "quick"}, "--methods takes shell, heap or hoare, not 'quick'"},
-        {{"--inputs", "hardest", "--hardest", folder.c_str(), "--methods", "heap,quick"},
+        {{"--inputs", "hardest", "--hardest", folder_name.c_str(), "--methods", "heap,quick"},
          "--methods takes shell, heap or hoare, not 'quick'"},
         {{"--methods", "heap,Heap"}, "--methods takes shell, heap or hoare, not 'Heap'"},
         {{"--methods", "heap,heap"}, "--methods lists heap twice"},
@@ -650,7 +656,7 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
     for (const Row& row : rows) {
         std::vector<const char*> args = row.args;
         if (!row.says.starts_with("--distribution")) {
-            args.insert(args.begin(), {"--distribution", file.c_str()});
+            args.insert(args.begin(), {"--distribution", file_name.c_str()});
         }
         const Result run = compare(args);
         EXPECT_EQ(run.status, 2) << row.says;
