@@ -35,7 +35,7 @@ void BM_EveryOrderingPlainLoop(benchmark::State& state) {
                             static_cast<long long>(sortlab::compare::factorial(size)));
 }
 BENCHMARK(BM_EveryOrderingPlainLoop)
-    ->DenseRange(9, 11)
+    ->DenseRange(9, 12)
     ->ArgName("n")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -56,7 +56,7 @@ void BM_EveryOrderingProgram(benchmark::State& state) {
                             static_cast<long long>(sortlab::compare::factorial(run.size)));
 }
 BENCHMARK(BM_EveryOrderingProgram)
-    ->ArgsProduct({{9, 10, 11}, {1, 15}})
+    ->ArgsProduct({{9, 10, 11, 12}, {1, 15}})
     ->ArgNames({"n", "jobs"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
