@@ -126,10 +126,11 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
 TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
     const std::string usage =
         "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
-        "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
-        "         [--help] [--version]\n";
+        "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]\n"
+        "         [--methods LIST] [--all] [--fractions] [--spread] [--distribution FILE]\n"
+        "         [--hardest DIR] [--version]\n";
     const std::string kinds =
-        "ascending, descending, zero, organ, random, permutation, nearly or few";
+        "ascending, descending, zero, organ, random, permutation, nearly, few, all or hardest";
     struct Row {
         std::vector<const char*> args;
         std::string says;

@@ -40,19 +40,19 @@ expect() {
     fi
 }
 
-compare_options="--csv --help --inputs= --jobs= --per-array= --random= --seed= --sizes= --svg= --version"
+compare_options="--all --csv --distribution= --fractions --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
 trace_options="--array= --csv --help --input= --play --seed= --text --values= --version"
-kinds="ascending descending few nearly organ permutation random zero"
+kinds="all ascending descending few hardest nearly organ permutation random zero"
 files="folder plot.svg rows.csv values.txt"
 
 expect "$compare_options" sortlab-compare ""
 expect "$compare_options" sortlab-compare --csv ""
-expect "--seed= --sizes= --svg=" sortlab-compare --s
+expect "--seed= --sizes= --spread --svg=" sortlab-compare --s
 expect "--version" sortlab-compare --v
 expect "$kinds" sortlab-compare --inputs ""
 expect "$kinds" sortlab-compare --inputs = ""
 expect "random,organ" sortlab-compare --inputs random,o
-expect "few,nearly,ascending few,nearly,descending few,nearly,organ few,nearly,permutation few,nearly,random few,nearly,zero" \
+expect "few,nearly,all few,nearly,ascending few,nearly,descending few,nearly,hardest few,nearly,organ few,nearly,permutation few,nearly,random few,nearly,zero" \
     sortlab-compare --inputs few,nearly,
 expect "" sortlab-compare --random ""
 expect "" sortlab-compare --sizes 100,

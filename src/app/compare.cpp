@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -20,6 +21,10 @@
 #include "array/state.h"
 #include "cli/messages.h"
 #include "cli/output_file.h"
+#include "compare/choices.h"
+#include "compare/counts.h"
+#include "compare/exact.h"
+#include "compare/exact_text.h"
 #include "console/console.h"
 #include "console/platform.h"
 #include "fill/inputs.h"
@@ -30,8 +35,9 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
-    "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
-    "         [--help] [--version]";
+    "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]\n"
+    "         [--methods LIST] [--all] [--fractions] [--spread] [--distribution FILE]\n"
+    "         [--hardest DIR] [--version]";
 constexpr unsigned long long MOSTJOBS = 256;
 constexpr int LEASTSIZE = 2;
 constexpr int INTERRUPTED = 130;  // the status of a run ended by Ctrl-C, as a shell reports it
@@ -47,6 +53,12 @@ struct OPTIONS {
                                          INPUTNAMED("zero"), INPUTNAMED("random")};
     std::string PERARRAY;  // the file of every array's figures, or none
     std::string SVG;       // the file of the plot, or none
+    // The exact runs' choices.
+    compare::MethodChoice chosen{true, true, true};
+    bool fractions = false;    // the exact means as fractions in the CSV
+    bool spread = false;       // standard deviations and percentiles
+    std::string distribution;  // the file of every counter's distribution, or none
+    std::string hardest;       // the folder of the hardest arrays, or none
 };
 
 // Set by Ctrl-C (or SIGTERM, SIGHUP, SIGQUIT): the workers stop at their next array, and nothing
@@ -74,6 +86,7 @@ struct BATCH {
     std::size_t COUNT = 0;         // arrays in the batch
     std::vector<SMALLINT> VALUES;  // the arrays one after another
     std::vector<ARRAYFIGURES> FIGURES;
+    compare::MethodChoice chosen{true, true, true};
 };
 
 struct DEALER {
@@ -88,9 +101,16 @@ struct DEALER {
 // measurable, small enough to stop soon after Ctrl-C and to keep the memory small.
 constexpr std::size_t BATCHVALUES = std::size_t{1} << 22;
 
-// The next batch of arrays into INTO; false when every array has been dealt.
+// The next batch of arrays into INTO; false when every array has been dealt. The kinds that are
+// computed rather than made (every ordering, the hardest arrays) are passed over.
 bool DEAL(DEALER& FROM, BATCH& INTO) {
     const OPTIONS& ASKED = *FROM.ASKED;
+    while (FROM.SIZE < ASKED.SIZES.size() && ASKED.INPUTS[FROM.INPUT]->MAKE == nullptr) {
+        if (++FROM.INPUT == ASKED.INPUTS.size()) {
+            FROM.INPUT = 0;
+            ++FROM.SIZE;
+        }
+    }
     if (FROM.SIZE == ASKED.SIZES.size()) {
         return false;
     }
@@ -106,6 +126,7 @@ bool DEAL(DEALER& FROM, BATCH& INTO) {
     INTO.INPUT = FROM.INPUT;
     INTO.FIRST = FROM.DEALT;
     INTO.COUNT = COUNT;
+    INTO.chosen = ASKED.chosen;
     INTO.VALUES.resize(COUNT * SIZE);
     INTO.FIGURES.resize(COUNT);
     for (std::size_t K = 0; K < COUNT; ++K) {
@@ -139,6 +160,9 @@ void SORTONE(BATCH& WORK, std::size_t K) {
     const SMALLINT* const START = WORK.VALUES.data() + K * SIZE;
     ARRAYFIGURES& INTO = WORK.FIGURES[K];
     for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
+        if (!WORK.chosen[METHOD]) {
+            continue;
+        }
         std::copy(START, START + SIZE, A + 1);
         M = 0.0;
         C = 0.0;
@@ -196,17 +220,21 @@ void PROGRESS(unsigned long long DONE, unsigned long long TOTAL) {
     WRITEERROR("\r" + LINE + "\x1b[K");
 }
 
-void TICK(const JOB& ON) {
-    PROGRESSLINE& P = *SHOWING;
+// DONE arrays of the whole run sorted: the line drawn again when it is due.
+void SHOWPROGRESS(PROGRESSLINE& P, unsigned long long DONE) {
     if (!P.TERMINAL) {
         return;
     }
     const std::uint32_t NOW = UPTIME();
     if (NOW - P.BEGAN >= 1000 && NOW - P.SHOWN >= 100) {
-        PROGRESS(P.DONE + ON.FINISHED.load(), P.TOTAL);
+        PROGRESS(DONE, P.TOTAL);
         P.DRAWN = true;
         P.SHOWN = NOW;
     }
+}
+
+void TICK(const JOB& ON) {
+    SHOWPROGRESS(*SHOWING, SHOWING->DONE + ON.FINISHED.load());
 }
 
 // -------------------------------------------------------------------------------------------
@@ -239,6 +267,9 @@ std::string PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, OutputFile& IN
     ROWS.reserve(DONE.COUNT * METHODCOUNT * 40);
     for (std::size_t K = 0; K < DONE.COUNT; ++K) {
         for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
+            if (!ASKED.chosen[METHOD]) {
+                continue;
+            }
             ROWS += ASKED.INPUTS[DONE.INPUT]->NAME;
             ROWS += ',';
             APPEND(ROWS, static_cast<unsigned long long>(ASKED.SIZES[DONE.SIZE]));
@@ -258,11 +289,16 @@ std::string PERARRAYROWS(const BATCH& DONE, const OPTIONS& ASKED, OutputFile& IN
 }
 
 void TAKE(const BATCH& DONE, RESULTS& INTO) {
+    const bool DISTRIBUTIONS = !INTO.distributions.empty();
     for (std::size_t K = 0; K < DONE.COUNT; ++K) {
         for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
-            for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
-                ADD(INTO.TALLIES[INTO.PLACE(DONE.SIZE, DONE.INPUT, METHOD, FIGURE)],
-                    DONE.FIGURES[K][2 * METHOD + FIGURE], DONE.FIRST + K == 0);
+            for (std::size_t FIGURE = 0; FIGURE < 2 && DONE.chosen[METHOD]; ++FIGURE) {
+                const std::size_t PLACE = INTO.PLACE(DONE.SIZE, DONE.INPUT, METHOD, FIGURE);
+                const unsigned long long VALUE = DONE.FIGURES[K][2 * METHOD + FIGURE];
+                ADD(INTO.TALLIES[PLACE], VALUE, DONE.FIRST + K == 0);
+                if (DISTRIBUTIONS) {
+                    ++INTO.distributions[PLACE][VALUE];
+                }
             }
         }
     }
@@ -302,16 +338,20 @@ bool SORTBATCH(BATCH& WORK, const OPTIONS& ASKED, DEALER& DEALING, BATCH& AHEAD)
     return MORE;
 }
 
-// Every array of every size and input, the figures taken into RESULTS and each array's into
-// PERARRAY when it is open: 0, INTERRUPTED when stopped, or 1 once a write of PERARRAY has failed,
-// told in one line, which ends the run at once.
-int RUN(const OPTIONS& ASKED, RESULTS& INTO, OutputFile& PERARRAY) {
+// Every array of every size and input, the figures taken into RESULTS, the hardest arrays found
+// into HARDEST, and each array's figures into PERARRAY when it is open: 0, INTERRUPTED when
+// stopped, or 1 once a write of PERARRAY has failed, told in one line, which ends the run at once.
+int RUN(const OPTIONS& ASKED, RESULTS& INTO, OutputFile& PERARRAY,
+        std::vector<compare::HardestFile>& HARDEST) {
     PROGRESSLINE BAR;
     BAR.TERMINAL = PLATFORMTERMINAL(2);
     BAR.BEGAN = BAR.SHOWN = UPTIME();
     for (std::size_t INPUT = 0; INPUT < ASKED.INPUTS.size(); ++INPUT) {
-        BAR.TOTAL += (ASKED.INPUTS[INPUT]->DRAWN ? ASKED.R : 1) * ASKED.SIZES.size();
+        if (ASKED.INPUTS[INPUT]->MAKE != nullptr) {
+            BAR.TOTAL += (ASKED.INPUTS[INPUT]->DRAWN ? ASKED.R : 1) * ASKED.SIZES.size();
+        }
     }
+    BAR.TOTAL += compare::exact_arrays(INTO);
     SHOWING = &BAR;
     const LISTENER LISTENING = TRACE;
     DEALER DEALING;
@@ -333,6 +373,13 @@ int RUN(const OPTIONS& ASKED, RESULTS& INTO, OutputFile& PERARRAY) {
             }
         }
         BAR.DONE += WORK.COUNT;
+    }
+    if (STOPPED.load() == 0 && FAILED.empty()) {
+        compare::ExactRun EXACT;
+        EXACT.jobs = static_cast<unsigned>(ASKED.JOBS);
+        EXACT.stopped = &STOPPED;
+        EXACT.tick = [&BAR](unsigned long long DONE) { SHOWPROGRESS(BAR, BAR.DONE + DONE); };
+        static_cast<void>(compare::compute_exact_rows(INTO, EXACT, HARDEST));
     }
     if (BAR.DRAWN) {
         WRITEERROR("\r\x1b[K");  // the progress line goes, leaving the terminal as it was
@@ -419,8 +466,11 @@ void TABLE(const RESULTS& ALL) {
         }
         TABLEHEAD(W);
         for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
-            const unsigned long long ARRAYS = ALL.ARRAYS(INPUT);
+            const unsigned long long ARRAYS = ALL.ARRAYS(SIZE, INPUT);
             for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+                if (!ALL.chosen[K]) {
+                    continue;
+                }
                 WRITEPADDED(ALL.INPUTS[INPUT]->NAME, W.NAME);
                 WRITEPADDED(METHODS[K].NAME, 6);
                 for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
@@ -438,6 +488,7 @@ void TABLE(const RESULTS& ALL) {
                 ENDLINE();
             }
         }
+        WRITETEXT(compare::exact_means_lines(ALL, SIZE));
     }
 }
 
@@ -488,9 +539,9 @@ std::string RATIO(const RESULTS& ALL, std::size_t SIZE, std::size_t INPUT, std::
     if (ALL.SIZES[SIZE] != 2 * ALL.SIZES[SIZE - 1]) {
         return "-";
     }
-    const unsigned long long ARRAYS = ALL.ARRAYS(INPUT);
-    const unsigned long long BEFORE = MEAN(ALL.AT(SIZE - 1, INPUT, K, FIGURE), ARRAYS);
-    const unsigned long long AFTER = MEAN(ALL.AT(SIZE, INPUT, K, FIGURE), ARRAYS);
+    const unsigned long long BEFORE =
+        MEAN(ALL.AT(SIZE - 1, INPUT, K, FIGURE), ALL.ARRAYS(SIZE - 1, INPUT));
+    const unsigned long long AFTER = MEAN(ALL.AT(SIZE, INPUT, K, FIGURE), ALL.ARRAYS(SIZE, INPUT));
     if (BEFORE == 0) {
         return "-";
     }
@@ -514,6 +565,9 @@ void GROWTH(const RESULTS& ALL) {
     ENDLINE();
     for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
         for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            if (!ALL.chosen[K]) {
+                continue;
+            }
             WRITEPADDED(ALL.INPUTS[INPUT]->NAME, W.NAME);
             WRITEPADDED(METHODS[K].NAME, 6);
             for (std::size_t FIGURE = 0; FIGURE < 2; ++FIGURE) {
@@ -532,12 +586,18 @@ void GROWTH(const RESULTS& ALL) {
     }
 }
 
-void CSV(const RESULTS& ALL) {
-    WRITELINE("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max");
+// The CSV, with the spread's columns and then the fractions' when they are asked for.
+void CSV(const RESULTS& ALL, bool SPREAD, bool FRACTIONS) {
+    WRITELINE(std::string("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max") +
+              (SPREAD ? compare::spread_csv_head() : "") +
+              (FRACTIONS ? compare::fraction_csv_head : ""));
     for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
         for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
-            const unsigned long long ARRAYS = ALL.ARRAYS(INPUT);
+            const unsigned long long ARRAYS = ALL.ARRAYS(SIZE, INPUT);
             for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+                if (!ALL.chosen[K]) {
+                    continue;
+                }
                 WRITETEXT(ALL.INPUTS[INPUT]->NAME);
                 WRITETEXT(",");
                 WRITECOUNT(static_cast<unsigned long long>(ALL.SIZES[SIZE]), 0);
@@ -554,6 +614,12 @@ void CSV(const RESULTS& ALL) {
                     WRITETEXT(",");
                     WRITECOUNT(T.MOST, 0);
                 }
+                if (SPREAD) {
+                    WRITETEXT(compare::spread_csv_cells(ALL, SIZE, INPUT, K));
+                }
+                if (FRACTIONS) {
+                    WRITETEXT(compare::fraction_csv_cells(ALL, SIZE, INPUT, K));
+                }
                 ENDLINE();
             }
         }
@@ -566,9 +632,11 @@ void CSV(const RESULTS& ALL) {
 std::string KINDNAMES() {
     std::string NAMES;
     for (std::size_t K = 0; K < INPUTKINDS.size(); ++K) {
-        NAMES += K == 0 ? "" : K + 1 == INPUTKINDS.size() ? " or " : ", ";
+        NAMES += K == 0 ? "" : ", ";
         NAMES += INPUTKINDS[K].NAME;
     }
+    NAMES += ", " + std::string(compare::every_ordering_kind.NAME) + " or " +
+             std::string(compare::hardest_kind.NAME);
     return NAMES;
 }
 
@@ -582,7 +650,9 @@ void HELP() {
     WRITELINE("  --inputs LIST     kinds of input, separated by commas (default");
     WRITELINE("                    ascending,descending,zero,random), from:");
     WRITELINE("                    ascending, descending, zero, organ, random,");
-    WRITELINE("                    permutation, nearly or few");
+    WRITELINE("                    permutation, nearly, few, all (every ordering of");
+    WRITELINE("                    1..n, n up to 12) or hardest (each method's hardest");
+    WRITELINE("                    array of 1..n)");
     WRITELINE("  --random R        arrays of each drawn kind, 1 to " +
               std::to_string(cli::most_arrays) + " (default 1000)");
     WRITELINE("  --seed S          seed of the kinds' MT19937 generators, 0 to " +
@@ -594,6 +664,15 @@ void HELP() {
     WRITELINE("  --csv             comma-separated values instead of the table");
     WRITELINE("  --per-array FILE  M and C of every array and method into FILE, as CSV");
     WRITELINE("  --svg FILE        a plot of the figures into FILE, as SVG");
+    WRITELINE("  --methods LIST    the methods to run, separated by commas, from: shell,");
+    WRITELINE("                    heap or hoare (default all three)");
+    WRITELINE("  --all             the same as --inputs all");
+    WRITELINE("  --fractions       the exact means as fractions too, in the CSV");
+    WRITELINE("  --spread          the standard deviation and the percentiles 1, 25, 50,");
+    WRITELINE("                    75 and 99 of every counter");
+    WRITELINE("  --distribution FILE  how many arrays gave each value of each counter,");
+    WRITELINE("                    into FILE, as CSV");
+    WRITELINE("  --hardest DIR     each hardest array into DIR/METHOD-SIZE.txt");
     WRITELINE("  --help            this text");
     WRITELINE("  --version         the version of sortlab");
     WRITELINE("--random and --seed need a drawn kind among the inputs.");
@@ -645,7 +724,10 @@ std::string INPUTSOF(std::string_view LIST, OPTIONS& ASKED) {
     }
     ASKED.INPUTS.clear();
     for (const std::string_view NAME : ITEM) {
-        const INPUTKIND* const KIND = INPUTNAMED(NAME);
+        const INPUTKIND* KIND = INPUTNAMED(NAME);
+        if (KIND == nullptr) {
+            KIND = compare::computed_kind_named(NAME);
+        }
         if (KIND == nullptr) {
             return "--inputs takes " + KINDNAMES() + ", not '" + cli::shown(NAME) + "'";
         }
@@ -666,6 +748,12 @@ enum : int {
     JOBSOPTION,
     CSVOPTION,
     PERARRAYOPTION,
+    METHODSOPTION,
+    ALLOPTION,
+    FRACTIONSOPTION,
+    SPREADOPTION,
+    DISTRIBUTIONOPTION,
+    HARDESTOPTION,
     SVGOPTION,
     HELPOPTION,
     VERSIONOPTION
@@ -679,10 +767,65 @@ constexpr option LONGOPTIONS[] = {
     {"csv", no_argument, nullptr, CSVOPTION},
     {"per-array", required_argument, nullptr, PERARRAYOPTION},
     {"svg", required_argument, nullptr, SVGOPTION},
+    {"methods", required_argument, nullptr, METHODSOPTION},
+    {"all", no_argument, nullptr, ALLOPTION},
+    {"fractions", no_argument, nullptr, FRACTIONSOPTION},
+    {"spread", no_argument, nullptr, SPREADOPTION},
+    {"distribution", required_argument, nullptr, DISTRIBUTIONOPTION},
+    {"hardest", required_argument, nullptr, HARDESTOPTION},
     {"help", no_argument, nullptr, HELPOPTION},
     {"version", no_argument, nullptr, VERSIONOPTION},
     {nullptr, 0, nullptr, 0},
 };
+
+// One option of the exact runs with its VALUE into ASKED: the message of what is wrong, or empty.
+std::string TAKEEXACT(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
+    switch (CODE) {
+        case METHODSOPTION:
+            return compare::methods_of(VALUE, ASKED.chosen);
+        case ALLOPTION:
+            ASKED.INPUTS = {&compare::every_ordering_kind};
+            return "";
+        case FRACTIONSOPTION:
+            ASKED.fractions = true;
+            return "";
+        case SPREADOPTION:
+            ASKED.spread = true;
+            return "";
+        case DISTRIBUTIONOPTION:
+            ASKED.distribution = VALUE;
+            return VALUE.empty() ? "--distribution needs a file name" : "";
+        default:  // HARDESTOPTION
+            ASKED.hardest = VALUE;
+            return VALUE.empty() ? "--hardest needs a folder" : "";
+    }
+}
+
+// What the exact runs' options ask for that cannot be done: the message, or empty.
+std::string EXACTREFUSED(const OPTIONS& ASKED) {
+    const bool EVERY = std::find(ASKED.INPUTS.begin(), ASKED.INPUTS.end(),
+                                 &compare::every_ordering_kind) != ASKED.INPUTS.end();
+    if (EVERY) {
+        if (std::string TOOMANY = compare::too_many_orderings(ASKED.SIZES.back());
+            !TOOMANY.empty()) {
+            return TOOMANY;
+        }
+    }
+    const bool HARDEST = std::find(ASKED.INPUTS.begin(), ASKED.INPUTS.end(),
+                                   &compare::hardest_kind) != ASKED.INPUTS.end();
+    if (!ASKED.hardest.empty() && !HARDEST) {
+        return "--hardest writes the arrays of the input kind hardest, which --inputs does not "
+               "list";
+    }
+    std::error_code FAULT;
+    if (!ASKED.hardest.empty() && !std::filesystem::is_directory(ASKED.hardest, FAULT)) {
+        return "--hardest needs a folder: '" + cli::shown(ASKED.hardest) + "' is none";
+    }
+    if (ASKED.fractions && !ASKED.CSV) {
+        return "--fractions adds columns to the CSV, which --csv asks for";
+    }
+    return "";
+}
 
 // One option with its VALUE into ASKED: the message of what is wrong, or empty.
 std::string TAKEOPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
@@ -703,6 +846,13 @@ std::string TAKEOPTION(int CODE, std::string_view VALUE, OPTIONS& ASKED) {
         case PERARRAYOPTION:
             ASKED.PERARRAY = VALUE;
             return VALUE.empty() ? "--per-array needs a file name" : "";
+        case METHODSOPTION:
+        case ALLOPTION:
+        case FRACTIONSOPTION:
+        case SPREADOPTION:
+        case DISTRIBUTIONOPTION:
+        case HARDESTOPTION:
+            return TAKEEXACT(CODE, VALUE, ASKED);
         default:  // SVGOPTION
             ASKED.SVG = VALUE;
             return VALUE.empty() ? "--svg needs a file name" : "";
@@ -743,18 +893,26 @@ int PARSE(int ARGC, const char* const* ARGV, OPTIONS& ASKED) {
         return cli::bad_use(
             "--random and --seed are for the drawn kinds, which --inputs does not list", USAGE);
     }
+    if (const std::string WRONG = EXACTREFUSED(ASKED); !WRONG.empty()) {
+        return cli::bad_use(WRONG, USAGE);
+    }
     return -1;
 }
 
 // The files of the run, opened before any sorting, and refused at once when two of them, or one
 // and standard output, are one file: the status to end with, or -1 to go on.
-int OPENFILES(const OPTIONS& ASKED, OutputFile& PERARRAY, OutputFile& PLOT) {
+int OPENFILES(const OPTIONS& ASKED, OutputFile& PERARRAY, OutputFile& PLOT,
+              OutputFile& DISTRIBUTION) {
+    const std::pair<const char*, const std::string*> NAMED[] = {
+        {"--per-array", &ASKED.PERARRAY},
+        {"--svg", &ASKED.SVG},
+        {"--distribution", &ASKED.distribution},
+    };
     std::vector<NamedOutput> OUTPUTS;
-    if (!ASKED.PERARRAY.empty()) {
-        OUTPUTS.push_back({"--per-array", ASKED.PERARRAY});
-    }
-    if (!ASKED.SVG.empty()) {
-        OUTPUTS.push_back({"--svg", ASKED.SVG});
+    for (const auto& [OPTION, PATH] : NAMED) {
+        if (!PATH->empty()) {
+            OUTPUTS.push_back({OPTION, *PATH});
+        }
     }
     if (const std::string SAME = same_file(OUTPUTS, true, cli::shown); !SAME.empty()) {
         COMPLAIN(SAME);
@@ -767,6 +925,9 @@ int OPENFILES(const OPTIONS& ASKED, OutputFile& PERARRAY, OutputFile& PLOT) {
     if (WRONG.empty() && !ASKED.SVG.empty()) {
         WRONG = PLOT.open(ASKED.SVG, cli::shown);
     }
+    if (WRONG.empty() && !ASKED.distribution.empty()) {
+        WRONG = DISTRIBUTION.open(ASKED.distribution, cli::shown);
+    }
     if (STOPPED.load() != 0) {
         return INTERRUPTED;  // stopped while a FIFO waited for its reader
     }
@@ -777,17 +938,48 @@ int OPENFILES(const OPTIONS& ASKED, OutputFile& PERARRAY, OutputFile& PLOT) {
     return -1;
 }
 
-// The plot written and both files finished: 0, or 1 when one could not be, told in one line.
-int FINISHFILES(const RESULTS& ALL, OutputFile& PERARRAY, OutputFile& PLOT) {
+// Each hardest array found into its file in the folder of --hardest, when it is given, written as
+// every output file is written: what went wrong, or empty.
+std::string WRITEHARDEST(const OPTIONS& ASKED, const std::vector<compare::HardestFile>& HARDEST) {
+    for (const compare::HardestFile& FOUND : HARDEST) {
+        if (ASKED.hardest.empty()) {
+            break;
+        }
+        OutputFile FILE;
+        std::string WRONG =
+            FILE.open((std::filesystem::path(ASKED.hardest) / FOUND.name).string(), cli::shown);
+        if (WRONG.empty()) {
+            WRONG = FILE.write(FOUND.text);
+        }
+        if (WRONG.empty()) {
+            WRONG = FILE.finish();
+        }
+        if (!WRONG.empty()) {
+            FILE.discard();
+            return WRONG;
+        }
+    }
+    return "";
+}
+
+// The plot and the distribution written and every file finished: 0, or 1 when one could not be,
+// told in one line.
+int FINISHFILES(const OPTIONS& ASKED, const RESULTS& ALL, OutputFile& PERARRAY, OutputFile& PLOT,
+                OutputFile& DISTRIBUTION, const std::vector<compare::HardestFile>& HARDEST) {
     std::string WRONG;
     if (PLOT.is_open()) {
         WRONG = PLOT.write(SVGPLOT(ALL));
     }
-    if (WRONG.empty()) {
-        WRONG = PERARRAY.finish();
+    if (WRONG.empty() && DISTRIBUTION.is_open()) {
+        WRONG = DISTRIBUTION.write(compare::distribution_csv(ALL));
+    }
+    for (OutputFile* const FILE : {&PERARRAY, &DISTRIBUTION, &PLOT}) {
+        if (WRONG.empty()) {
+            WRONG = FILE->finish();
+        }
     }
     if (WRONG.empty()) {
-        WRONG = PLOT.finish();
+        WRONG = WRITEHARDEST(ASKED, HARDEST);
     }
     if (WRONG.empty()) {
         return 0;
@@ -804,7 +996,8 @@ int MEASURE(const OPTIONS& ASKED) {
     const StopSignals CAUGHT(ONSTOP);
     OutputFile PERARRAY;
     OutputFile PLOT;
-    if (const int STATUS = OPENFILES(ASKED, PERARRAY, PLOT); STATUS >= 0) {
+    OutputFile DISTRIBUTION;
+    if (const int STATUS = OPENFILES(ASKED, PERARRAY, PLOT, DISTRIBUTION); STATUS >= 0) {
         static_cast<void>(CLOSECONSOLE());
         return STATUS;
     }
@@ -817,9 +1010,14 @@ int MEASURE(const OPTIONS& ASKED) {
     ALL.R = ASKED.R;
     ALL.S = ASKED.S;
     ALL.TALLIES.resize(ALL.SIZES.size() * ALL.INPUTS.size() * METHODCOUNT * 2);
-    int STATUS = RUN(ASKED, ALL, PERARRAY);
+    ALL.chosen = ASKED.chosen;
+    if (ASKED.spread || DISTRIBUTION.is_open()) {
+        ALL.distributions.resize(ALL.TALLIES.size());
+    }
+    std::vector<compare::HardestFile> HARDEST;
+    int STATUS = RUN(ASKED, ALL, PERARRAY, HARDEST);
     if (STATUS == 0) {
-        STATUS = FINISHFILES(ALL, PERARRAY, PLOT);
+        STATUS = FINISHFILES(ASKED, ALL, PERARRAY, PLOT, DISTRIBUTION, HARDEST);
     }
     if (STOPPED.load() != 0) {
         STATUS = INTERRUPTED;  // a stop while the files were finished: as a stop in the run
@@ -827,15 +1025,19 @@ int MEASURE(const OPTIONS& ASKED) {
     if (STATUS != 0) {
         PERARRAY.discard();
         PLOT.discard();
+        DISTRIBUTION.discard();
         static_cast<void>(CLOSECONSOLE());
         return STATUS;
     }
     if (ASKED.CSV) {
-        CSV(ALL);
+        CSV(ALL, ASKED.spread, ASKED.fractions);
     } else {
         TABLE(ALL);
         if (ALL.SIZES.size() >= 3) {
             GROWTH(ALL);
+        }
+        if (ASKED.spread) {
+            WRITETEXT(compare::spread_table(ALL));
         }
     }
     return close_standard_output();

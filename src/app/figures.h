@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "compare/choices.h"
+#include "compare/counts.h"
 #include "fill/inputs.h"
 #include "sort/sort.h"
 
@@ -29,6 +31,10 @@ struct RESULTS {
     unsigned long long R = 0;  // arrays of each drawn kind
     unsigned long long S = 0;  // the seed of every kind's generator
     std::vector<TALLY> TALLIES;
+    // The methods run and shown; the others' tallies stay at zero.
+    compare::MethodChoice chosen{true, true, true};
+    // Beside each tally, when the run keeps them: how many arrays gave each value.
+    std::vector<compare::Distribution> distributions;
 
     // FIGURE 0 is M, 1 is C.
     std::size_t PLACE(std::size_t SIZE, std::size_t INPUT, std::size_t METHOD,
@@ -39,12 +45,14 @@ struct RESULTS {
                     std::size_t FIGURE) const {
         return TALLIES[PLACE(SIZE, INPUT, METHOD, FIGURE)];
     }
-    unsigned long long ARRAYS(std::size_t INPUT) const { return INPUTS[INPUT]->DRAWN ? R : 1; }
+    unsigned long long ARRAYS(std::size_t SIZE, std::size_t INPUT) const {
+        return compare::arrays_of(*INPUTS[INPUT], SIZES[SIZE], R);
+    }
     // The mean as a floating-point number, for fits and plots.
     double MEANOF(std::size_t SIZE, std::size_t INPUT, std::size_t METHOD,
                   std::size_t FIGURE) const {
         return static_cast<double>(AT(SIZE, INPUT, METHOD, FIGURE).SUM) /
-               static_cast<double>(ARRAYS(INPUT));
+               static_cast<double>(ARRAYS(SIZE, INPUT));
     }
 };
 

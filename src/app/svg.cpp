@@ -222,19 +222,25 @@ void FRAME(PAGE& P, const BOX& B, std::string_view TITLE) {
 // ---------------------------------------------------------------------------------------------
 // What there is to draw.
 
-// The style of a kind of input: its place in INPUTKINDS.
+// The style of a kind of input: its place in INPUTKINDS, or after them for a kind that is computed
+// rather than made (every ordering, the hardest arrays), told apart by whether it is drawn.
 std::size_t STYLEOF(const INPUTKIND* KIND) {
-    return static_cast<std::size_t>(KIND - INPUTKINDS.data()) % std::size(DASHES);
+    const auto FOUND = std::find_if(INPUTKINDS.begin(), INPUTKINDS.end(),
+                                    [KIND](const INPUTKIND& EACH) { return &EACH == KIND; });
+    const std::size_t PLACE = FOUND != INPUTKINDS.end()
+                                  ? static_cast<std::size_t>(FOUND - INPUTKINDS.begin())
+                                  : INPUTKINDS.size() + (KIND->DRAWN ? 0 : 1);
+    return PLACE % std::size(DASHES);
 }
 
 // Whether the figure has a mean above 0, which a logarithmic scale can hold: of method K on
-// INPUT at any size (K or INPUT past the end: of any).
+// INPUT at any size (K or INPUT past the end: of any). A method left out by --methods has none.
 bool DRAWN(const RESULTS& ALL, std::size_t FIGURE, std::size_t INPUT, std::size_t K) {
     for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
         for (std::size_t EACH = 0; EACH < ALL.INPUTS.size(); ++EACH) {
             for (std::size_t METHOD = 0; METHOD < METHODCOUNT; ++METHOD) {
                 if ((INPUT >= ALL.INPUTS.size() || EACH == INPUT) &&
-                    (K >= METHODCOUNT || METHOD == K) &&
+                    (K >= METHODCOUNT || METHOD == K) && ALL.chosen[METHOD] &&
                     ALL.AT(SIZE, EACH, METHOD, FIGURE).SUM > 0) {
                     return true;
                 }
@@ -261,6 +267,9 @@ void SPAN(const RESULTS& ALL, std::size_t FIGURE, double& LEAST, double& HIGHEST
     for (std::size_t SIZE = 0; SIZE < ALL.SIZES.size(); ++SIZE) {
         for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
             for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+                if (!ALL.chosen[K]) {  // a method left out by --methods
+                    continue;
+                }
                 const TALLY& T = ALL.AT(SIZE, INPUT, K, FIGURE);
                 TAKE(static_cast<double>(T.LEAST));
                 TAKE(static_cast<double>(T.MOST));
@@ -436,6 +445,9 @@ constexpr REFERENCE REFERENCES[] = {{NLOGN, "n log&#8322; n"}, {SQUARE, "n&#178;
 double THROUGH(const RESULTS& ALL, std::size_t FIGURE) {
     for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
         for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            if (!ALL.chosen[K]) {  // a method left out by --methods
+                continue;
+            }
             const double VALUE = ALL.MEANOF(0, INPUT, K, FIGURE);
             if (VALUE > 0.0) {
                 return VALUE;
@@ -490,6 +502,9 @@ void GROWTHPANEL(PAGE& P, const RESULTS& ALL, std::size_t FIGURE, double LEFT, d
     const std::size_t UNDER = P.OUT.size();
     for (std::size_t INPUT = 0; INPUT < ALL.INPUTS.size(); ++INPUT) {
         for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            if (!ALL.chosen[K]) {  // a method left out by --methods
+                continue;
+            }
             SERIES(P, ALL, INPUT, K, FIGURE, X, Y);
         }
     }
@@ -568,7 +583,7 @@ void LEGEND(PAGE& P, const RESULTS& ALL, double FIRSTROW, bool GROWTH) {
 // A mean as a bar's figure: whole, or with the decimals it needs, up to three.
 std::string MEANTEXT(const RESULTS& ALL, std::size_t INPUT, std::size_t K, std::size_t FIGURE) {
     const TALLY& T = ALL.AT(0, INPUT, K, FIGURE);
-    const unsigned long long COUNT = ALL.ARRAYS(INPUT);
+    const unsigned long long COUNT = ALL.ARRAYS(0, INPUT);
     const unsigned long long THOUSANDTHS = (T.SUM * 1000 + COUNT / 2) / COUNT;
     std::string TEXT = std::to_string(THOUSANDTHS / 1000);
     std::string PART = std::to_string(1000 + THOUSANDTHS % 1000).substr(1);
@@ -625,6 +640,9 @@ void BARPANEL(PAGE& P, const RESULTS& ALL, std::size_t FIGURE, double TOPOF, dou
         P.PUT({MIDDLE, BOTTOMOF + 15, ANCHOR::MIDDLE, std::string(ALL.INPUTS[INPUT]->NAME), 11,
                "tick x"});
         for (std::size_t K = 0; K < METHODCOUNT; ++K) {
+            if (!ALL.chosen[K]) {  // a method left out by --methods
+                continue;
+            }
             BAR(P, ALL, INPUT, K, FIGURE, Y, MIDDLE + (static_cast<double>(K) - 1.0) * WIDE * 1.15,
                 WIDE);
         }

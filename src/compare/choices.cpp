@@ -1,0 +1,82 @@
+// The exact runs' kinds and the choice of methods.
+#include "compare/choices.h"
+
+#include <cmath>
+
+#include "cli/messages.h"
+#include "compare/orderings.h"
+
+namespace sortlab::compare {
+
+const INPUTKIND* computed_kind_named(std::string_view name) {
+    if (name == every_ordering_kind.NAME) {
+        return &every_ordering_kind;
+    }
+    if (name == hardest_kind.NAME) {
+        return &hardest_kind;
+    }
+    return nullptr;
+}
+
+unsigned long long arrays_of(const INPUTKIND& kind, int size, unsigned long long drawn) {
+    if (&kind == &every_ordering_kind) {
+        return factorial(size);
+    }
+    return kind.DRAWN ? drawn : 1;
+}
+
+std::string method_names() {
+    std::string names;
+    for (std::size_t k = 0; k < method_count; ++k) {
+        names += k == 0 ? "" : k + 1 == method_count ? " or " : ", ";
+        names += METHODS[k].NAME;
+    }
+    return names;
+}
+
+std::string methods_of(std::string_view list, MethodChoice& chosen) {
+    chosen.fill(false);
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        const std::string_view name = list.substr(from, comma - from);
+        if (name.empty()) {
+            return "--methods has an empty item in '" + cli::shown(list) + "'";
+        }
+        std::size_t k = 0;
+        while (k < method_count && METHODS[k].NAME != name) {
+            ++k;
+        }
+        if (k == method_count) {
+            return "--methods takes " + method_names() + ", not '" + cli::shown(name) + "'";
+        }
+        if (chosen[k]) {
+            return "--methods lists " + std::string(name) + " twice";
+        }
+        chosen[k] = true;
+        if (comma == list.size()) {
+            return "";
+        }
+        from = comma + 1;
+    }
+}
+
+std::string too_many_orderings(int size) {
+    if (size <= most_ordering_size) {
+        return "";
+    }
+    // Up to 20! the number fits 64 bits and is given whole; beyond, its order of magnitude.
+    std::string count;
+    if (size <= 20) {
+        count = std::to_string(factorial(size));
+    } else {
+        double digits = 0.0;
+        for (int k = 2; k <= size; ++k) {
+            digits += std::log10(static_cast<double>(k));
+        }
+        count = "about 10^" + std::to_string(static_cast<long long>(digits));
+    }
+    return "--inputs all sorts every ordering: " + std::to_string(size) + " values have " + count +
+           " orderings, too many; all takes sizes up to " + std::to_string(most_ordering_size);
+}
+
+}  // namespace sortlab::compare

@@ -1,0 +1,38 @@
+// What sortlab-compare adds to its choices for the exact runs: the two input kinds it computes
+// instead of drawing (every ordering, the hardest arrays) and the methods a run is kept to.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "fill/inputs.h"
+#include "sort/sort.h"
+
+namespace sortlab::compare {
+
+inline constexpr std::size_t method_count = std::size(METHODS);
+using MethodChoice = std::array<bool, method_count>;  // by the methods' order in METHODS
+
+// "all": every ordering of 1..n. Its arrays are many, so it is a drawn kind to the table; it has
+// no rule of its own to make an array.
+inline constexpr INPUTKIND every_ordering_kind{"all", true, nullptr};
+// "hardest": the hardest array of each method, one array.
+inline constexpr INPUTKIND hardest_kind{"hardest", false, nullptr};
+
+// The computed kind of that name, or nullptr.
+const INPUTKIND* computed_kind_named(std::string_view name);
+
+// Arrays of KIND at SIZE: n! for every ordering, R for a drawn kind, 1 for a fixed one.
+unsigned long long arrays_of(const INPUTKIND& kind, int size, unsigned long long drawn);
+
+// The methods of the comma-separated LIST into CHOSEN; the message of what is wrong, or empty.
+std::string methods_of(std::string_view list, MethodChoice& chosen);
+
+// "shell, heap or hoare".
+std::string method_names();
+
+// The message for SIZE with every ordering when it has too many, or empty.
+std::string too_many_orderings(int size);
+
+}  // namespace sortlab::compare

@@ -1,0 +1,130 @@
+// The computed rows: each size's every ordering through the chosen methods, and each chosen
+// method's hardest array at each size.
+#include "compare/exact.h"
+
+#include "compare/hardest.h"
+#include "compare/orderings.h"
+
+namespace sortlab::compare {
+namespace {
+
+// The tally and, when kept, the distribution of one counter of one row.
+void keep(RESULTS& results, std::size_t place, const Distribution& counts) {
+    const Totals totals = totals_of(counts);
+    results.TALLIES[place] = TALLY{totals.sum, totals.least, totals.most};
+    if (!results.distributions.empty()) {
+        results.distributions[place] = counts;
+    }
+}
+
+void keep_one(RESULTS& results, std::size_t size, std::size_t input, std::size_t method,
+              const Counts& counts) {
+    keep(results, results.PLACE(size, input, method, 0), Distribution{{counts.moves, 1}});
+    keep(results, results.PLACE(size, input, method, 1), Distribution{{counts.comparisons, 1}});
+}
+
+bool every_ordering_row(RESULTS& results, std::size_t size, std::size_t input, const ExactRun& run,
+                        unsigned long long before) {
+    OrderingsRun orderings;
+    orderings.size = results.SIZES[size];
+    std::vector<std::size_t> chosen;
+    for (std::size_t k = 0; k < method_count; ++k) {
+        if (results.chosen[k]) {
+            orderings.methods.push_back(METHODS[k].SORT);
+            chosen.push_back(k);
+        }
+    }
+    orderings.jobs = run.jobs;
+    orderings.stopped = run.stopped;
+    if (run.tick) {
+        orderings.tick = [&run, before](unsigned long long done) { run.tick(before + done); };
+    }
+    std::vector<MethodCounts> counts;
+    if (!sort_every_ordering(orderings, counts)) {
+        return false;
+    }
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        keep(results, results.PLACE(size, input, chosen[k], 0), counts[k].moves.sparse());
+        keep(results, results.PLACE(size, input, chosen[k], 1), counts[k].comparisons.sparse());
+    }
+    return true;
+}
+
+// Whether the method of METHODS[K] has its hardest array built rather than searched for.
+bool built(std::size_t k) {
+    return METHODS[k].SORT == HOARSORT;
+}
+
+bool hardest_rows(RESULTS& results, std::size_t size, std::size_t input, const ExactRun& run,
+                  unsigned long long& before, std::vector<HardestFile>& files) {
+    const int n = results.SIZES[size];
+    for (std::size_t k = 0; k < method_count; ++k) {
+        if (!results.chosen[k]) {
+            continue;
+        }
+        Hardest found;
+        if (built(k)) {
+            const SortingState state(n);
+            found.values = hoare_hardest_ordering(n);
+            found.counts = sort_counted(METHODS[k].SORT, found.values.data());
+        } else {
+            HardestSearch search;
+            search.sort = METHODS[k].SORT;
+            search.size = n;
+            search.seed = results.S;
+            search.jobs = run.jobs;
+            search.stopped = run.stopped;
+            if (run.tick) {
+                search.tick = [&run, before](unsigned long long done) { run.tick(before + done); };
+            }
+            if (!find_hardest(search, found)) {
+                return false;
+            }
+            before += search_arrays(n);
+        }
+        keep_one(results, size, input, k, found.counts);
+        files.push_back(HardestFile{std::string(METHODS[k].NAME) + "-" + std::to_string(n) + ".txt",
+                                    hardest_file_text(METHODS[k].NAME, built(k), found)});
+    }
+    return true;
+}
+
+}  // namespace
+
+unsigned long long exact_arrays(const RESULTS& results) {
+    unsigned long long arrays = 0;
+    for (const int size : results.SIZES) {
+        for (const INPUTKIND* kind : results.INPUTS) {
+            for (std::size_t k = 0; k < method_count; ++k) {
+                if (kind == &hardest_kind && results.chosen[k] && !built(k)) {
+                    arrays += search_arrays(size);
+                }
+            }
+            if (kind == &every_ordering_kind) {
+                arrays += factorial(size);
+            }
+        }
+    }
+    return arrays;
+}
+
+bool compute_exact_rows(RESULTS& results, const ExactRun& run, std::vector<HardestFile>& hardest) {
+    unsigned long long before = 0;
+    for (std::size_t size = 0; size < results.SIZES.size(); ++size) {
+        for (std::size_t input = 0; input < results.INPUTS.size(); ++input) {
+            const INPUTKIND* const kind = results.INPUTS[input];
+            if (kind == &every_ordering_kind) {
+                if (!every_ordering_row(results, size, input, run, before)) {
+                    return false;
+                }
+                before += factorial(results.SIZES[size]);
+            } else if (kind == &hardest_kind &&
+                       !hardest_rows(results, size, input, run, before, hardest)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace sortlab::compare

@@ -1,0 +1,33 @@
+// The rows of sortlab-compare that are computed rather than drawn: every ordering (all) and the
+// hardest arrays (hardest), put into the run's results beside the drawn and fixed rows.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/figures.h"
+
+namespace sortlab::compare {
+
+struct ExactRun {
+    unsigned jobs = 1;
+    const std::atomic<int>* stopped = nullptr;
+    std::function<void(unsigned long long done)> tick;  // on this thread: arrays sorted so far
+};
+
+// A hardest array found, as the file DIR/NAME holds it.
+struct HardestFile {
+    std::string name;  // METHOD-SIZE.txt
+    std::string text;
+};
+
+// The arrays the computed rows of RESULTS sort, for the progress line.
+unsigned long long exact_arrays(const RESULTS& results);
+
+// Every computed row of RESULTS: its tallies, and its distributions when RESULTS keeps them; the
+// hardest arrays found into HARDEST. False when stopped.
+bool compute_exact_rows(RESULTS& results, const ExactRun& run, std::vector<HardestFile>& hardest);
+
+}  // namespace sortlab::compare

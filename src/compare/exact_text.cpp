@@ -1,0 +1,166 @@
+// The exact figures as text, for the table, the CSV and the distribution file.
+#include "compare/exact_text.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <vector>
+
+#include "compare/choices.h"
+#include "compare/counts.h"
+
+namespace sortlab::compare {
+namespace {
+
+constexpr std::array<const char*, 2> counter_names{"M", "C"};
+
+std::string right(const std::string& text, std::size_t width) {
+    return std::string(width - std::min(width, text.size()), ' ') + text;
+}
+
+std::string left(const std::string& text, std::size_t width) {
+    return text + std::string(width - std::min(width, text.size()), ' ');
+}
+
+std::string input_name(const RESULTS& results, std::size_t input) {
+    return std::string(results.INPUTS[input]->NAME);
+}
+
+// The cells of one spread: sd, then the percentiles.
+std::vector<std::string> spread_cells(const Distribution& counts) {
+    const Spread spread = spread_of(counts);
+    std::vector<std::string> cells{three_decimals(spread.sd_thousandths)};
+    std::transform(std::begin(spread.percentiles), std::end(spread.percentiles),
+                   std::back_inserter(cells),
+                   [](unsigned long long value) { return std::to_string(value); });
+    return cells;
+}
+
+}  // namespace
+
+std::string three_decimals(unsigned long long thousandths) {
+    const unsigned long long part = thousandths % 1000;
+    const std::string digits = std::to_string(part);
+    return std::to_string(thousandths / 1000) + "." + std::string(3 - digits.size(), '0') + digits;
+}
+
+std::string exact_means_lines(const RESULTS& results, std::size_t size) {
+    std::string text;
+    for (std::size_t input = 0; input < results.INPUTS.size(); ++input) {
+        if (results.INPUTS[input] != &every_ordering_kind) {
+            continue;
+        }
+        const unsigned long long arrays = results.ARRAYS(size, input);
+        text += "exact means over all " + std::to_string(arrays) + " orderings of " +
+                std::to_string(results.SIZES[size]) + " values:\n";
+        for (std::size_t k = 0; k < method_count; ++k) {
+            if (!results.chosen[k]) {
+                continue;
+            }
+            text += "  " + left(std::string(METHODS[k].NAME), 6);
+            for (std::size_t figure = 0; figure < 2; ++figure) {
+                text += std::string("  ") + counter_names[figure] + " = " +
+                        left(reduced_fraction(results.AT(size, input, k, figure).SUM, arrays),
+                             figure == 0 ? 24 : 0);
+            }
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+std::string fraction_csv_cells(const RESULTS& results, std::size_t size, std::size_t input,
+                               std::size_t method) {
+    std::string cells;
+    for (std::size_t figure = 0; figure < 2; ++figure) {
+        cells += ',';
+        cells += reduced_fraction(results.AT(size, input, method, figure).SUM,
+                                  results.ARRAYS(size, input));
+    }
+    return cells;
+}
+
+std::string spread_csv_head() {
+    std::string head;
+    for (const char* counter : counter_names) {
+        head += std::string(",") + counter + "_sd";
+        for (const unsigned rank : percentile_ranks) {
+            head += std::string(",") + counter + (rank < 10 ? "_p0" : "_p") + std::to_string(rank);
+        }
+    }
+    return head;
+}
+
+std::string spread_csv_cells(const RESULTS& results, std::size_t size, std::size_t input,
+                             std::size_t method) {
+    std::string cells;
+    for (std::size_t figure = 0; figure < 2; ++figure) {
+        for (const std::string& cell :
+             spread_cells(results.distributions[results.PLACE(size, input, method, figure)])) {
+            cells += ',' + cell;
+        }
+    }
+    return cells;
+}
+
+std::string spread_table(const RESULTS& results) {
+    std::vector<std::vector<std::string>> rows{
+        {"input", "size", "method", "", "sd", "p1", "p25", "p50", "p75", "p99"}};
+    for (std::size_t size = 0; size < results.SIZES.size(); ++size) {
+        for (std::size_t input = 0; input < results.INPUTS.size(); ++input) {
+            for (std::size_t k = 0; k < method_count; ++k) {
+                for (std::size_t figure = 0; figure < 2 && results.chosen[k]; ++figure) {
+                    std::vector<std::string> row{
+                        input_name(results, input), std::to_string(results.SIZES[size]),
+                        std::string(METHODS[k].NAME), counter_names[figure]};
+                    const std::vector<std::string> cells =
+                        spread_cells(results.distributions[results.PLACE(size, input, k, figure)]);
+                    row.insert(row.end(), cells.begin(), cells.end());
+                    rows.push_back(std::move(row));
+                }
+            }
+        }
+    }
+    std::vector<std::size_t> widths(rows[0].size(), 0);
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            widths[column] = std::max(widths[column], row[column].size());
+        }
+    }
+    std::string text =
+        "\nspread: the standard deviation over the arrays, and the percentiles by nearest rank\n";
+    for (const std::vector<std::string>& row : rows) {
+        std::string line;
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            // The names to the left, the figures to the right.
+            const bool name = column == 0 || column == 2 || column == 3;
+            line += name ? left(row[column], widths[column] + 1)
+                         : right(row[column], widths[column]) + " ";
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + '\n';
+    }
+    return text;
+}
+
+std::string distribution_csv(const RESULTS& results) {
+    std::string text = "input,size,method,counter,value,arrays\n";
+    for (std::size_t input = 0; input < results.INPUTS.size(); ++input) {
+        for (std::size_t size = 0; size < results.SIZES.size(); ++size) {
+            for (std::size_t k = 0; k < method_count; ++k) {
+                for (std::size_t figure = 0; figure < 2 && results.chosen[k]; ++figure) {
+                    const std::string start =
+                        input_name(results, input) + "," + std::to_string(results.SIZES[size]) +
+                        "," + std::string(METHODS[k].NAME) + "," + counter_names[figure] + ",";
+                    for (const auto& [value, arrays] :
+                         results.distributions[results.PLACE(size, input, k, figure)]) {
+                        text += start + std::to_string(value) + "," + std::to_string(arrays) + "\n";
+                    }
+                }
+            }
+        }
+    }
+    return text;
+}
+
+}  // namespace sortlab::compare

@@ -1,0 +1,57 @@
+// The hardest arrays: for one method and size, an ordering of 1..n that makes C as large as it
+// can be, M breaking ties. The Hoare sort's is built; the others' are searched for.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compare/workers.h"
+#include "types.h"
+
+namespace sortlab::compare {
+
+// Up to this size every ordering is tried, so the array found is a true hardest one.
+inline constexpr int most_exhaustive_size = 10;
+// Above it, the local search: this many restarts, each from an ordering drawn from the seed.
+inline constexpr unsigned search_restarts = 16;
+
+struct Hardest {
+    std::vector<SMALLINT> values;
+    Counts counts;
+};
+
+// The Hoare sort's hardest ordering of 1..SIZE: the one on which every partition finds its
+// pivot, the middle element, to be the least value of its stretch, and so splits off that value
+// alone. Every partition of a stretch of k >= 3 values then makes k - 2 scan steps and one
+// exchange, the last one of two values one step and one exchange: C = 1 + (n - 1)(n - 2) / 2,
+// M = n - 1.
+std::vector<SMALLINT> hoare_hardest_ordering(int size);
+
+// Exchanges tried by each restart of the local search at SIZE.
+unsigned long long search_exchanges(int size);
+// The arrays the search for SIZE sorts: every ordering, or the restarts and their exchanges.
+unsigned long long search_arrays(int size);
+
+struct HardestSearch {
+    void (*sort)() = nullptr;
+    int size = 0;
+    unsigned long long seed = 0;
+    unsigned jobs = 1;
+    const std::atomic<int>* stopped = nullptr;
+    std::function<void(unsigned long long done)> tick;  // on this thread: arrays sorted so far
+    unsigned long long exchanges = 0;  // of each restart; 0 for search_exchanges(size)
+};
+
+// The hardest array SEARCH finds, its M and C counted by the method; false when stopped. The
+// same array for every number of workers: ties go to the first ordering in lexicographic order
+// (every ordering tried) or to the first restart (the local search).
+bool find_hardest(const HardestSearch& search, Hardest& found);
+
+// The text of a hardest array's file: a line that says what it holds (it has letters, so a
+// reader of values skips it), then one value a line.
+std::string hardest_file_text(std::string_view method, bool built, const Hardest& found);
+
+}  // namespace sortlab::compare
