@@ -665,12 +665,13 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
         EXPECT_FALSE(std::filesystem::exists(file)) << row.says;
     }
     // The distribution and another output under one name are one file: refused in one line.
-    const std::string same = (folder / "x").string();
+    const std::string same = "sortlab-exact-same-file";
     const Result twice = compare({"--per-array", same.c_str(), "--distribution", same.c_str()});
     EXPECT_EQ(twice.status, 2);
     EXPECT_EQ(twice.out, "");
     EXPECT_EQ(twice.err, "sortlab-compare: --per-array '" + same + "' and --distribution '" + same +
                              "' are the same file\n");
+    EXPECT_FALSE(std::filesystem::exists(same));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     std::filesystem::remove_all(folder);
 }
