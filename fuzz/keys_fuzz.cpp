@@ -16,8 +16,8 @@ namespace {
 constexpr unsigned char pause = 0xff;
 constexpr unsigned char escape = 0x1b;
 
-using sortlab::Key;
-using sortlab::KeyKind;
+using sortlab::trace::Key;
+using sortlab::trace::KeyKind;
 
 bool in_sequence(unsigned char byte) {
     return byte >= 0x20 && byte <= 0x7e;
@@ -121,13 +121,14 @@ std::vector<Key> reference(const std::string& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string in(reinterpret_cast<const char*>(data), size);
-    sortlab::KeyDecoder decoder;
+    sortlab::trace::KeyDecoder decoder;
     std::vector<Key> decoded;
     for (std::size_t at = 0; at < size; ++at) {
-        const sortlab::Keys keys = data[at] == pause ? decoder.timed_out() : decoder.feed(data[at]);
+        const sortlab::trace::Keys keys =
+            data[at] == pause ? decoder.timed_out() : decoder.feed(data[at]);
         decoded.insert(decoded.end(), keys.begin(), keys.end());
     }
-    const sortlab::Keys last = decoder.timed_out();  // the end of the input
+    const sortlab::trace::Keys last = decoder.timed_out();  // the end of the input
     decoded.insert(decoded.end(), last.begin(), last.end());
     if (decoder.pending()) {
         std::cerr << "a sequence is still pending after the end\n";

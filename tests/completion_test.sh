@@ -64,7 +64,7 @@ expect "heap hoare shell" sortlab-trace ""
 expect "heap hoare" sortlab-trace h
 expect "$trace_options" sortlab-trace hoare ""
 expect "--input=" sortlab-trace hoare --inp
-expect "ascending descending random zero" sortlab-trace shell --input ""
+expect "$kinds" sortlab-trace shell --input ""
 expect "- $files" sortlab-trace heap --values ""
 expect "values.txt" sortlab-trace heap --values v
 expect "" sortlab-trace heap --array ""

@@ -2,7 +2,7 @@
 // escape sequences (CSI: parameters, intermediates, one final byte; SS3: one byte).
 #include "trace/keys.h"
 
-namespace sortlab {
+namespace sortlab::trace {
 namespace {
 
 constexpr unsigned char escape_byte = 0x1b;
@@ -143,4 +143,4 @@ Keys KeyDecoder::timed_out() {
     return lone_escape ? named(KeyKind::Escape) : none();
 }
 
-}  // namespace sortlab
+}  // namespace sortlab::trace

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-namespace sortlab {
+namespace sortlab::trace {
 
 enum class KeyKind { Byte, Escape, Up, Down, Right, Left, Home, End };
 
@@ -49,4 +49,4 @@ class KeyDecoder {
     bool intermediate_ = false;  // a CSI with intermediate bytes names no key of ours
 };
 
-}  // namespace sortlab
+}  // namespace sortlab::trace
