@@ -16,26 +16,26 @@ using sortlab::trace::KeyKind;
 
 std::string name_of(const Key& key) {
     switch (key.kind) {
-        case KeyKind::Byte:
+        case KeyKind::byte:
             if (key.byte >= 0x20 && key.byte < 0x7f) {
                 return std::string(1, static_cast<char>(key.byte));
             } else {
                 static const char hex[] = "0123456789abcdef";
                 return std::string("<") + hex[key.byte >> 4] + hex[key.byte & 15] + ">";
             }
-        case KeyKind::Escape:
+        case KeyKind::escape:
             return "<Esc>";
-        case KeyKind::Up:
+        case KeyKind::up:
             return "<Up>";
-        case KeyKind::Down:
+        case KeyKind::down:
             return "<Down>";
-        case KeyKind::Right:
+        case KeyKind::right:
             return "<Right>";
-        case KeyKind::Left:
+        case KeyKind::left:
             return "<Left>";
-        case KeyKind::Home:
+        case KeyKind::home:
             return "<Home>";
-        case KeyKind::End:
+        case KeyKind::end:
             return "<End>";
     }
     return "?";

@@ -38,13 +38,13 @@ struct KeyReader {
 // The code of a key as next_key gives it.
 int code_of(const Key& key) {
     switch (key.kind) {
-        case KeyKind::Byte:
+        case KeyKind::byte:
             return key.byte;
-        case KeyKind::Escape:
+        case KeyKind::escape:
             return esc_key;
-        case KeyKind::Right:
+        case KeyKind::right:
             return right_key;
-        case KeyKind::Left:
+        case KeyKind::left:
             return left_key;
         default:
             return other_key;
