@@ -45,7 +45,7 @@ inline constexpr EventKind event_kinds[] = {
     {STEP::SWAP, "swap", 1, 0, 2, Places::pq, false},
 };
 
-constexpr bool kinds_in_order() {
+inline constexpr bool kinds_in_order = [] {
     std::size_t k = 0;
     for (const EventKind& kind : event_kinds) {
         if (static_cast<std::size_t>(kind.step) != k++) {
@@ -53,8 +53,8 @@ constexpr bool kinds_in_order() {
         }
     }
     return true;
-}
-static_assert(kinds_in_order(), "one row for each step, in the order of STEP");
+}();
+static_assert(kinds_in_order, "one row for each step, in the order of STEP");
 
 inline const EventKind& kind_of(STEP step) {
     return event_kinds[static_cast<std::size_t>(step)];

@@ -4,6 +4,8 @@
 // POSIXLY_CORRECT is set.
 #include "trace/options.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -31,10 +33,9 @@ std::string choice_of(const std::vector<std::string_view>& names) {
 // The names of a table's rows as a choice.
 template <typename Rows>
 std::string names_of(const Rows& rows) {
-    std::vector<std::string_view> names;
-    for (const auto& row : rows) {
-        names.push_back(row.NAME);
-    }
+    std::vector<std::string_view> names(std::size(rows));
+    std::transform(std::begin(rows), std::end(rows), names.begin(),
+                   [](const auto& row) { return row.NAME; });
     return choice_of(names);
 }
 
