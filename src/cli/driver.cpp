@@ -28,10 +28,13 @@ std::vector<const Option*> rows_of(const Command& command) {
     return rows;
 }
 
+// Some texts here are appended piece by piece rather than joined to a literal: g++ 12 for MinGW
+// warns falsely of an overlap in "literal" + string once the joins are inlined.
 std::string shown_option(const Option& row) {
     std::string text = "--" + std::string(row.name);
     if (!row.value.empty()) {
-        text += " " + std::string(row.value);
+        text += ' ';
+        text += row.value;
     }
     return text;
 }
@@ -47,7 +50,8 @@ std::string usage_item(const std::vector<const Option*>& rows, std::size_t at) {
             }
         }
     }
-    std::string item = "[" + shown_option(*rows[at]);
+    std::string item = "[";
+    item += shown_option(*rows[at]);
     for (std::size_t after = at + 1; group != 0 && after < rows.size(); ++after) {
         if (rows[after]->group == group) {
             item += " | " + shown_option(*rows[after]);
@@ -71,7 +75,8 @@ std::string wrapped(std::string_view text, std::size_t indent, std::size_t first
             continue;
         }
         if (!line_empty && column + 1 + word.size() > last_column) {
-            out += "\n" + std::string(indent, ' ');
+            out += '\n';
+            out.append(indent, ' ');
             column = indent;
             line_empty = true;
         }

@@ -88,8 +88,11 @@ std::string title_of(const Request& request) {
     }
     title += "the " + std::string(request.kind->NAME) + " array";
     if (request.kind->DRAWN) {
-        title +=
-            " " + std::to_string(request.array) + " of the seed " + std::to_string(request.seed);
+        // Appended piece by piece: g++ 12 for MinGW warns falsely of an overlap in " " + string.
+        title += ' ';
+        title += std::to_string(request.array);
+        title += " of the seed ";
+        title += std::to_string(request.seed);
     }
     return title;
 }
