@@ -16,8 +16,8 @@ namespace {
 constexpr unsigned char pause = 0xff;
 constexpr unsigned char escape = 0x1b;
 
-using sortlab::Key;
-using sortlab::KeyKind;
+using sortlab::trace::Key;
+using sortlab::trace::KeyKind;
 
 bool in_sequence(unsigned char byte) {
     return byte >= 0x20 && byte <= 0x7e;
@@ -25,8 +25,8 @@ bool in_sequence(unsigned char byte) {
 
 bool final_names(unsigned char byte, KeyKind& kind) {
     const std::string finals = "ABCDHF";
-    const KeyKind kinds[] = {KeyKind::Up,   KeyKind::Down, KeyKind::Right,
-                             KeyKind::Left, KeyKind::Home, KeyKind::End};
+    const KeyKind kinds[] = {KeyKind::up,   KeyKind::down, KeyKind::right,
+                             KeyKind::left, KeyKind::home, KeyKind::end};
     const std::size_t at = finals.find(static_cast<char>(byte));
     if (at == std::string::npos) {
         return false;
@@ -46,10 +46,10 @@ void csi_key(const std::string& parameters, unsigned char final, std::vector<Key
         return;
     }
     const int number = digits.empty() ? 0 : std::stoi(digits);
-    KeyKind kind = KeyKind::Byte;
+    KeyKind kind = KeyKind::byte;
     if (final == '~') {
         if (number == 1 || number == 7 || number == 4 || number == 8) {
-            keys.push_back({number == 1 || number == 7 ? KeyKind::Home : KeyKind::End, 0});
+            keys.push_back({number == 1 || number == 7 ? KeyKind::home : KeyKind::end, 0});
         }
     } else if (number <= 1 && final_names(final, kind)) {
         keys.push_back({kind, 0});
@@ -60,7 +60,7 @@ void csi_key(const std::string& parameters, unsigned char final, std::vector<Key
 std::size_t sequence(const std::string& in, std::size_t at, std::vector<Key>& keys) {
     const std::size_t next = at + 1;
     if (next == in.size() || static_cast<unsigned char>(in[next]) == pause) {
-        keys.push_back({KeyKind::Escape, 0});
+        keys.push_back({KeyKind::escape, 0});
         return next;
     }
     const auto introducer = static_cast<unsigned char>(in[next]);
@@ -69,7 +69,7 @@ std::size_t sequence(const std::string& in, std::size_t at, std::vector<Key>& ke
             return next + 1;
         }
         const auto byte = static_cast<unsigned char>(in[next + 1]);
-        KeyKind kind = KeyKind::Byte;
+        KeyKind kind = KeyKind::byte;
         if (byte == pause || !in_sequence(byte)) {
             return byte == pause ? next + 2 : next + 1;
         }
@@ -79,7 +79,7 @@ std::size_t sequence(const std::string& in, std::size_t at, std::vector<Key>& ke
         return next + 2;
     }
     if (introducer != '[') {
-        keys.push_back({KeyKind::Escape, 0});
+        keys.push_back({KeyKind::escape, 0});
         return next;
     }
     std::size_t end = next + 1;
@@ -108,7 +108,7 @@ std::vector<Key> reference(const std::string& in) {
         if (byte == pause) {
             ++at;
         } else if (byte != escape) {
-            keys.push_back({KeyKind::Byte, byte});
+            keys.push_back({KeyKind::byte, byte});
             ++at;
         } else {
             at = sequence(in, at, keys);
@@ -121,13 +121,14 @@ std::vector<Key> reference(const std::string& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string in(reinterpret_cast<const char*>(data), size);
-    sortlab::KeyDecoder decoder;
+    sortlab::trace::KeyDecoder decoder;
     std::vector<Key> decoded;
     for (std::size_t at = 0; at < size; ++at) {
-        const sortlab::Keys keys = data[at] == pause ? decoder.timed_out() : decoder.feed(data[at]);
+        const sortlab::trace::Keys keys =
+            data[at] == pause ? decoder.timed_out() : decoder.feed(data[at]);
         decoded.insert(decoded.end(), keys.begin(), keys.end());
     }
-    const sortlab::Keys last = decoder.timed_out();  // the end of the input
+    const sortlab::trace::Keys last = decoder.timed_out();  // the end of the input
     decoded.insert(decoded.end(), last.begin(), last.end());
     if (decoder.pending()) {
         std::cerr << "a sequence is still pending after the end\n";

@@ -42,15 +42,17 @@ expect() {
 
 compare_options="--all --csv --distribution= --fractions --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
 trace_options="--array= --csv --help --input= --play --seed= --text --values= --version"
-kinds="all ascending descending few hardest nearly organ permutation random zero"
+kinds="ascending descending few nearly organ permutation random zero"
+# sortlab-compare also computes every ordering and the hardest arrays.
+compare_kinds="all ascending descending few hardest nearly organ permutation random zero"
 files="folder plot.svg rows.csv values.txt"
 
 expect "$compare_options" sortlab-compare ""
 expect "$compare_options" sortlab-compare --csv ""
 expect "--seed= --sizes= --spread --svg=" sortlab-compare --s
 expect "--version" sortlab-compare --v
-expect "$kinds" sortlab-compare --inputs ""
-expect "$kinds" sortlab-compare --inputs = ""
+expect "$compare_kinds" sortlab-compare --inputs ""
+expect "$compare_kinds" sortlab-compare --inputs = ""
 expect "random,organ" sortlab-compare --inputs random,o
 expect "few,nearly,all few,nearly,ascending few,nearly,descending few,nearly,hardest few,nearly,organ few,nearly,permutation few,nearly,random few,nearly,zero" \
     sortlab-compare --inputs few,nearly,
@@ -64,7 +66,7 @@ expect "heap hoare shell" sortlab-trace ""
 expect "heap hoare" sortlab-trace h
 expect "$trace_options" sortlab-trace hoare ""
 expect "--input=" sortlab-trace hoare --inp
-expect "ascending descending random zero" sortlab-trace shell --input ""
+expect "$kinds" sortlab-trace shell --input ""
 expect "- $files" sortlab-trace heap --values ""
 expect "values.txt" sortlab-trace heap --values v
 expect "" sortlab-trace heap --array ""

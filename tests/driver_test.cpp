@@ -82,6 +82,18 @@ TEST(Driver, ReadsOptionsAndOperandsInAnyOrderAsGnuToolsDo) {
     EXPECT_EQ(parsed({"--count", "42"}).given.at(0).number, 42u);
 }
 
+TEST(Driver, ASubCommandEndsTheOptionsAtTheFirstOperand) {
+    Command command = sample();
+    command.stops_at_operand = true;
+    const char* const args[] = {"sample", "--fast", "x", "--count", "2", "y"};
+    const Parsed result = sortlab::cli::parse(command, 6, args);
+    ASSERT_EQ(result.outcome, Parsed::Outcome::run) << result.fault;
+    ASSERT_EQ(result.given.size(), 1u);
+    EXPECT_EQ(result.given[0].option, 3u);
+    EXPECT_EQ(std::vector<std::string>(result.operands.begin(), result.operands.end()),
+              (std::vector<std::string>{"x", "--count", "2", "y"}));
+}
+
 TEST(Driver, BadUseIsOneLineNamingWhatIsWrong) {
     struct Row {
         std::vector<const char*> args;

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/trace.h"
 #include "compare/hardest.h"
 #include "compare/orderings.h"
 #include "sort/sort.h"
 #include "support.h"
+#include "trace/entry.h"
 
 using namespace testing_support;
 
@@ -525,7 +525,7 @@ TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
     const std::string file = (folder / "hoare-200.txt").string();
     std::vector<const char*> args{"sortlab-trace", "hoare", "--values", file.c_str(), "--text"};
     Console console;
-    ASSERT_EQ(sortlab::SORTTRACE(static_cast<int>(args.size()), args.data(), Console::ways()), 0)
+    ASSERT_EQ(sortlab::trace::run(static_cast<int>(args.size()), args.data(), Console::ways()), 0)
         << console.errors();
     const std::vector<std::string> lines = lines_of(console.output());
     ASSERT_FALSE(lines.empty());

@@ -434,7 +434,8 @@ long long listened_outside = 0;
 
 // Every position a step names lies in 1..n, every gap and count within n, every value within the
 // values the inputs hold (0..n).
-void listen(sortlab::STEP what, sortlab::SMALLINT p, sortlab::SMALLINT q, sortlab::SMALLINT value) {
+void listen(void* /*to*/, sortlab::STEP what, sortlab::SMALLINT p, sortlab::SMALLINT q,
+            sortlab::SMALLINT value) {
     using sortlab::STEP;
     const int n = listened_size;
     const auto position = [n](int at) { return at >= 1 && at <= n; };
@@ -481,9 +482,9 @@ TEST(Growth, AtTheLargestSizeNoIndexOrValueLeavesItsRange) {
             }
             sortlab::M = sortlab::C = 0.0;
             listened_outside = 0;
-            sortlab::TRACE = listen;
+            sortlab::TRACE = {listen, nullptr};
             sortlab::METHODS[method].SORT();
-            sortlab::TRACE = nullptr;
+            sortlab::TRACE = {};
             EXPECT_EQ(listened_outside, 0) << kind << " " << method_names[method];
             const Counts c = model_sort(method, start, n);
             EXPECT_EQ(sortlab::M, static_cast<double>(c.moves))

@@ -11,31 +11,31 @@
 
 namespace {
 
-using sortlab::Key;
-using sortlab::KeyKind;
+using sortlab::trace::Key;
+using sortlab::trace::KeyKind;
 
 std::string name_of(const Key& key) {
     switch (key.kind) {
-        case KeyKind::Byte:
+        case KeyKind::byte:
             if (key.byte >= 0x20 && key.byte < 0x7f) {
                 return std::string(1, static_cast<char>(key.byte));
             } else {
                 static const char hex[] = "0123456789abcdef";
                 return std::string("<") + hex[key.byte >> 4] + hex[key.byte & 15] + ">";
             }
-        case KeyKind::Escape:
+        case KeyKind::escape:
             return "<Esc>";
-        case KeyKind::Up:
+        case KeyKind::up:
             return "<Up>";
-        case KeyKind::Down:
+        case KeyKind::down:
             return "<Down>";
-        case KeyKind::Right:
+        case KeyKind::right:
             return "<Right>";
-        case KeyKind::Left:
+        case KeyKind::left:
             return "<Left>";
-        case KeyKind::Home:
+        case KeyKind::home:
             return "<Home>";
-        case KeyKind::End:
+        case KeyKind::end:
             return "<End>";
     }
     return "?";
@@ -43,7 +43,7 @@ std::string name_of(const Key& key) {
 
 // The keys of PIECES fed in turn, the pause passing between two pieces and after the last.
 std::string decoded(std::initializer_list<std::string_view> pieces) {
-    sortlab::KeyDecoder decoder;
+    sortlab::trace::KeyDecoder decoder;
     std::string keys;
     for (const std::string_view piece : pieces) {
         for (const char byte : piece) {
@@ -94,7 +94,7 @@ TEST(KeyDecoder, ALoneEscIsAKeyAfterThePauseAndNeverTakesTheKeyAfterIt) {
     for (const Case& c : cases) {
         EXPECT_EQ(decoded(c.pieces), c.keys) << c.keys;
     }
-    sortlab::KeyDecoder decoder;
+    sortlab::trace::KeyDecoder decoder;
     EXPECT_FALSE(decoder.pending());
     EXPECT_EQ(decoder.feed(0x1b).count, 0u);
     EXPECT_TRUE(decoder.pending());  // the time to wait for the rest
@@ -135,11 +135,12 @@ TEST(PlayerLayout, EverySizeFromTheLeastUpHoldsEveryLine) {
     for (const int width : {4, 7}) {
         for (int rows = 1; rows <= 40; ++rows) {
             for (int columns = 1; columns <= 140; ++columns) {
-                const sortlab::ScreenLayout l = sortlab::lay_out(rows, columns, width, 200);
+                const sortlab::trace::ScreenLayout l =
+                    sortlab::trace::lay_out(rows, columns, width, 200);
                 SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows) + ", fields " +
                              std::to_string(width));
                 ASSERT_LT(l.widest, static_cast<std::size_t>(columns));
-                if (rows < sortlab::least_rows || columns < sortlab::least_columns) {
+                if (rows < sortlab::trace::least_rows || columns < sortlab::trace::least_columns) {
                     EXPECT_FALSE(l.fits);
                     continue;
                 }
@@ -171,7 +172,7 @@ TEST(PlayerLayout, EverySizeFromTheLeastUpHoldsEveryLine) {
         }
     }
     // Unknown sizes are taken as 80 x 25.
-    const sortlab::ScreenLayout unknown = sortlab::lay_out(0, 0, 4, 200);
+    const sortlab::trace::ScreenLayout unknown = sortlab::trace::lay_out(0, 0, 4, 200);
     EXPECT_EQ(unknown.rows, 25);
     EXPECT_EQ(unknown.columns, 80);
     EXPECT_EQ(unknown.per_line, 10);
@@ -191,7 +192,7 @@ TEST(PlayerLayout, TheCommonSizesKeepEveryLineOnARowOfItsOwn) {
         {12, 40, 9, true, true},
     };
     for (const Case& c : cases) {
-        const sortlab::ScreenLayout l = sortlab::lay_out(c.rows, c.columns, 4, 200);
+        const sortlab::trace::ScreenLayout l = sortlab::trace::lay_out(c.rows, c.columns, 4, 200);
         EXPECT_EQ(l.per_line, c.per_line) << c.columns;
         EXPECT_EQ(l.windowed(), c.windowed) << c.columns;
         EXPECT_EQ(l.prompt_row == l.keys_row, c.shared) << c.columns;
@@ -200,7 +201,8 @@ TEST(PlayerLayout, TheCommonSizesKeepEveryLineOnARowOfItsOwn) {
 }
 
 TEST(PlayerLayout, ThePartShownFollowsTheEventsPositions) {
-    const sortlab::ScreenLayout l = sortlab::lay_out(12, 40, 4, 200);  // 9 a line, 8 lines shown
+    const sortlab::trace::ScreenLayout l =
+        sortlab::trace::lay_out(12, 40, 4, 200);  // 9 a line, 8 lines shown
     ASSERT_TRUE(l.windowed());
     ASSERT_EQ(l.per_line, 9);
     ASSERT_EQ(l.list_rows, 8);
@@ -222,7 +224,7 @@ TEST(PlayerLayout, ThePartShownFollowsTheEventsPositions) {
         {20, 200, 0, 15},   // a start past the end is brought back
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(sortlab::first_line_shown(l, c.before, c.first, c.second), c.top)
+        EXPECT_EQ(sortlab::trace::first_line_shown(l, c.before, c.first, c.second), c.top)
             << c.before << " " << c.first << " " << c.second;
     }
 }

@@ -140,7 +140,7 @@ struct Event {
     bool operator==(const Event&) const = default;
 };
 std::vector<Event>* heard = nullptr;
-void hear(sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
+void hear(void* /*to*/, sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
     heard->push_back({what, p, q, value});
 }
 
@@ -159,9 +159,9 @@ Sorted sorted_by(void (*sort)(), const std::vector<SMALLINT>& start, bool listen
     std::copy(start.begin(), start.end(), &sortlab::A[1]);
     sortlab::M = sortlab::C = 0.0;
     heard = &result.events;
-    sortlab::TRACE = listening ? hear : nullptr;
+    sortlab::TRACE = {listening ? hear : nullptr, nullptr};
     sort();
-    sortlab::TRACE = nullptr;
+    sortlab::TRACE = {};
     heard = nullptr;
     result.array.assign(&sortlab::A[1], &sortlab::A[1] + start.size());
     result.moves = sortlab::M;

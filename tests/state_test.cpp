@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/mainloop.h"
-#include "app/trace.h"
 #include "array/state.h"
 #include "support.h"
+#include "trace/entry.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ std::string session() {
     return console.output();
 }
 
-void no_listener(sortlab::STEP /*what*/, sortlab::SMALLINT /*p*/, sortlab::SMALLINT /*q*/,
-                 sortlab::SMALLINT /*value*/) {
+void no_listener(void* /*to*/, sortlab::STEP /*what*/, sortlab::SMALLINT /*p*/,
+                 sortlab::SMALLINT /*q*/, sortlab::SMALLINT /*value*/) {
     ADD_FAILURE() << "a listener of an earlier run was still told the steps";
 }
 
@@ -57,14 +57,14 @@ TEST(State, NothingOfOneRunSurvivesIntoTheNext) {
     {
         const char* const args[] = {"sortlab-trace", "heap", "--csv"};
         testing_support::Console console;
-        EXPECT_EQ(sortlab::SORTTRACE(3, args, testing_support::Console::ways()), 0);
+        EXPECT_EQ(sortlab::trace::run(3, args, testing_support::Console::ways()), 0);
     }
     {
         testing_support::Console console("1\n3\n\n2\n2\n\n4\n");
         sortlab::MAINLOOP();
     }
     sortlab::LENGTH = 7;
-    sortlab::TRACE = no_listener;
+    sortlab::TRACE = {no_listener, nullptr};
     sortlab::RESET(77);
     EXPECT_EQ(session(), first);
 }

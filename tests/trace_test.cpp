@@ -10,15 +10,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/trace.h"
+#include "cli/driver.h"
+#include "fill/inputs.h"
 #include "sort/sort.h"
 #include "support.h"
+#include "trace/entry.h"
+#include "trace/options.h"
 
 using namespace testing_support;
 using sortlab::SMALLINT;
@@ -53,7 +57,7 @@ Traced trace(std::vector<const char*> args, const std::string& input = "", bool 
         set_posixly_correct(true);
     }
     const int status =
-        sortlab::SORTTRACE(static_cast<int>(args.size()), args.data(), Console::ways());
+        sortlab::trace::run(static_cast<int>(args.size()), args.data(), Console::ways());
     if (posix) {
         set_posixly_correct(false);
     }
@@ -84,6 +88,18 @@ Values random_array(std::uint32_t seed, int k) {
         value = static_cast<SMALLINT>((static_cast<std::uint64_t>(generator()) * 200) >> 32);
     }
     return values;
+}
+
+// The names of the kinds of input as a message lists them: "a, b or c".
+std::string kinds_choice() {
+    std::string names;
+    for (std::size_t k = 0; k < sortlab::INPUTKINDS.size(); ++k) {
+        names += (k == 0                                ? ""
+                  : k + 1 == sortlab::INPUTKINDS.size() ? " or "
+                                                        : ", ") +
+                 std::string(sortlab::INPUTKINDS[k].NAME);
+    }
+    return names;
 }
 
 // M and C of the method run directly, with nobody listening.
@@ -207,6 +223,50 @@ TEST(Trace, RandomArraysAreSortlabComparesAndTheirTotalsTheMethodsOwn) {
     }
 }
 
+// Every kind of input: the K-th array of a seed is sortlab-compare's K-th array of that kind at
+// the size 200 and that seed, as both programs' figures of every method show.
+TEST(Trace, EveryKindIsSortlabComparesArrayOfTheSameSeedAndNumber) {
+    const std::filesystem::path rows = own_temp_path("trace-kinds.csv");
+    const std::string path = rows.string();
+    for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
+        const std::string name(kind.NAME);
+        const std::string k = kind.DRAWN ? "3" : "1";
+        std::vector<const char*> compare_args = {"--sizes",    "200",         "--inputs",
+                                                 name.c_str(), "--per-array", path.c_str()};
+        if (kind.DRAWN) {
+            compare_args.insert(compare_args.end(), {"--random", "3", "--seed", "9"});
+        }
+        const Result compared = compare(compare_args);
+        ASSERT_EQ(compared.status, 0) << compared.err;
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        std::string text;
+        for (int ch; (ch = std::fgetc(file)) != EOF;) {
+            text += static_cast<char>(ch);
+        }
+        std::fclose(file);
+        for (const sortlab::METHOD& method : sortlab::METHODS) {
+            const std::string row_start = name + ",200," + std::string(method.NAME) + "," + k + ",";
+            std::string expected;
+            for (const std::string& row : lines_of(text)) {
+                if (row.starts_with(row_start)) {
+                    const auto f = fields_of(row);
+                    expected = f.at(4) + " " + f.at(5);
+                }
+            }
+            std::vector<const char*> args = {method.NAME.data(), "--input", name.c_str(), "--csv"};
+            if (kind.DRAWN) {
+                args.insert(args.end(), {"--seed", "9", "--array", k.c_str()});
+            }
+            const Traced traced = trace(args);
+            ASSERT_EQ(traced.status, 0) << name << traced.err;
+            const auto last = fields_of(lines_of(traced.out).back());
+            EXPECT_EQ(last.at(5) + " " + last.at(6), expected) << name << " " << method.NAME;
+        }
+    }
+    std::filesystem::remove(rows);
+}
+
 // A shadow copy of the array that learns only what the events tell, compared with the array
 // after every event. DROPPED names an event whose writes it pretends not to hear, as if the
 // method had left them untold: the shadow must then part from the array.
@@ -217,7 +277,7 @@ struct Shadow {
     static inline sortlab::STEP dropped{};
     static inline bool dropping = false;
 
-    static void listen(sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
+    static void listen(void* /*to*/, sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
         using sortlab::STEP;
         ++events;
         const auto at = [](SMALLINT position) -> SMALLINT& {
@@ -254,9 +314,9 @@ struct Shadow {
         dropped = which;
         set_array(start);
         sortlab::M = sortlab::C = 0.0;
-        sortlab::TRACE = listen;
+        sortlab::TRACE = {listen, nullptr};
         method.SORT();
-        sortlab::TRACE = nullptr;
+        sortlab::TRACE = {};
         return mismatches;
     }
 };
@@ -589,10 +649,7 @@ TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
 }
 
 TEST(Values, BadInputsNameTheLineAndColumn) {
-    const std::string usage =
-        "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
-        "                     [--values FILE] [--csv | --text | --play]\n"
-        "                     [--help] [--version]\n";
+    const std::string usage = sortlab::cli::usage(sortlab::trace::command()) + "\n";
     std::string two_hundred;
     for (int k = 0; k < 200; ++k) {
         two_hundred += "1 ";
@@ -673,13 +730,10 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
-    const std::string usage =
-        "usage: sortlab-trace METHOD [--input KIND] [--seed S] [--array K]\n"
-        "                     [--values FILE] [--csv | --text | --play]\n"
-        "                     [--help] [--version]\n";
+    const std::string usage = sortlab::cli::usage(sortlab::trace::command()) + "\n";
     struct Row {
         std::vector<const char*> args;
-        const char* says;
+        std::string says;
     };
     const Row rows[] = {
         {{}, "no METHOD: shell, heap or hoare"},
@@ -687,8 +741,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"h"}, "ambiguous method 'h': shell, heap or hoare"},
         {{""}, "unknown method '': shell, heap or hoare"},
         {{"heap", "hoare"}, "unexpected argument 'hoare'"},
-        {{"heap", "--input", "sorted"},
-         "unknown input 'sorted': ascending, descending, zero or random"},
+        {{"heap", "--input", "sorted"}, "unknown input 'sorted': " + kinds_choice()},
         {{"heap", "--input"}, "--input needs a value"},
         {{"heap", "--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
         {{"heap", "--array", "0"}, "--array takes a whole number from 1 to 10000000, not '0'"},
@@ -728,6 +781,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
          "--seed chooses a random array, which --values does not use"},
         {{"heap", "--array", "9", "--values", "-"},
          "--array chooses a random array, which --values does not use"},
+        {{"heap", "--input", "organ", "--seed", "2"},
+         "--seed chooses a random array, which --input organ does not use"},
     };
     for (const Row& row : rows) {
         const Traced run = trace(row.args);

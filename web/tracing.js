@@ -24,12 +24,18 @@ function traceRun(args, input = '', setup = {}) {
   });
 }
 
-// The choices of the help's line for NAME: "  --input KIND   ascending, descending or random
-// (default random)" gives its names, in order.
+// The choices of the help's item for NAME: "  --input KIND   ascending, descending, zero, organ,
+// random, permutation,\n                 nearly or few (default random)" gives its names, in order;
+// the item runs on over the more deeply indented lines below it.
 function choicesOf(help, name) {
-  const line = help.split('\n').find((row) => new RegExp(`^\\s+${name}\\s`).test(row));
-  if (line === undefined) return [];
-  const listed = line.replace(new RegExp(`^\\s+${name}\\s+(\\S+\\s\\s+)?`), '')
+  const lines = help.split('\n');
+  const at = lines.findIndex((row) => new RegExp(`^\\s+${name}\\s`).test(row));
+  if (at < 0) return [];
+  const indent = lines[at].search(/\S/);
+  let item = lines[at];
+  for (let k = at + 1; k < lines.length && /^\s+[^\s-]/.test(lines[k]) &&
+    lines[k].search(/\S/) > indent; k++) item += ' ' + lines[k].trim();
+  const listed = item.replace(new RegExp(`^\\s+${name}\\s+(\\S+\\s\\s+)?`), '')
     .replace(/\(.*$/, '');
   return listed.split(/,\s*|\s+or\s+/).map((word) => word.trim())
     .filter((word) => /^[a-z]+$/.test(word));

@@ -175,7 +175,7 @@ void SORTONE(BATCH& WORK, std::size_t K) {
 // TICK, when given, is called after every few arrays: the progress of the thread that shows it.
 void WORKER(JOB& ON, SMALLINT SIZE, void (*TICK)(const JOB&)) {
     LENGTH = SIZE;
-    TRACE = nullptr;
+    TRACE = LISTENER{};
     for (;;) {
         const std::size_t FROM = ON.NEXT.fetch_add(ON.CHUNK);
         if (FROM >= ON.WORK->COUNT) {

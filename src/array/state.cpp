@@ -16,7 +16,7 @@ void RESET(std::uint32_t SEED) {
     PV = 0;
     SEL = 0;
     RNG.seed(SEED);
-    TRACE = nullptr;
+    TRACE = LISTENER{};
 }
 
 }  // namespace sortlab

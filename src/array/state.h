@@ -36,7 +36,12 @@ enum class STEP : unsigned char {
     RIGHTSCAN,   // Hoare sort: a step of the right scan past position P; C + 1
     SWAP,        // Hoare sort: A[P] and A[Q] exchanged; M + 1
 };
-using LISTENER = void (*)(STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE);
+// Who is told the steps: HEAR, called with TO, the listener's own context; nobody when HEAR is
+// null.
+struct LISTENER {
+    void (*HEAR)(void* TO, STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE);
+    void* TO;
+};
 
 inline thread_local SMALLINT A[MOST + 1];  // the work array at positions 1..N; 0 is never used
 inline thread_local SMALLINT LENGTH = N;   // values the methods sort, A[1]..A[LENGTH]: N in sortlab
@@ -47,7 +52,7 @@ inline thread_local REAL C;                // comparisons made by the last sort
 inline thread_local SMALLINT PV;           // values already printed on the current listing line
 inline thread_local SMALLINT SEL;          // the last menu answer
 inline MT19937 RNG;  // generator of the random fill: one for the program, drawn from in order
-inline thread_local LISTENER TRACE;  // told every step of a method; nobody when null
+inline thread_local LISTENER TRACE;  // told every step of a method; nobody when its HEAR is null
 
 // The state of a fresh run: every variable of this header zero (LENGTH at N), and the generator
 // seeded with SEED. A variable added above is added here too, in the same order.

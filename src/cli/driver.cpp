@@ -160,7 +160,9 @@ Parsed parse(const Command& command, int argc, const char* const* argv) {
     table.push_back({nullptr, 0, nullptr, 0});
     std::vector<char*> args = start_options(argc, argv);
     Parsed parsed;
-    for (int code = 0; (code = getopt_long(argc, args.data(), ":", table.data(), nullptr)) != -1;) {
+    const char* const shorts = command.stops_at_operand ? "+:" : ":";
+    for (int code = 0;
+         (code = getopt_long(argc, args.data(), shorts, table.data(), nullptr)) != -1;) {
         if (code < FIRST_CODE) {  // '?' or ':'
             parsed.outcome = Parsed::Outcome::bad;
             parsed.fault = refused_option(table.data(), args.data(), optopt);

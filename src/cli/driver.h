@@ -24,12 +24,15 @@ struct Option {
 
 // A program's command line: its name, its operands as the usage shows them (empty for none),
 // with their help, what it does, and its options. The driver adds --help and --version itself.
+// A command whose first operand is a sub-command stops at its first operand, as POSIXLY_CORRECT
+// has it, so that what follows is read as the sub-command's own command line.
 struct Command {
     std::string_view program;
     std::string_view operands;
     std::string operands_help;
     std::vector<std::string_view> about;
     std::vector<Option> options;
+    bool stops_at_operand = false;
 };
 
 // One option as given: its row in the command's options, its value, and the value read as a whole

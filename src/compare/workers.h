@@ -20,7 +20,7 @@ class SortingState {
   public:
     explicit SortingState(int size) : length_(LENGTH), listener_(TRACE) {
         LENGTH = static_cast<SMALLINT>(size);
-        TRACE = nullptr;
+        TRACE = LISTENER{};
     }
     ~SortingState() {
         LENGTH = length_;

@@ -86,7 +86,7 @@ void PYRAMIDWITH() {
 
 template <bool FAST>
 void PYRAMIDFORM() {
-    if (TRACE == nullptr) {
+    if (TRACE.HEAR == nullptr) {
         PYRAMIDWITH<FAST, false>();
     } else {
         PYRAMIDWITH<FAST, true>();
@@ -96,7 +96,7 @@ void PYRAMIDFORM() {
 }  // namespace
 
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT) {
-    if (TRACE == nullptr) {
+    if (TRACE.HEAR == nullptr) {
         SIFT<false, false>(INDEX, COUNT, CURRENT, M, C);
     } else {
         SIFT<false, true>(INDEX, COUNT, CURRENT, M, C);

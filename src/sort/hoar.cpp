@@ -66,7 +66,7 @@ void HOARWITH(SMALLINT L, SMALLINT R) {
 
 template <bool FAST>
 void HOARFORM(SMALLINT L, SMALLINT R) {
-    if (TRACE == nullptr) {
+    if (TRACE.HEAR == nullptr) {
         HOARWITH<FAST, false>(L, R);
     } else {
         HOARWITH<FAST, true>(L, R);

@@ -100,7 +100,7 @@ void SHELLWITH() {
 
 template <bool FAST>
 void SHELLFORM() {
-    if (TRACE == nullptr) {
+    if (TRACE.HEAR == nullptr) {
         SHELLWITH<FAST, false>();
     } else {
         SHELLWITH<FAST, true>();

@@ -14,12 +14,12 @@ namespace sortlab {
 // Tells the listener the step just made. Each method is compiled twice from one text: plain, as
 // it runs when nobody listens, where TELL<false> is nothing at all and the method is exactly as
 // fast as without a listener; and heard, where TELL<true> calls TRACE. The method's entry picks
-// one of the two once, by whether TRACE is set.
+// one of the two once, by whether TRACE has a HEAR.
 template <bool HEARD>
 inline void TELL(STEP WHAT, int P, int Q = 0, int VALUE = 0) {
     if constexpr (HEARD) {
-        TRACE(WHAT, static_cast<SMALLINT>(P), static_cast<SMALLINT>(Q),
-              static_cast<SMALLINT>(VALUE));
+        TRACE.HEAR(TRACE.TO, WHAT, static_cast<SMALLINT>(P), static_cast<SMALLINT>(Q),
+                   static_cast<SMALLINT>(VALUE));
     }
 }
 

@@ -2,7 +2,7 @@
 // escape sequences (CSI: parameters, intermediates, one final byte; SS3: one byte).
 #include "trace/keys.h"
 
-namespace sortlab {
+namespace sortlab::trace {
 namespace {
 
 constexpr unsigned char escape_byte = 0x1b;
@@ -19,7 +19,7 @@ Keys one(Key key) {
 }
 
 Keys plain(unsigned char byte) {
-    return one(Key{KeyKind::Byte, byte});
+    return one(Key{KeyKind::byte, byte});
 }
 
 Keys named(KeyKind kind) {
@@ -30,22 +30,22 @@ Keys named(KeyKind kind) {
 bool named_by_final(unsigned char byte, KeyKind& kind) {
     switch (byte) {
         case 'A':
-            kind = KeyKind::Up;
+            kind = KeyKind::up;
             return true;
         case 'B':
-            kind = KeyKind::Down;
+            kind = KeyKind::down;
             return true;
         case 'C':
-            kind = KeyKind::Right;
+            kind = KeyKind::right;
             return true;
         case 'D':
-            kind = KeyKind::Left;
+            kind = KeyKind::left;
             return true;
         case 'H':
-            kind = KeyKind::Home;
+            kind = KeyKind::home;
             return true;
         case 'F':
-            kind = KeyKind::End;
+            kind = KeyKind::end;
             return true;
         default:
             return false;
@@ -62,15 +62,15 @@ bool in_sequence(unsigned char byte) {
 
 Keys KeyDecoder::feed(unsigned char byte) {
     switch (state_) {
-        case State::Ground:
+        case State::ground:
             if (byte == escape_byte) {
-                state_ = State::Escape;
+                state_ = State::escape;
                 return none();
             }
             return plain(byte);
-        case State::Escape:
+        case State::escape:
             if (byte == '[' || byte == 'O') {
-                state_ = byte == '[' ? State::Csi : State::Ss3;
+                state_ = byte == '[' ? State::csi : State::ss3;
                 parameter_ = 0;
                 intermediate_ = false;
                 return none();
@@ -78,28 +78,28 @@ Keys KeyDecoder::feed(unsigned char byte) {
             {
                 // Esc, then a byte that begins no sequence: the Esc was a key of its own, and the
                 // byte is decoded afresh (a second Esc may begin a sequence in its turn).
-                state_ = State::Ground;
+                state_ = State::ground;
                 Keys keys = feed(byte);
                 keys.key[1] = keys.key[0];
-                keys.key[0] = Key{KeyKind::Escape, 0};
+                keys.key[0] = Key{KeyKind::escape, 0};
                 keys.count += 1;
                 return keys;
             }
-        case State::Ss3: {
-            state_ = State::Ground;
+        case State::ss3: {
+            state_ = State::ground;
             if (!in_sequence(byte)) {
                 return feed(byte);
             }
-            KeyKind kind = KeyKind::Byte;
+            KeyKind kind = KeyKind::byte;
             return named_by_final(byte, kind) ? named(kind) : none();
         }
-        case State::Csi:
+        case State::csi:
             if (!in_sequence(byte)) {
-                state_ = State::Ground;
+                state_ = State::ground;
                 return feed(byte);
             }
             if (byte >= 0x40) {
-                state_ = State::Ground;
+                state_ = State::ground;
                 return csi_final(byte);
             }
             if (byte < 0x30) {
@@ -121,13 +121,13 @@ Keys KeyDecoder::csi_final(unsigned char byte) const {
     if (intermediate_ || parameter_ < 0) {
         return none();
     }
-    KeyKind kind = KeyKind::Byte;
+    KeyKind kind = KeyKind::byte;
     if (byte == '~') {
         if (parameter_ == 1 || parameter_ == 7) {
-            return named(KeyKind::Home);
+            return named(KeyKind::home);
         }
         if (parameter_ == 4 || parameter_ == 8) {
-            return named(KeyKind::End);
+            return named(KeyKind::end);
         }
         return none();
     }
@@ -138,9 +138,9 @@ Keys KeyDecoder::csi_final(unsigned char byte) const {
 }
 
 Keys KeyDecoder::timed_out() {
-    const bool lone_escape = state_ == State::Escape;
-    state_ = State::Ground;
-    return lone_escape ? named(KeyKind::Escape) : none();
+    const bool lone_escape = state_ == State::escape;
+    state_ = State::ground;
+    return lone_escape ? named(KeyKind::escape) : none();
 }
 
-}  // namespace sortlab
+}  // namespace sortlab::trace

@@ -5,13 +5,13 @@
 #include <array>
 #include <cstddef>
 
-namespace sortlab {
+namespace sortlab::trace {
 
-enum class KeyKind { Byte, Escape, Up, Down, Right, Left, Home, End };
+enum class KeyKind { byte, escape, up, down, right, left, home, end };
 
 struct Key {
-    KeyKind kind = KeyKind::Byte;
-    unsigned char byte = 0;  // for KeyKind::Byte: the byte typed
+    KeyKind kind = KeyKind::byte;
+    unsigned char byte = 0;  // for KeyKind::byte: the byte typed
 
     friend bool operator==(const Key&, const Key&) = default;
 };
@@ -36,17 +36,17 @@ class KeyDecoder {
     // unfinished sequence is dropped. The end of the input is taken the same way.
     Keys timed_out();
     // Whether a sequence has been begun and not finished: the time to wait for its next byte.
-    bool pending() const { return state_ != State::Ground; }
+    bool pending() const { return state_ != State::ground; }
 
   private:
-    enum class State { Ground, Escape, Csi, Ss3 };
+    enum class State { ground, escape, csi, ss3 };
     Keys csi_final(unsigned char byte) const;
 
-    State state_ = State::Ground;
+    State state_ = State::ground;
     // The parameter bytes of a CSI sequence, as far as they name a key: 0 for none yet, 1 to 99
     // for one number, -1 for anything that names no key of ours (several numbers, others).
     int parameter_ = 0;
     bool intermediate_ = false;  // a CSI with intermediate bytes names no key of ours
 };
 
-}  // namespace sortlab
+}  // namespace sortlab::trace

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace sortlab {
+namespace sortlab::trace {
 namespace {
 
 constexpr int full_rows = 25;  // the layout of 80 x 25, where everything fits at ten a line
@@ -78,4 +78,4 @@ int first_line_shown(const ScreenLayout& layout, int before, int first, int seco
     return std::clamp(top, 0, layout.list_lines - shown);
 }
 
-}  // namespace sortlab
+}  // namespace sortlab::trace

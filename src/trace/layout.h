@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace sortlab {
+namespace sortlab::trace {
 
 inline constexpr int least_rows = 12;     // the smallest terminal that the player lays out
 inline constexpr int least_columns = 40;  // (a smaller one shows only a line asking for more)
@@ -41,4 +41,4 @@ ScreenLayout lay_out(int rows, int columns, int field_width, int values);
 // otherwise moved as little as brings both into view, or FIRST's alone when both do not fit.
 int first_line_shown(const ScreenLayout& layout, int before, int first, int second);
 
-}  // namespace sortlab
+}  // namespace sortlab::trace

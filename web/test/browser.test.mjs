@@ -414,6 +414,8 @@ describe('the trace and race pages', {timeout: 300000, skip: !existsSync(join(si
     const options = (id) => page.$$eval(`#${id} option`, (all) => all.map((o) => o.value));
     assert.deepEqual(await options('method'), ['shell', 'heap', 'hoare']);
     assert.ok((await options('input')).includes('descending'));
+    // The last kind, which the help lists on the item's second line.
+    assert.ok((await options('input')).includes('few'));
     await page.click('#own summary');
     await page.fill('#values', Array.from({length: 200}, (_, k) => (k * 37) % 101).join(' '));
     await page.selectOption('#method', 'hoare');

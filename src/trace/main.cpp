@@ -1,10 +1,10 @@
 // Entry of sortlab-trace.
-#include "app/trace.h"
 #include "console/platform.h"
+#include "trace/entry.h"
 
 int main(int argc, char** argv) {
     sortlab::PLATFORMSTART();
-    const int STATUS = sortlab::SORTTRACE(argc, argv);
+    const int status = sortlab::trace::run(argc, argv);
     sortlab::PLATFORMEND();
-    return STATUS;
+    return status;
 }

@@ -1,0 +1,128 @@
+// sortlab-trace's run: the command line read, the array made or read, and the trace shown as text,
+// as CSV or in the player.
+#include "trace/entry.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "cli/messages.h"
+#include "cli/values.h"
+#include "console/platform.h"
+#include "fill/inputs.h"
+#include "trace/events.h"
+#include "trace/options.h"
+#include "trace/play.h"
+#include "trace/writer.h"
+
+namespace sortlab::trace {
+namespace {
+
+// Standard input through the console's way, for the values reader; a way that would block is
+// waited on.
+struct StandardRead {
+    long long (*read)(char* buffer, std::size_t size);
+};
+
+long long read_standard(void* context, char* buffer, std::size_t size) {
+    const StandardRead& way = *static_cast<const StandardRead*>(context);
+    for (;;) {
+        const long long got = way.read(buffer, size);
+        if (got != -EAGAIN) {
+            return got;
+        }
+        if (PLATFORMAWAIT(0) != 0) {
+            return -EAGAIN;
+        }
+    }
+}
+
+std::string values_name(const Request& request) {
+    return request.values_from_standard_input() ? "standard input" : cli::shown(*request.values);
+}
+
+// The array of the kind asked for: its K-th array at N values from a generator seeded with the
+// seed, the very array that sortlab-compare makes at that size and seed.
+void make_array(const Request& request, StartArray& start) {
+    MT19937 from;
+    from.seed(static_cast<std::uint32_t>(request.seed));
+    const std::span<SMALLINT> values = std::span<SMALLINT>(start).subspan(1);
+    const unsigned long long arrays = request.kind->DRAWN ? request.array : 1;
+    for (unsigned long long k = 0; k < arrays; ++k) {
+        request.kind->MAKE(values, from);
+    }
+}
+
+// The starting array as asked; the fault of a --values file, or empty.
+std::string start_of(const Request& request, const WAYS& through, StartArray& start) {
+    if (!request.values) {
+        make_array(request, start);
+        return "";
+    }
+    const std::string name = values_name(request);
+    std::FILE* file = nullptr;
+    StandardRead console{through.READ != nullptr ? through.READ : PLATFORMREAD};
+    ByteSource from{read_standard, &console};
+    if (!request.values_from_standard_input()) {
+        file = std::fopen(request.values->c_str(), "rb");
+        if (file == nullptr) {
+            return "--values " + name + ": cannot open: " + std::strerror(errno);
+        }
+        from = file_source(file);
+    }
+    const std::string why = read_values(from, std::span<SMALLINT>(start).subspan(1));
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    return why.empty() ? "" : "--values " + name + ": " + why;
+}
+
+std::string title_of(const Request& request) {
+    std::string title = "sortlab-trace: " + std::string(request.method->NAME) + " sort of ";
+    if (request.values) {
+        return title + "the values of " + values_name(request);
+    }
+    title += "the " + std::string(request.kind->NAME) + " array";
+    if (request.kind->DRAWN) {
+        // Appended piece by piece: g++ 12 for MinGW warns falsely of an overlap in " " + string.
+        title += ' ';
+        title += std::to_string(request.array);
+        title += " of the seed ";
+        title += std::to_string(request.seed);
+    }
+    return title;
+}
+
+}  // namespace
+
+int read_command_line(int argc, const char* const* argv, const WAYS& through) {
+    OPENCONSOLE("sortlab-trace", through);
+    Request request;
+    return read_request(argc, argv, request);
+}
+
+int run(int argc, const char* const* argv, const WAYS& through) {
+    OPENCONSOLE("sortlab-trace", through);
+    Request request;
+    if (const int status = read_request(argc, argv, request); status >= 0) {
+        return status;
+    }
+    StartArray start{};
+    if (const std::string why = start_of(request, through, start); !why.empty()) {
+        return cli::bad_use(command(), why);
+    }
+    if (request.mode == Mode::chosen) {
+        request.mode =
+            PLATFORMTERMINAL(1) && !request.values_from_standard_input() ? Mode::play : Mode::text;
+    }
+    if (request.mode == Mode::play) {
+        return play(*request.method, start, title_of(request), through);
+    }
+    return write_trace(*request.method, start, request.mode == Mode::csv);
+}
+
+}  // namespace sortlab::trace

@@ -1,0 +1,70 @@
+// The positions of each kind of event, the tally, and a sort told to a listener.
+#include "trace/events.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
+
+namespace sortlab::trace {
+
+Positions positions_of(const Event& event) {
+    Positions at{event.p, 0};
+    switch (kind_of(event.step).at) {
+        case Places::pq:
+            at.j = event.q;
+            break;
+        case Places::p:
+            break;
+        case Places::first_pair:  // a pass: the first pair of its chain, j - i its gap
+            at = {1, 1 + event.p};
+            break;
+        case Places::first_top:  // the build: positions 1..p have children and are sifted
+            at = {1, event.p};
+            break;
+        case Places::pair_top:  // the right child taken: the left child and it
+            at = {event.p - 1, event.p};
+            break;
+        case Places::parent:  // the value fits: the hole above the child, and the child
+            at = {event.p / 2, event.p};
+            break;
+    }
+    return at;
+}
+
+void Tally::count(STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
+    const EventKind& kind = kind_of(step);
+    last.step = step;
+    last.p = p;
+    last.q = q;
+    last.value = value;
+    last.number += 1;
+    last.moves += kind.moves;
+    last.comparisons += kind.comparisons;
+    if (step == STEP::PARTITION) {
+        last.pivot = value;
+    }
+}
+
+bool Tally::agrees() const {
+    if (static_cast<REAL>(last.moves) == M && static_cast<REAL>(last.comparisons) == C) {
+        return true;
+    }
+    COMPLAIN("the trace counted M = " + std::to_string(last.moves) +
+             " C = " + std::to_string(last.comparisons) +
+             ", but the method counted M = " + std::to_string(static_cast<long long>(M)) +
+             " C = " + std::to_string(static_cast<long long>(C)));
+    return false;
+}
+
+void sort_told(const METHOD& method, const StartArray& start, LISTENER heard) {
+    std::copy(start.begin(), start.end(), std::begin(A));
+    LENGTH = N;
+    M = 0.0;
+    C = 0.0;
+    TRACE = heard;
+    method.SORT();
+    TRACE = LISTENER{};
+}
+
+}  // namespace sortlab::trace

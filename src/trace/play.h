@@ -1,0 +1,15 @@
+// The player on a terminal: the sort shown event by event, a key at a time, until q.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "trace/events.h"
+
+namespace sortlab::trace {
+
+// Plays METHOD on START under TITLE, the keys and the screen reached through THROUGH (the
+// platform's terminal where it gives none); returns the exit status.
+int play(const METHOD& method, const StartArray& start, std::string title, const WAYS& through);
+
+}  // namespace sortlab::trace

@@ -1,0 +1,55 @@
+// The player's state, what each key does to it, and the replay that takes it to any event: the
+// sort is run again from the start, and the array taken as it stands at that event.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "trace/events.h"
+
+namespace sortlab::trace {
+
+// Autoplay's delays between steps, in milliseconds, from slow to fast.
+inline constexpr int delays[] = {1000, 500, 250, 100, 50, 20, 10, 5, 2, 1};
+
+// The keys the player acts on: a byte, or one of these codes for a key with a name.
+inline constexpr int esc_key = 256;
+inline constexpr int right_key = 257;
+inline constexpr int left_key = 258;
+inline constexpr int other_key = 259;  // a named key that the player gives no meaning
+inline constexpr int no_more_keys = -1;
+
+// The picture at one event: the array, the event and its totals.
+struct Picture {
+    SMALLINT values[N + 1] = {};
+    Event at;  // NUMBER 0: the start, before any event
+};
+
+struct Player {
+    const METHOD* method = nullptr;
+    const StartArray* start = nullptr;
+    long long total = 0;  // events of the whole sort
+    Tally told;           // the tally of the last replay, which ran the whole sort
+    Picture now;
+    bool autoplay = false;
+    std::size_t speed = 3;  // into delays
+    bool typing = false;    // after g: a step number is being typed
+    std::string typed;
+};
+
+// Sorts the start again, the picture taken at event TARGET; returns the first event after FROM
+// that is WANTED, or 0. The player's total is the events of the whole sort.
+long long replay_to(Player& player, long long target, long long from = 0,
+                    bool (*wanted)(STEP step) = nullptr);
+
+// What a key comes to.
+enum class Outcome { go_on, redraw, end };
+
+// Acts on one key: on, back, to the next write or pass, to the end, to a step typed, autoplay
+// and its speed, Ctrl-L (the whole screen drawn again), q, Ctrl-D and the end of the keys.
+Outcome on_key(Player& player, int key);
+
+// Autoplay's step, when its delay has passed without a key.
+void play_on(Player& player);
+
+}  // namespace sortlab::trace

@@ -1,0 +1,12 @@
+// The text trace and the CSV of sortlab-trace, one line an event, written as the method runs.
+#pragma once
+
+#include "trace/events.h"
+
+namespace sortlab::trace {
+
+// Sorts START with METHOD, each event a line on standard output, as CSV or as text with the
+// counter line of sortlab's report at the end; returns the exit status.
+int write_trace(const METHOD& method, const StartArray& start, bool csv);
+
+}  // namespace sortlab::trace
