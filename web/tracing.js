@@ -41,10 +41,23 @@ function choicesOf(help, name) {
     .filter((word) => /^[a-z]+$/.test(word));
 }
 
+// The kinds whose arrays are drawn from the seed, which alone take --seed and --array, as the
+// help's closing remark names them: null until the help has been read.
+let drawnKinds = null;
+
 // The program's methods and input kinds, as its --help lists them.
 async function traceChoices() {
   const help = (await traceRun(['--help'])).out;
+  const drawn = help.replace(/\s+/g, ' ').match(/drawn inputs only \(([^)]*)\)/);
+  if (drawn) {
+    drawnKinds = drawn[1].split(/,\s*|\s+or\s+/).map((word) => word.trim());
+  }
   return {methods: choicesOf(help, 'METHOD'), inputs: choicesOf(help, '--input'), help};
+}
+
+// Whether the seed and the array number are the input's to take.
+function seeded(input) {
+  return drawnKinds === null || drawnKinds.includes(input || 'random');
 }
 
 // The arguments for ASKED = {method, input, seed, array, values}: values (text) go as a file.
@@ -54,8 +67,13 @@ function traceArgs(asked) {
     args.push('--values', VALUESFILE);
   } else {
     if (asked.input) args.push('--input', asked.input);
-    if (asked.seed !== '' && asked.seed !== undefined) args.push('--seed', String(asked.seed));
-    if (asked.array !== '' && asked.array !== undefined) args.push('--array', String(asked.array));
+    const takes = seeded(asked.input);
+    if (takes && asked.seed !== '' && asked.seed !== undefined) {
+      args.push('--seed', String(asked.seed));
+    }
+    if (takes && asked.array !== '' && asked.array !== undefined) {
+      args.push('--array', String(asked.array));
+    }
   }
   return args;
 }
