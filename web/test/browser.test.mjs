@@ -394,6 +394,19 @@ describe('the trace and race pages', {timeout: 300000, skip: !existsSync(join(si
     await page.context().close();
   });
 
+  test('a fixed kind in an address runs though the seed fields are filled', async () => {
+    // A fixed kind takes no seed: the page must not hand the program one it refuses.
+    const page = await open(base(isolated) +
+      'trace.html?method=shell&input=descending&seed=7&array=2&step=3');
+    await page.waitForFunction(() => window.sortlabTrace.step() === 3 &&
+      /^Step 3 of \d+/m.test(window.sortlab.screen()));
+    const csv = nativeOut('trace shell_--input_descending_--csv');
+    const total = csv.trim().split('\n').length - 1;
+    assert.equal(await page.textContent('#where'), `Step 3 of ${total}`);
+    assert.deepEqual(page.failures, []);
+    await page.context().close();
+  });
+
   test('the sentence and the code line of a step say what the native trace says', async () => {
     const text = nativeOut('trace hoare_--input_descending_--text').split('\n');
     const pivot = /pivot (\d+)$/.exec(text[1])[1];
