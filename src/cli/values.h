@@ -7,17 +7,15 @@
 #include <span>
 #include <string>
 
+#include "console/console.h"
 #include "types.h"
 
 namespace sortlab {
 
-// Where the bytes come from: READ fills BUFFER with up to SIZE bytes and gives how many, 0 at the
-// end of the input, or a negated errno value. The reader never asks again after a 0, so that one
-// Ctrl-D at the start of a line ends what is typed on a terminal.
-struct ByteSource {
-    long long (*read)(void* context, char* buffer, std::size_t size) = nullptr;
-    void* context = nullptr;
-};
+// Where the bytes come from: the core's BYTESOURCE, read by the core's one reader of bytes,
+// which never asks again after the end, so that one Ctrl-D at the start of a line ends what is
+// typed on a terminal. STANDARDINPUT() is standard input's.
+using ByteSource = BYTESOURCE;
 
 // A source reading FILE a line at a time at most, so that a terminal's line is taken as it is
 // typed and the end of its input is seen at the first Ctrl-D.
