@@ -1,5 +1,5 @@
-// The platform's own calls for the standard descriptors and the clock on POSIX systems. Everything
-// above sees plain byte streams and errno values, the same on every system.
+// The platform's calls for the standard descriptors and the clock on POSIX systems, giving plain
+// bytes and errno values; the browser's and Windows' bodies are in their own files.
 #include "console/platform.h"
 
 #include <algorithm>

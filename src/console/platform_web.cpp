@@ -1,6 +1,9 @@
-// The platform's own calls for the standard descriptors and the clock in the browser (WebAssembly,
-// which also runs under Node.js), through the JavaScript half in web/descriptors.js. Everything
-// above sees plain byte streams and errno values, the same on every system.
+// The platform's calls for the standard descriptors and the clock in the browser (WebAssembly, also
+// under Node.js), through the JavaScript half in web/descriptors.js: plain bytes and errno values.
+// CMake builds this file for the browser alone; elsewhere, tools that read every source file (the
+// native clang-tidy) find it empty.
+#ifdef __EMSCRIPTEN__
+
 #include "console/platform.h"
 
 #include <algorithm>
@@ -106,3 +109,5 @@ int PLATFORMROWS(int /*FD*/) {
 }
 
 }  // namespace sortlab
+
+#endif  // __EMSCRIPTEN__

@@ -1,6 +1,9 @@
-// The platform's own calls for the standard descriptors and the clock on Windows (the console's
-// own calls beside the C runtime's descriptors). Everything above sees plain byte streams and errno
-// values, the same on every system.
+// The platform's calls for the standard descriptors and the clock on Windows: the console's own
+// calls beside the C runtime's descriptors, giving plain bytes and errno values as POSIX does.
+// CMake builds this file for Windows alone; elsewhere, tools that read every source file (the
+// native clang-tidy) find it empty.
+#ifdef _WIN32
+
 #include "console/platform.h"
 
 #include <cerrno>
@@ -231,3 +234,5 @@ int PLATFORMROWS(int FD) {
 }
 
 }  // namespace sortlab
+
+#endif  // _WIN32
