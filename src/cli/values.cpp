@@ -193,8 +193,8 @@ std::string opening(BYTEREADER& bytes, std::string& start) {
 
 }  // namespace
 
-ByteSource file_source(std::FILE* file) {
-    return ByteSource{
+BYTESOURCE file_source(std::FILE* file) {
+    return BYTESOURCE{
         [](void* context, char* buffer, std::size_t size) -> long long {
             auto* const stream = static_cast<std::FILE*>(context);
             if (std::feof(stream) != 0) {  // not every C library keeps the end once seen
@@ -219,7 +219,7 @@ ByteSource file_source(std::FILE* file) {
         file};
 }
 
-std::string read_values(ByteSource from, std::span<SMALLINT> into) {
+std::string read_values(BYTESOURCE from, std::span<SMALLINT> into) {
     char buffer[4096];
     BYTEREADER bytes{from, buffer, sizeof buffer};
     std::string start;

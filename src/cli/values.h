@@ -12,18 +12,15 @@
 
 namespace sortlab {
 
-// Where the bytes come from: the core's BYTESOURCE, read by the core's one reader of bytes,
-// which never asks again after the end, so that one Ctrl-D at the start of a line ends what is
-// typed on a terminal. STANDARDINPUT() is standard input's.
-using ByteSource = BYTESOURCE;
-
 // A source reading FILE a line at a time at most, so that a terminal's line is taken as it is
 // typed and the end of its input is seen at the first Ctrl-D.
-ByteSource file_source(std::FILE* file);
+BYTESOURCE file_source(std::FILE* file);
 
-// Reads exactly INTO.size() numbers from -32768 to 32767 into INTO; empty when they are all there,
+// Reads, through the console's one reader of bytes, which never asks FROM again after the end
+// (so that one Ctrl-D at the start of a line ends what is typed on a terminal), exactly
+// INTO.size() numbers from -32768 to 32767 into INTO; empty when they are all there,
 // or the fault in one line: where it is (line and column), and what. A UTF-8 byte-order mark at
 // the start is skipped; UTF-16 text is refused with the way to convert it.
-std::string read_values(ByteSource from, std::span<SMALLINT> into);
+std::string read_values(BYTESOURCE from, std::span<SMALLINT> into);
 
 }  // namespace sortlab
