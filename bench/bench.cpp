@@ -31,8 +31,15 @@ void BM_Method(benchmark::State& state) {
     state.counters["M"] = sortlab::M;
     state.counters["C"] = sortlab::C;
 }
-// Fills: 1 random, 2 ascending, 3 descending. Methods: 1 Shell, 2 heap, 3 Hoare.
-BENCHMARK(BM_Method)->ArgsProduct({{1, 2, 3}, {1, 2, 3}})->ArgNames({"fill", "method"});
+// Every fill of FILLINGS with every method of METHODS, by their answers in the menus.
+BENCHMARK(BM_Method)
+    ->Apply([](auto* bench) {
+        for (const sortlab::FILLING& how : sortlab::FILLINGS) {
+            for (const sortlab::METHOD& method : sortlab::METHODS) {
+                bench->Args({how.ANSWER, method.ANSWER});
+            }
+        }
+    }) -> ArgNames({"fill", "method"});
 
 // Each method on a new random array every time, drawn on from the seed 5489, as sortlab-compare
 // sorts them. Sorting the one array of BM_Method again and again lets the processor learn that
@@ -59,7 +66,13 @@ void BM_MethodOnNewArrays(benchmark::State& state) {
     state.counters["M"] = benchmark::Counter(moves, benchmark::Counter::kAvgIterations);
     state.counters["C"] = benchmark::Counter(comparisons, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MethodOnNewArrays)->ArgsProduct({{1, 2, 3}, {0, 1}})->ArgNames({"method", "plain"});
+BENCHMARK(BM_MethodOnNewArrays)
+    ->Apply([](auto* bench) {
+        for (const sortlab::METHOD& method : sortlab::METHODS) {
+            bench->Args({method.ANSWER, 0});
+            bench->Args({method.ANSWER, 1});
+        }
+    }) -> ArgNames({"method", "plain"});
 
 }  // namespace
 

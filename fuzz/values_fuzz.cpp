@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     Pieces pieces{text, 1 + data[0] % 64U};
     std::array<sortlab::SMALLINT, wanted> read{};
-    const std::string fault = sortlab::read_values(sortlab::ByteSource{read_piece, &pieces}, read);
+    const std::string fault = sortlab::read_values(sortlab::BYTESOURCE{read_piece, &pieces}, read);
     std::vector<long> numbers;
     const bool good = reference(text, numbers);
     if (fault.empty() != good) {

@@ -1,5 +1,5 @@
-// The standard descriptors and the clock of a program built for the browser, as the browser
-// branch of src/console/platform.cpp calls them; linked in front of each program (--pre-js).
+// The standard descriptors and the clock of a program built for the browser, as
+// src/console/platform_web.cpp calls them; linked in front of each program (--pre-js).
 // Under Node.js they are the process's own descriptors, so that `node sortlab.js < script` runs
 // like the native program. In a Web Worker of the page they are the page itself: a write is one
 // message to it, and a read waits on a SharedArrayBuffer until the page hands a line, a key or

@@ -45,8 +45,9 @@ int open_stream(const char* path, int& fd);
 int create_temporary(const std::string& folder, const char* replacing, std::string& temporary,
                      int& fd);
 
-int write_all(int fd, const char* data, std::size_t size);  // the whole of it, or the errno
-int sync(int fd);                                           // on the device, before the rename
+// One write of at most SIZE bytes of DATA: the bytes written, or the negated errno.
+long long write_some(int fd, const char* data, std::size_t size);
+int sync(int fd);  // on the device, before the rename
 int close_fd(int fd);
 int replace(const char* temporary, const char* path);  // TEMPORARY renamed over PATH
 // Removes PATH; callable from a signal handler.

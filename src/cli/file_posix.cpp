@@ -129,19 +129,9 @@ int create_temporary(const std::string& folder, const char* replacing, std::stri
     return 0;
 }
 
-int write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t put = write(fd, data, size);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            return put < 0 ? errno : EIO;
-        }
-        data += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return 0;
+long long write_some(int fd, const char* data, std::size_t size) {
+    const ssize_t put = write(fd, data, size);
+    return put < 0 ? -errno : put;
 }
 
 int sync(int fd) {

@@ -166,17 +166,11 @@ int create_temporary(const std::string& folder, const char* /*replacing*/, std::
     return EEXIST;
 }
 
-int write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const unsigned int piece = size > (1U << 30) ? (1U << 30) : static_cast<unsigned int>(size);
-        const int put = _write(fd, data, piece);
-        if (put <= 0) {
-            return put < 0 ? errno : EIO;
-        }
-        data += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return 0;
+long long write_some(int fd, const char* data, std::size_t size) {
+    // At most 1 GiB a call, so that the size is an unsigned int.
+    const unsigned int piece = size > (1U << 30) ? (1U << 30) : static_cast<unsigned int>(size);
+    const int put = _write(fd, data, piece);
+    return put < 0 ? -errno : put;
 }
 
 int sync(int fd) {

@@ -18,6 +18,22 @@ namespace platform = file_platform;
 // Writes are gathered into blocks of this size, so that a run makes few system calls.
 constexpr std::size_t BLOCK = std::size_t{1} << 16;
 
+// The whole of DATA written, a write interrupted by a signal made again: 0, or the errno.
+int write_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const long long put = platform::write_some(fd, data, size);
+        if (put == -EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return put < 0 ? static_cast<int>(-put) : EIO;
+        }
+        data += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
 // The status of a program whose reader has gone, as a shell reports one killed by SIGPIPE.
 constexpr int READER_GONE = 141;
 
@@ -157,7 +173,7 @@ std::string OutputFile::flush() {
 }
 
 void OutputFile::put(std::string_view text) {
-    if (const int fault = platform::write_all(fd_, text.data(), text.size()); fault != 0) {
+    if (const int fault = write_all(fd_, text.data(), text.size()); fault != 0) {
         failed_ = true;
         failure_ = "cannot write " + shown_ + ": " + reason(fault);
     }

@@ -16,39 +16,6 @@ constexpr long most = 32767;
 constexpr std::size_t kept_whole = 40;  // a group quoted whole up to this length
 constexpr std::size_t kept_end = 20;    // beyond it, this much of each end
 
-// The next byte of a source, with the state of its buffer.
-struct Bytes {
-    explicit Bytes(ByteSource source) : from(source) {}
-    ByteSource from;
-    char buffer[4096] = {};
-    std::size_t taken = 0;
-    std::size_t filled = 0;
-    bool ended = false;
-    int failure = 0;  // errno of a failed read
-};
-
-// The next byte, or -1 at the end of the input (or at a failure, which Bytes::failure tells).
-int next_byte(Bytes& bytes) {
-    while (bytes.taken == bytes.filled) {
-        if (bytes.ended) {
-            return -1;
-        }
-        const long long got =
-            bytes.from.read(bytes.from.context, bytes.buffer, sizeof bytes.buffer);
-        if (got == -EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            bytes.ended = true;
-            bytes.failure = got < 0 ? static_cast<int>(-got) : 0;
-            return -1;
-        }
-        bytes.taken = 0;
-        bytes.filled = static_cast<std::size_t>(got);
-    }
-    return static_cast<unsigned char>(bytes.buffer[bytes.taken++]);
-}
-
 // One group of characters between separators, where it starts: its first and last characters,
 // enough for a message, and its value, held just beyond the range once there.
 struct Token {
@@ -198,9 +165,9 @@ void on_byte(Reading& reading, int ch) {
 // What the first bytes say of the text: a UTF-8 byte-order mark is passed over; a UTF-16 one, or
 // a zero byte among the first two (the other half of a character of ASCII), is UTF-16. The bytes
 // looked at and not passed over are given back in START, to be read as usual.
-std::string opening(Bytes& bytes, std::string& start) {
+std::string opening(BYTEREADER& bytes, std::string& start) {
     constexpr std::string_view mark = "\xef\xbb\xbf";
-    for (int ch = 0; start.size() < mark.size() && (ch = next_byte(bytes)) >= 0;) {
+    for (int ch = 0; start.size() < mark.size() && (ch = NEXTBYTE(bytes)) >= 0;) {
         start += static_cast<char>(ch);
         if (!mark.starts_with(start)) {
             break;
@@ -210,9 +177,9 @@ std::string opening(Bytes& bytes, std::string& start) {
         start.clear();
         return "";
     }
-    if (start.size() < 2 && !bytes.ended) {
-        start += static_cast<char>(next_byte(bytes));
-        if (bytes.ended) {
+    if (start.size() < 2 && !bytes.ENDED) {
+        start += static_cast<char>(NEXTBYTE(bytes));
+        if (bytes.ENDED) {
             start.pop_back();
         }
     }
@@ -226,8 +193,8 @@ std::string opening(Bytes& bytes, std::string& start) {
 
 }  // namespace
 
-ByteSource file_source(std::FILE* file) {
-    return ByteSource{
+BYTESOURCE file_source(std::FILE* file) {
+    return BYTESOURCE{
         [](void* context, char* buffer, std::size_t size) -> long long {
             auto* const stream = static_cast<std::FILE*>(context);
             if (std::feof(stream) != 0) {  // not every C library keeps the end once seen
@@ -252,8 +219,9 @@ ByteSource file_source(std::FILE* file) {
         file};
 }
 
-std::string read_values(ByteSource from, std::span<SMALLINT> into) {
-    Bytes bytes{from};
+std::string read_values(BYTESOURCE from, std::span<SMALLINT> into) {
+    char buffer[4096];
+    BYTEREADER bytes{from, buffer, sizeof buffer};
     std::string start;
     if (std::string fault = opening(bytes, start); !fault.empty()) {
         return fault;
@@ -262,7 +230,7 @@ std::string read_values(ByteSource from, std::span<SMALLINT> into) {
     std::size_t replayed = 0;
     for (; reading.problem.empty();) {
         const int ch = replayed < start.size() ? static_cast<unsigned char>(start[replayed++])
-                                               : next_byte(bytes);
+                                               : NEXTBYTE(bytes);
         ++reading.column;
         if (ch < 0) {
             const long long line = reading.line;  // where the input ends, for the message
@@ -281,8 +249,8 @@ std::string read_values(ByteSource from, std::span<SMALLINT> into) {
     if (!reading.problem.empty()) {
         return reading.problem;
     }
-    if (bytes.failure != 0) {
-        return std::string("cannot read: ") + std::strerror(bytes.failure);
+    if (bytes.FAILURE != 0) {
+        return std::string("cannot read: ") + std::strerror(bytes.FAILURE);
     }
     if (reading.count < into.size()) {
         return place(reading.line, reading.column) + "the input ends after " +

@@ -7,25 +7,20 @@
 #include <span>
 #include <string>
 
+#include "console/console.h"
 #include "types.h"
 
 namespace sortlab {
 
-// Where the bytes come from: READ fills BUFFER with up to SIZE bytes and gives how many, 0 at the
-// end of the input, or a negated errno value. The reader never asks again after a 0, so that one
-// Ctrl-D at the start of a line ends what is typed on a terminal.
-struct ByteSource {
-    long long (*read)(void* context, char* buffer, std::size_t size) = nullptr;
-    void* context = nullptr;
-};
-
 // A source reading FILE a line at a time at most, so that a terminal's line is taken as it is
 // typed and the end of its input is seen at the first Ctrl-D.
-ByteSource file_source(std::FILE* file);
+BYTESOURCE file_source(std::FILE* file);
 
-// Reads exactly INTO.size() numbers from -32768 to 32767 into INTO; empty when they are all there,
+// Reads, through the console's one reader of bytes, which never asks FROM again after the end
+// (so that one Ctrl-D at the start of a line ends what is typed on a terminal), exactly
+// INTO.size() numbers from -32768 to 32767 into INTO; empty when they are all there,
 // or the fault in one line: where it is (line and column), and what. A UTF-8 byte-order mark at
 // the start is skipped; UTF-16 text is refused with the way to convert it.
-std::string read_values(ByteSource from, std::span<SMALLINT> into);
+std::string read_values(BYTESOURCE from, std::span<SMALLINT> into);
 
 }  // namespace sortlab

@@ -34,11 +34,9 @@ char OUT[ATONCE];
 std::size_t USED = 0;  // bytes of OUT in use
 int OUTFAILURE = 0;    // errno of the first failed write; 0 while all is well
 
-char IN[1 << 16];        // input read but not yet taken
-std::size_t TAKEN = 0;   // bytes of IN already taken
-std::size_t FILLED = 0;  // bytes of IN that the last read brought
-bool ENDED = false;      // a read has returned no bytes: standard input is never read again
-int INFAILURE = 0;       // errno of a failed read; 0 while all is well
+long long READINPUT(void* FROM, char* BUFFER, std::size_t SIZE);
+char IN[1 << 16];                                       // input read but not yet taken
+BYTEREADER INPUT{{READINPUT, nullptr}, IN, sizeof IN};  // standard input, over IN
 
 // Fields of width 4 for the values 0..999, ready to be copied.
 constexpr int LISTWIDTH = 4;
@@ -80,46 +78,36 @@ void PUT(const char* TEXT, std::size_t LENGTH) {
     }
 }
 
-// Brings the next block of input. Pending output goes first, as the read may wait for the user;
-// when output cannot be written the session is over and nothing more is read. Kept out of line,
-// so that NEXT, which takes each typed character, is compiled into the readers.
-[[gnu::noinline]] bool REFILL() {
-    if (ENDED || INFAILURE != 0) {
-        return false;
-    }
-    FLUSH();
-    if (OUTFAILURE != 0) {
-        return false;
-    }
+// Standard input through THROUGH: a non-blocking one is waited for until there is something to
+// read, and a wait that fails is the failure of the input, or the read could spin.
+long long READINPUT(void* /*FROM*/, char* BUFFER, std::size_t SIZE) {
     for (;;) {
-        const long long GOT = THROUGH.READ(IN, sizeof IN);
-        if (GOT > 0) {
-            TAKEN = 0;
-            FILLED = static_cast<std::size_t>(GOT);
-            return true;
+        const long long GOT = THROUGH.READ(BUFFER, SIZE);
+        if (GOT != -EAGAIN) {
+            return GOT;
         }
-        if (GOT == 0) {
-            ENDED = true;
-            return false;
-        }
-        if (GOT == -EINTR) {
-            continue;  // a signal came first; the read is made again
-        }
-        // A non-blocking standard input: wait until there is something to read. A wait that fails
-        // is the failure of the input, or the read could spin.
-        const long long FAILED = GOT == -EAGAIN ? THROUGH.AWAIT(0) : GOT;
-        if (FAILED < 0) {
-            INFAILURE = static_cast<int>(-FAILED);
-            return false;
+        if (const int WAITED = THROUGH.AWAIT(0); WAITED < 0) {
+            return WAITED;
         }
     }
 }
 
+// Brings the next block of input. Pending output goes first, as the read may wait for the user;
+// when output cannot be written the session is over and nothing more is read. Kept out of line,
+// so that NEXT, which takes each typed character, is compiled into the readers.
+[[gnu::noinline]] bool REFILL() {
+    if (INPUT.ENDED) {
+        return false;
+    }
+    FLUSH();
+    return OUTFAILURE == 0 && REFILLBYTES(INPUT);
+}
+
 int NEXT() {
-    if (TAKEN == FILLED && !REFILL()) {
+    if (INPUT.TAKEN == INPUT.FILLED && !REFILL()) {
         return ENDOFINPUT;
     }
-    return static_cast<unsigned char>(IN[TAKEN++]);
+    return static_cast<unsigned char>(IN[INPUT.TAKEN++]);
 }
 
 // Blanks are the space and every control character; bytes from 128 up are not blanks.
@@ -235,6 +223,26 @@ void WRITEERROR(std::string_view TEXT) {
     }
 }
 
+bool REFILLBYTES(BYTEREADER& FROM) {
+    while (!FROM.ENDED) {
+        const long long GOT = FROM.SOURCE.READ(FROM.SOURCE.FROM, FROM.BUFFER, FROM.SIZE);
+        if (GOT > 0) {
+            FROM.TAKEN = 0;
+            FROM.FILLED = static_cast<std::size_t>(GOT);
+            return true;
+        }
+        if (GOT != -EINTR) {  // after a signal the read is made again
+            FROM.ENDED = true;
+            FROM.FAILURE = static_cast<int>(-GOT);
+        }
+    }
+    return false;
+}
+
+BYTESOURCE STANDARDINPUT() {
+    return {READINPUT, nullptr};
+}
+
 void OPENCONSOLE(std::string_view NAME, const WAYS& WAYSGIVEN) {
     PROGRAM = NAME;
     THROUGH = {WAYSGIVEN.READ != nullptr ? WAYSGIVEN.READ : PLATFORMREAD,
@@ -242,9 +250,7 @@ void OPENCONSOLE(std::string_view NAME, const WAYS& WAYSGIVEN) {
                WAYSGIVEN.AWAIT != nullptr ? WAYSGIVEN.AWAIT : PLATFORMAWAIT};
     USED = 0;
     OUTFAILURE = 0;
-    TAKEN = FILLED = 0;
-    ENDED = false;
-    INFAILURE = 0;
+    INPUT = {STANDARDINPUT(), IN, sizeof IN};
 }
 
 int CLOSECONSOLE() {
@@ -252,10 +258,10 @@ int CLOSECONSOLE() {
     if (OUTFAILURE != 0) {
         COMPLAIN("cannot write to standard output", std::strerror(OUTFAILURE));
     }
-    if (INFAILURE != 0) {
-        COMPLAIN("cannot read standard input", std::strerror(INFAILURE));
+    if (INPUT.FAILURE != 0) {
+        COMPLAIN("cannot read standard input", std::strerror(INPUT.FAILURE));
     }
-    return OUTFAILURE != 0 || INFAILURE != 0 ? 1 : 0;
+    return OUTFAILURE != 0 || INPUT.FAILURE != 0 ? 1 : 0;
 }
 
 int OUTPUTFAILURE() {

@@ -28,6 +28,38 @@ struct WAYS {
     int (*AWAIT)(int FD) = nullptr;  // after EAGAIN, until FD is ready again
 };
 
+// Where bytes come from: READ fills BUFFER with up to SIZE bytes from FROM and gives how many, 0 at
+// the end of the input, or a negated errno value.
+struct BYTESOURCE {
+    long long (*READ)(void* FROM, char* BUFFER, std::size_t SIZE) = nullptr;
+    void* FROM = nullptr;
+};
+
+// The one reader of bytes, for the console's standard input and for every values file: BUFFER (of
+// SIZE bytes) filled from SOURCE as it is taken. Once the end is seen the source is never asked
+// again, so that one Ctrl-D at the start of a line ends what is typed on a terminal; a failed
+// read is kept as its errno and ends the input too.
+struct BYTEREADER {
+    BYTESOURCE SOURCE;
+    char* BUFFER = nullptr;
+    std::size_t SIZE = 0;
+    std::size_t TAKEN = 0;   // bytes of BUFFER already taken
+    std::size_t FILLED = 0;  // bytes of BUFFER that the last read brought
+    bool ENDED = false;      // the end or a failure has been seen: the source is never read again
+    int FAILURE = 0;         // errno of a failed read; 0 while all is well
+};
+bool REFILLBYTES(BYTEREADER& FROM);  // the next block into the buffer; false at the end
+// The next byte, or -1 at the end of the input or after a failure (which FAILURE tells).
+inline int NEXTBYTE(BYTEREADER& FROM) {
+    if (FROM.TAKEN == FROM.FILLED && !REFILLBYTES(FROM)) {
+        return -1;
+    }
+    return static_cast<unsigned char>(FROM.BUFFER[FROM.TAKEN++]);
+}
+// Standard input through the console's ways, waited for when it is non-blocking: the source of the
+// console's own answers, and of a values file read from standard input.
+BYTESOURCE STANDARDINPUT();
+
 // Starts a session of the program NAME, which opens each line on standard error: nothing pending,
 // no failure seen, the descriptors reached through WAYSGIVEN.
 void OPENCONSOLE(std::string_view NAME, const WAYS& WAYSGIVEN = {});

@@ -1,5 +1,5 @@
-// The platform's own calls for the standard descriptors and the system's clock: the only place
-// where the program meets POSIX or Windows. Errors come back as errno values.
+// The platform's calls for the standard descriptors and the clock, the only place the program meets
+// the system: one body each in platform_posix/_windows/_web.cpp, chosen by CMake; errors as errno.
 #pragma once
 
 #include <cstddef>

@@ -22,25 +22,6 @@
 namespace sortlab::trace {
 namespace {
 
-// Standard input through the console's way, for the values reader; a way that would block is
-// waited on.
-struct StandardRead {
-    long long (*read)(char* buffer, std::size_t size);
-};
-
-long long read_standard(void* context, char* buffer, std::size_t size) {
-    const StandardRead& way = *static_cast<const StandardRead*>(context);
-    for (;;) {
-        const long long got = way.read(buffer, size);
-        if (got != -EAGAIN) {
-            return got;
-        }
-        if (PLATFORMAWAIT(0) != 0) {
-            return -EAGAIN;
-        }
-    }
-}
-
 std::string values_name(const Request& request) {
     return request.values_from_standard_input() ? "standard input" : cli::shown(*request.values);
 }
@@ -58,15 +39,14 @@ void make_array(const Request& request, StartArray& start) {
 }
 
 // The starting array as asked; the fault of a --values file, or empty.
-std::string start_of(const Request& request, const WAYS& through, StartArray& start) {
+std::string start_of(const Request& request, StartArray& start) {
     if (!request.values) {
         make_array(request, start);
         return "";
     }
     const std::string name = values_name(request);
     std::FILE* file = nullptr;
-    StandardRead console{through.READ != nullptr ? through.READ : PLATFORMREAD};
-    ByteSource from{read_standard, &console};
+    BYTESOURCE from = STANDARDINPUT();  // the console's, opened on the ways it was given
     if (!request.values_from_standard_input()) {
         file = std::fopen(request.values->c_str(), "rb");
         if (file == nullptr) {
@@ -112,7 +92,7 @@ int run(int argc, const char* const* argv, const WAYS& through) {
         return status;
     }
     StartArray start{};
-    if (const std::string why = start_of(request, through, start); !why.empty()) {
+    if (const std::string why = start_of(request, start); !why.empty()) {
         return cli::bad_use(command(), why);
     }
     if (request.mode == Mode::chosen) {
