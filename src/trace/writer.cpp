@@ -68,11 +68,16 @@ void write_position(int at, int width, bool csv) {
     }
 }
 
-// The listeners, told each step with the tally as their context.
-void text_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
+// The event just told, counted into the tally that is the listener's context.
+const Event& counted(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
     Tally& tally = *static_cast<Tally*>(to);
     tally.count(step, p, q, value);
-    const Event& event = tally.last;
+    return tally.last;
+}
+
+// The listeners, told each step with the tally as their context.
+void text_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
+    const Event& event = counted(to, step, p, q, value);
     const Positions at = positions_of(event);
     WRITEINT(event.number, 6);
     WRITETEXT(" ");
@@ -90,9 +95,7 @@ void text_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
 }
 
 void csv_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
-    Tally& tally = *static_cast<Tally*>(to);
-    tally.count(step, p, q, value);
-    const Event& event = tally.last;
+    const Event& event = counted(to, step, p, q, value);
     const Positions at = positions_of(event);
     WRITEINT(event.number, 0);
     WRITETEXT(",");
