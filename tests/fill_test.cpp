@@ -8,6 +8,7 @@
 
 #include "app/mainloop.h"
 #include "fill/fill.h"
+#include "fill/inputs.h"
 #include "support.h"
 
 using namespace testing_support;
@@ -50,6 +51,26 @@ TEST(Fill, TheGeneratorIsTheStandardMt19937) {
         sortlab::RNG.seed(seed);
         for (int k = 0; k < 2000; ++k) {  // past the first regeneration of the state, at 624
             ASSERT_EQ(sortlab::RNG(), reference()) << "seed " << seed << ", output " << k;
+        }
+    }
+}
+
+TEST(Fill, EachFillIsTheInputKindOfItsNameAtTwoHundredValues) {
+    // The fill menu's rules and the kinds of input of the companions are one rule each: a fill
+    // from a seed stores what the kind of its name makes from a generator of the same seed.
+    for (const sortlab::FILLING& how : sortlab::FILLINGS) {
+        const sortlab::INPUTKIND* const kind = sortlab::INPUTNAMED(how.NAME);
+        ASSERT_NE(kind, nullptr) << how.NAME;
+        for (const std::uint32_t seed : {5489u, 7u, 4294967295u}) {
+            sortlab::RNG.seed(seed);
+            Values filled{};
+            for (sortlab::SMALLINT i = 1; i <= sortlab::N; ++i) {
+                filled[static_cast<std::size_t>(i - 1)] = how.VALUE(i);
+            }
+            sortlab::MT19937 generator(seed);
+            Values made{};
+            kind->MAKE(made, generator);
+            EXPECT_EQ(filled, made) << how.NAME << " seed " << seed;
         }
     }
 }

@@ -3,21 +3,19 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 #include <string_view>
 
 #include "array/state.h"
+#include "fill/inputs.h"
 
 namespace sortlab {
 
-// The next value of the random fill, 0..N-1. The upper half of the 64-bit product spreads the
-// 32-bit output evenly over 0..N-1, the same with every standard library, unlike
-// std::uniform_int_distribution. Here, so that it is compiled into the random fill's loop with the
+// The next value of the random fill, 0..N-1: the one draw of every kind of input, BELOW, from the
+// program's generator. Inline, so that it is compiled into the random fill's loop with the
 // generator's refill, and the loop makes no call: PV and the listing's position stay in registers.
 inline SMALLINT DRAW() {
-    const std::uint64_t X = RNG();
-    return static_cast<SMALLINT>((X * N) >> 32);
+    return BELOW(RNG, N);
 }
 
 // One way of filling the array: its answer in the fill menu, its line there, its name for tools,
