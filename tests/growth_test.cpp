@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/compare.h"
+#include "compare/entry.h"
 #include "array/state.h"
 #include "fill/inputs.h"
 #include "sort/sort.h"
