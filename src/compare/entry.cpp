@@ -127,21 +127,6 @@ int finish_files(const Options& asked, const Results& all, Files& files,
     return 1;
 }
 
-// The results of a run of what is asked, before any array is sorted.
-Results results_for(const Options& asked, bool distributions) {
-    Results all;
-    all.sizes = asked.sizes;
-    all.inputs = asked.inputs;
-    all.random = asked.random;
-    all.seed = asked.seed;
-    all.tallies.resize(all.sizes.size() * all.inputs.size() * method_count * 2);
-    all.chosen = asked.chosen;
-    if (distributions) {
-        all.distributions.resize(all.tallies.size());
-    }
-    return all;
-}
-
 // The whole run once the command line is read: the files opened, every array sorted, the files
 // finished and the figures shown; the status. The stop signals are caught from before the files
 // are opened to the end, so that no temporary outlives a stop.

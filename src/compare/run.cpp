@@ -263,6 +263,20 @@ unsigned long long arrays_in(const Options& asked, const Results& results) {
 
 }  // namespace
 
+Results results_for(const Options& asked, bool distributions) {
+    Results all;
+    all.sizes = asked.sizes;
+    all.inputs = asked.inputs;
+    all.random = asked.random;
+    all.seed = asked.seed;
+    all.tallies.resize(all.sizes.size() * all.inputs.size() * method_count * 2);
+    all.chosen = asked.chosen;
+    if (distributions) {
+        all.distributions.resize(all.tallies.size());
+    }
+    return all;
+}
+
 int run(const Options& asked, const RunWays& ways, Results& into, OutputFile& per_array,
         std::vector<HardestFile>& hardest) {
     const std::atomic<int>& stopped = *ways.stopped;

@@ -21,6 +21,10 @@ struct RunWays {
     ProgressWays progress;
 };
 
+// The results of a run of what is asked, before any array is sorted, with room for the
+// distributions when DISTRIBUTIONS is true.
+Results results_for(const Options& asked, bool distributions);
+
 // Every array of every size and input, the figures taken into INTO, the hardest arrays found
 // into HARDEST, and each array's figures into PER_ARRAY when it is open: 0, interrupted when
 // stopped, or 1 once a write of PER_ARRAY has failed, told in one line, which ends the run at once.
