@@ -28,6 +28,7 @@ struct FakeTerminal {
     int readings = 0;
     std::string shown;
 
+    void set_time(std::uint32_t milliseconds) { now = milliseconds; }
     ProgressWays ways(bool terminal = true) {
         return {terminal,
                 [this] {
@@ -45,7 +46,7 @@ std::string state(unsigned long long done, unsigned long long total) {
 
 TEST(ProgressLine, IsFirstDrawnAfterASecondThenAtMostTenTimesASecond) {
     FakeTerminal terminal;
-    terminal.now = 5000;
+    terminal.set_time(5000);
     ProgressLine line(terminal.ways(), 1000);
     struct Step {
         std::uint32_t at;  // milliseconds since the run began
@@ -59,7 +60,7 @@ TEST(ProgressLine, IsFirstDrawnAfterASecondThenAtMostTenTimesASecond) {
     };
     std::string expected;
     for (const Step& step : steps) {
-        terminal.now = 5000 + step.at;
+        terminal.set_time(5000 + step.at);
         line.show(step.done);
         if (step.drawn) {
             expected += state(step.done, 1000);
@@ -75,12 +76,12 @@ TEST(ProgressLine, IsFirstDrawnAfterASecondThenAtMostTenTimesASecond) {
 
 TEST(ProgressLine, GoesOnAcrossTheWrapOfAThirtyTwoBitClock) {
     FakeTerminal terminal;
-    terminal.now = 0xffffff00U;
+    terminal.set_time(0xffffff00U);
     ProgressLine line(terminal.ways(), 50);
-    terminal.now = 0x000002e7U;  // 999 ms later, past the wrap
+    terminal.set_time(0x000002e7U);  // 999 ms later, past the wrap
     line.show(1);
     EXPECT_EQ(terminal.shown, "");
-    terminal.now = 0x000002e8U;  // a second later
+    terminal.set_time(0x000002e8U);  // a second later
     line.show(2);
     EXPECT_EQ(terminal.shown, state(2, 50));
 }
@@ -90,7 +91,7 @@ TEST(ProgressLine, IsCutShortOfTheLastColumnOfANarrowTerminal) {
         FakeTerminal terminal;
         terminal.columns = columns;
         ProgressLine line(terminal.ways(), 12345678);
-        terminal.now = 1000;
+        terminal.set_time(1000);
         line.show(1234567);
         const std::string whole = "sortlab-compare: 1234567 of 12345678 arrays";  // 43 characters
         const std::string fits = columns > 0 && whole.size() >= static_cast<std::size_t>(columns)
@@ -104,7 +105,7 @@ TEST(ProgressLine, ShowsNothingAndReadsNoClockWhereThereIsNoTerminal) {
     FakeTerminal terminal;
     ProgressLine line(terminal.ways(false), 100);
     for (std::uint32_t at = 0; at <= 10000; at += 500) {
-        terminal.now = at;
+        terminal.set_time(at);
         line.show(at / 100);
     }
     line.erase();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -252,13 +253,12 @@ void take(const Batch& done, Results& into) {
 
 // The arrays of the whole run, for the progress line.
 unsigned long long arrays_in(const Options& asked, const Results& results) {
-    unsigned long long total = 0;
-    for (const INPUTKIND* kind : asked.inputs) {
-        if (kind->MAKE != nullptr) {
-            total += (kind->DRAWN ? asked.random : 1) * asked.sizes.size();
-        }
-    }
-    return total + exact_arrays(results);
+    const auto made = [&asked](unsigned long long total, const INPUTKIND* kind) {
+        return kind->MAKE == nullptr
+                   ? total
+                   : total + (kind->DRAWN ? asked.random : 1) * asked.sizes.size();
+    };
+    return std::accumulate(asked.inputs.begin(), asked.inputs.end(), exact_arrays(results), made);
 }
 
 }  // namespace
