@@ -215,6 +215,14 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
          "'\\xc2\\x9b2J'"},
         {{"\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80"},
          "unexpected argument '\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80'"},
+        // The fault that comes first on the command line is the one told, even before an
+        // unknown option, a value out of range, --help or --version further on.
+        {{"--sizes", "x", "--bogus"}, "--sizes takes sizes from 2 to 10000, not 'x'"},
+        {{"--sizes", "x", "--help"}, "--sizes takes sizes from 2 to 10000, not 'x'"},
+        {{"--inputs", "nope", "--random", "0"}, "--inputs takes " + kinds + ", not 'nope'"},
+        {{"--svg=", "--version"}, "--svg needs a file name"},
+        {{"--random", "0", "--sizes", "x"},
+         "--random takes a whole number from 1 to 10000000, not '0'"},
         // --random and --seed are only for the drawn kinds.
         {{"--inputs", "ascending,zero", "--seed", "3"},
          "--random and --seed are for the drawn kinds, which --inputs does not list"},

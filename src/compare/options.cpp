@@ -256,6 +256,16 @@ cli::Command compare_command() {
 int read_options(int argc, const char* const* argv, Options& asked) {
     const cli::Command command = compare_command();
     const cli::Parsed parsed = cli::parse(command, argc, argv);
+    // The options given before the driver stopped, at a fault or at --help or --version, are taken
+    // first: a fault is told where it comes first on the command line.
+    asked.jobs = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, most_jobs);
+    bool drawn_given = false;  // --random or --seed, which only the drawn kinds use
+    for (const cli::Given& given : parsed.given) {
+        drawn_given = drawn_given || given.option == random_row || given.option == seed_row;
+        if (const std::string wrong = take_option(given, asked); !wrong.empty()) {
+            return cli::bad_use(command, wrong);
+        }
+    }
     switch (parsed.outcome) {
         case cli::Parsed::Outcome::help:
             cli::write_help(command);
@@ -268,14 +278,6 @@ int read_options(int argc, const char* const* argv, Options& asked) {
             return cli::bad_use(command, parsed.fault);
         case cli::Parsed::Outcome::run:
             break;
-    }
-    asked.jobs = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, most_jobs);
-    bool drawn_given = false;  // --random or --seed, which only the drawn kinds use
-    for (const cli::Given& given : parsed.given) {
-        drawn_given = drawn_given || given.option == random_row || given.option == seed_row;
-        if (const std::string wrong = take_option(given, asked); !wrong.empty()) {
-            return cli::bad_use(command, wrong);
-        }
     }
     if (!parsed.operands.empty()) {
         return cli::bad_use(command,
