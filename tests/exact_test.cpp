@@ -669,8 +669,13 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
     const Result twice = compare({"--per-array", same.c_str(), "--distribution", same.c_str()});
     EXPECT_EQ(twice.status, 2);
     EXPECT_EQ(twice.out, "");
-    EXPECT_EQ(twice.err, "sortlab-compare: --per-array '" + same + "' and --distribution '" + same +
-                             "' are the same file\n");
+    // A backslash of a Windows path is shown escaped, as in every echoed argument.
+    std::string shown;
+    for (const char ch : same) {
+        shown += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+    }
+    EXPECT_EQ(twice.err, "sortlab-compare: --per-array '" + shown + "' and --distribution '" +
+                             shown + "' are the same file\n");
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     std::filesystem::remove_all(folder);
 }
