@@ -6,12 +6,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/compare.h"
+#include "compare/entry.h"
+#include "fill/inputs.h"
 #include "sort/sort.h"
 #include "support.h"
 
@@ -124,13 +126,19 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
 }
 
 TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
+    // Every option in the usage, the lines ending before column 80 and going on under the first.
     const std::string usage =
         "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
-        "         [--jobs J] [--csv] [--per-array FILE] [--svg FILE] [--help]\n"
-        "         [--methods LIST] [--all] [--fractions] [--spread] [--distribution FILE]\n"
-        "         [--hardest DIR] [--version]\n";
-    const std::string kinds =
-        "ascending, descending, zero, organ, random, permutation, nearly, few, all or hardest";
+        "                       [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
+        "                       [--methods LIST] [--all] [--fractions] [--spread]\n"
+        "                       [--distribution FILE] [--hardest DIR] [--help]\n"
+        "                       [--version]\n";
+    // The kinds of the table of input kinds, then the two the program computes.
+    std::string kinds;
+    for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
+        kinds += std::string(kind.NAME) + ", ";
+    }
+    kinds += "all or hardest";
     struct Row {
         std::vector<const char*> args;
         std::string says;
@@ -207,6 +215,14 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
          "'\\xc2\\x9b2J'"},
         {{"\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80"},
          "unexpected argument '\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80'"},
+        // The fault that comes first on the command line is the one told, even before an
+        // unknown option, a value out of range, --help or --version further on.
+        {{"--sizes", "x", "--bogus"}, "--sizes takes sizes from 2 to 10000, not 'x'"},
+        {{"--sizes", "x", "--help"}, "--sizes takes sizes from 2 to 10000, not 'x'"},
+        {{"--inputs", "nope", "--random", "0"}, "--inputs takes " + kinds + ", not 'nope'"},
+        {{"--svg=", "--version"}, "--svg needs a file name"},
+        {{"--random", "0", "--sizes", "x"},
+         "--random takes a whole number from 1 to 10000000, not '0'"},
         // --random and --seed are only for the drawn kinds.
         {{"--inputs", "ascending,zero", "--seed", "3"},
          "--random and --seed are for the drawn kinds, which --inputs does not list"},
@@ -248,6 +264,37 @@ TEST(Compare, ALongArgumentIsShownWholeInItsMessage) {
     EXPECT_NE(run.err.find("not '" + long_value + "'\n"), std::string::npos);
 }
 
+// The help's lists are those of the tables of input kinds and of methods, whatever the wrapping.
+TEST(Compare, HelpListsEveryInputKindAndMethodOfTheTables) {
+    const Result help = compare({"--help"});
+    ASSERT_EQ(help.status, 0);
+    std::string words;  // the help with every run of blanks and line ends as one blank
+    for (const char c : help.out) {
+        if (c != ' ' && c != '\n') {
+            words += c;
+        } else if (!words.empty() && words.back() != ' ') {
+            words += ' ';
+        }
+    }
+    std::string kinds = "from: ";
+    for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
+        kinds += std::string(kind.NAME) + ", ";
+    }
+    kinds +=
+        "all (every ordering of 1..n, n up to 12) or hardest (each method's hardest array of "
+        "1..n)";
+    EXPECT_NE(words.find(kinds), std::string::npos) << words;
+    std::string methods = "from: ";
+    for (std::size_t k = 0; k < std::size(sortlab::METHODS); ++k) {
+        methods += k == 0 ? "" : k + 1 == std::size(sortlab::METHODS) ? " or " : ", ";
+        methods += sortlab::METHODS[k].NAME;
+    }
+    EXPECT_NE(words.find(methods + " (default all three)"), std::string::npos) << words;
+    EXPECT_NE(words.find("(default ascending,descending,zero,random)"), std::string::npos) << words;
+    EXPECT_TRUE(help.out.ends_with("\n--random and --seed need a drawn kind among the inputs.\n"))
+        << help.out;
+}
+
 TEST(Compare, HelpGoesToStandardOutputAndBothFormsOfAValueAreTaken) {
     const Result help = compare({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -282,7 +329,7 @@ TEST(Compare, AFailedWriteIsReportedWithStatusOne) {
     Console console;
     console.fail_output(ENOSPC);
     const char* args[] = {"sortlab-compare", "--random", "2"};
-    EXPECT_EQ(sortlab::COMPARE(3, args, Console::ways()), 1);
+    EXPECT_EQ(sortlab::compare::compare_program(3, args, Console::ways()), 1);
     EXPECT_EQ(console.errors(), std::string("sortlab-compare: cannot write to standard output: ") +
                                     std::strerror(ENOSPC) + "\n");
 }

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/compare.h"
 #include "array/state.h"
+#include "compare/entry.h"
 #include "fill/inputs.h"
 #include "sort/sort.h"
 #include "support.h"

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/compare.h"
+#include "compare/entry.h"
 #include "process.h"
 #include "support.h"
 
@@ -69,7 +69,9 @@ void plot(const fs::path& path, std::vector<const char*> args) {
     const std::string name = path.string();
     args.insert(args.begin(), {"sortlab-compare", "--svg", name.c_str()});
     Console console;
-    ASSERT_EQ(sortlab::COMPARE(static_cast<int>(args.size()), args.data(), Console::ways()), 0)
+    ASSERT_EQ(sortlab::compare::compare_program(static_cast<int>(args.size()), args.data(),
+                                                Console::ways()),
+              0)
         << console.errors();
 }
 

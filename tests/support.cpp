@@ -12,7 +12,7 @@
 
 #include <unistd.h>  // getpid, which MinGW-w64 has too
 
-#include "app/compare.h"
+#include "compare/entry.h"
 #include "console/console.h"
 
 namespace testing_support {
@@ -183,8 +183,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 Result compare(std::vector<const char*> args) {
     args.insert(args.begin(), "sortlab-compare");
     Console console;
-    const int status =
-        sortlab::COMPARE(static_cast<int>(args.size()), args.data(), Console::ways());
+    const int status = sortlab::compare::compare_program(static_cast<int>(args.size()), args.data(),
+                                                         Console::ways());
     return {status, console.output(), console.errors()};
 }
 

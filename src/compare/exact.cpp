@@ -9,24 +9,24 @@ namespace sortlab::compare {
 namespace {
 
 // The tally and, when kept, the distribution of one counter of one row.
-void keep(RESULTS& results, std::size_t place, const Distribution& counts) {
+void keep(Results& results, std::size_t place, const Distribution& counts) {
     const Totals totals = totals_of(counts);
-    results.TALLIES[place] = TALLY{totals.sum, totals.least, totals.most};
+    results.tallies[place] = Tally{totals.sum, totals.least, totals.most};
     if (!results.distributions.empty()) {
         results.distributions[place] = counts;
     }
 }
 
-void keep_one(RESULTS& results, std::size_t size, std::size_t input, std::size_t method,
+void keep_one(Results& results, std::size_t size, std::size_t input, std::size_t method,
               const Counts& counts) {
-    keep(results, results.PLACE(size, input, method, 0), Distribution{{counts.moves, 1}});
-    keep(results, results.PLACE(size, input, method, 1), Distribution{{counts.comparisons, 1}});
+    keep(results, results.place(size, input, method, 0), Distribution{{counts.moves, 1}});
+    keep(results, results.place(size, input, method, 1), Distribution{{counts.comparisons, 1}});
 }
 
-bool every_ordering_row(RESULTS& results, std::size_t size, std::size_t input, const ExactRun& run,
+bool every_ordering_row(Results& results, std::size_t size, std::size_t input, const ExactRun& run,
                         unsigned long long before) {
     OrderingsRun orderings;
-    orderings.size = results.SIZES[size];
+    orderings.size = results.sizes[size];
     std::vector<std::size_t> chosen;
     for (std::size_t k = 0; k < method_count; ++k) {
         if (results.chosen[k]) {
@@ -44,8 +44,8 @@ bool every_ordering_row(RESULTS& results, std::size_t size, std::size_t input, c
         return false;
     }
     for (std::size_t k = 0; k < chosen.size(); ++k) {
-        keep(results, results.PLACE(size, input, chosen[k], 0), counts[k].moves.sparse());
-        keep(results, results.PLACE(size, input, chosen[k], 1), counts[k].comparisons.sparse());
+        keep(results, results.place(size, input, chosen[k], 0), counts[k].moves.sparse());
+        keep(results, results.place(size, input, chosen[k], 1), counts[k].comparisons.sparse());
     }
     return true;
 }
@@ -55,9 +55,9 @@ bool built(std::size_t k) {
     return METHODS[k].SORT == HOARSORT;
 }
 
-bool hardest_rows(RESULTS& results, std::size_t size, std::size_t input, const ExactRun& run,
+bool hardest_rows(Results& results, std::size_t size, std::size_t input, const ExactRun& run,
                   unsigned long long& before, std::vector<HardestFile>& files) {
-    const int n = results.SIZES[size];
+    const int n = results.sizes[size];
     for (std::size_t k = 0; k < method_count; ++k) {
         if (!results.chosen[k]) {
             continue;
@@ -71,7 +71,7 @@ bool hardest_rows(RESULTS& results, std::size_t size, std::size_t input, const E
             HardestSearch search;
             search.sort = METHODS[k].SORT;
             search.size = n;
-            search.seed = results.S;
+            search.seed = results.seed;
             search.jobs = run.jobs;
             search.stopped = run.stopped;
             if (run.tick) {
@@ -91,10 +91,10 @@ bool hardest_rows(RESULTS& results, std::size_t size, std::size_t input, const E
 
 }  // namespace
 
-unsigned long long exact_arrays(const RESULTS& results) {
+unsigned long long exact_arrays(const Results& results) {
     unsigned long long arrays = 0;
-    for (const int size : results.SIZES) {
-        for (const INPUTKIND* kind : results.INPUTS) {
+    for (const int size : results.sizes) {
+        for (const INPUTKIND* kind : results.inputs) {
             for (std::size_t k = 0; k < method_count; ++k) {
                 if (kind == &hardest_kind && results.chosen[k] && !built(k)) {
                     arrays += search_arrays(size);
@@ -108,16 +108,16 @@ unsigned long long exact_arrays(const RESULTS& results) {
     return arrays;
 }
 
-bool compute_exact_rows(RESULTS& results, const ExactRun& run, std::vector<HardestFile>& hardest) {
+bool compute_exact_rows(Results& results, const ExactRun& run, std::vector<HardestFile>& hardest) {
     unsigned long long before = 0;
-    for (std::size_t size = 0; size < results.SIZES.size(); ++size) {
-        for (std::size_t input = 0; input < results.INPUTS.size(); ++input) {
-            const INPUTKIND* const kind = results.INPUTS[input];
+    for (std::size_t size = 0; size < results.sizes.size(); ++size) {
+        for (std::size_t input = 0; input < results.inputs.size(); ++input) {
+            const INPUTKIND* const kind = results.inputs[input];
             if (kind == &every_ordering_kind) {
                 if (!every_ordering_row(results, size, input, run, before)) {
                     return false;
                 }
-                before += factorial(results.SIZES[size]);
+                before += factorial(results.sizes[size]);
             } else if (kind == &hardest_kind &&
                        !hardest_rows(results, size, input, run, before, hardest)) {
                 return false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/figures.h"
+#include "compare/results.h"
 
 namespace sortlab::compare {
 
@@ -23,11 +23,11 @@ struct HardestFile {
     std::string text;
 };
 
-// The arrays the computed rows of RESULTS sort, for the progress line.
-unsigned long long exact_arrays(const RESULTS& results);
+// The arrays the computed rows of the results sort, for the progress line.
+unsigned long long exact_arrays(const Results& results);
 
-// Every computed row of RESULTS: its tallies, and its distributions when RESULTS keeps them; the
+// Every computed row of the results: its tallies, and its distributions when they are kept; the
 // hardest arrays found into HARDEST. False when stopped.
-bool compute_exact_rows(RESULTS& results, const ExactRun& run, std::vector<HardestFile>& hardest);
+bool compute_exact_rows(Results& results, const ExactRun& run, std::vector<HardestFile>& hardest);
 
 }  // namespace sortlab::compare

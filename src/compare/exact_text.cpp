@@ -22,8 +22,8 @@ std::string left(const std::string& text, std::size_t width) {
     return text + std::string(width - std::min(width, text.size()), ' ');
 }
 
-std::string input_name(const RESULTS& results, std::size_t input) {
-    return std::string(results.INPUTS[input]->NAME);
+std::string input_name(const Results& results, std::size_t input) {
+    return std::string(results.inputs[input]->NAME);
 }
 
 // The cells of one spread: sd, then the percentiles.
@@ -44,15 +44,15 @@ std::string three_decimals(unsigned long long thousandths) {
     return std::to_string(thousandths / 1000) + "." + std::string(3 - digits.size(), '0') + digits;
 }
 
-std::string exact_means_lines(const RESULTS& results, std::size_t size) {
+std::string exact_means_lines(const Results& results, std::size_t size) {
     std::string text;
-    for (std::size_t input = 0; input < results.INPUTS.size(); ++input) {
-        if (results.INPUTS[input] != &every_ordering_kind) {
+    for (std::size_t input = 0; input < results.inputs.size(); ++input) {
+        if (results.inputs[input] != &every_ordering_kind) {
             continue;
         }
-        const unsigned long long arrays = results.ARRAYS(size, input);
+        const unsigned long long arrays = results.arrays(size, input);
         text += "exact means over all " + std::to_string(arrays) + " orderings of " +
-                std::to_string(results.SIZES[size]) + " values:\n";
+                std::to_string(results.sizes[size]) + " values:\n";
         for (std::size_t k = 0; k < method_count; ++k) {
             if (!results.chosen[k]) {
                 continue;
@@ -60,7 +60,7 @@ std::string exact_means_lines(const RESULTS& results, std::size_t size) {
             text += "  " + left(std::string(METHODS[k].NAME), 6);
             for (std::size_t figure = 0; figure < 2; ++figure) {
                 text += std::string("  ") + counter_names[figure] + " = " +
-                        left(reduced_fraction(results.AT(size, input, k, figure).SUM, arrays),
+                        left(reduced_fraction(results.at(size, input, k, figure).sum, arrays),
                              figure == 0 ? 24 : 0);
             }
             text += '\n';
@@ -69,13 +69,13 @@ std::string exact_means_lines(const RESULTS& results, std::size_t size) {
     return text;
 }
 
-std::string fraction_csv_cells(const RESULTS& results, std::size_t size, std::size_t input,
+std::string fraction_csv_cells(const Results& results, std::size_t size, std::size_t input,
                                std::size_t method) {
     std::string cells;
     for (std::size_t figure = 0; figure < 2; ++figure) {
         cells += ',';
-        cells += reduced_fraction(results.AT(size, input, method, figure).SUM,
-                                  results.ARRAYS(size, input));
+        cells += reduced_fraction(results.at(size, input, method, figure).sum,
+                                  results.arrays(size, input));
     }
     return cells;
 }
@@ -91,30 +91,30 @@ std::string spread_csv_head() {
     return head;
 }
 
-std::string spread_csv_cells(const RESULTS& results, std::size_t size, std::size_t input,
+std::string spread_csv_cells(const Results& results, std::size_t size, std::size_t input,
                              std::size_t method) {
     std::string cells;
     for (std::size_t figure = 0; figure < 2; ++figure) {
         for (const std::string& cell :
-             spread_cells(results.distributions[results.PLACE(size, input, method, figure)])) {
+             spread_cells(results.distributions[results.place(size, input, method, figure)])) {
             cells += ',' + cell;
         }
     }
     return cells;
 }
 
-std::string spread_table(const RESULTS& results) {
+std::string spread_table(const Results& results) {
     std::vector<std::vector<std::string>> rows{
         {"input", "size", "method", "", "sd", "p1", "p25", "p50", "p75", "p99"}};
-    for (std::size_t size = 0; size < results.SIZES.size(); ++size) {
-        for (std::size_t input = 0; input < results.INPUTS.size(); ++input) {
+    for (std::size_t size = 0; size < results.sizes.size(); ++size) {
+        for (std::size_t input = 0; input < results.inputs.size(); ++input) {
             for (std::size_t k = 0; k < method_count; ++k) {
                 for (std::size_t figure = 0; figure < 2 && results.chosen[k]; ++figure) {
                     std::vector<std::string> row{
-                        input_name(results, input), std::to_string(results.SIZES[size]),
+                        input_name(results, input), std::to_string(results.sizes[size]),
                         std::string(METHODS[k].NAME), counter_names[figure]};
                     const std::vector<std::string> cells =
-                        spread_cells(results.distributions[results.PLACE(size, input, k, figure)]);
+                        spread_cells(results.distributions[results.place(size, input, k, figure)]);
                     row.insert(row.end(), cells.begin(), cells.end());
                     rows.push_back(std::move(row));
                 }
@@ -143,17 +143,17 @@ std::string spread_table(const RESULTS& results) {
     return text;
 }
 
-std::string distribution_csv(const RESULTS& results) {
+std::string distribution_csv(const Results& results) {
     std::string text = "input,size,method,counter,value,arrays\n";
-    for (std::size_t input = 0; input < results.INPUTS.size(); ++input) {
-        for (std::size_t size = 0; size < results.SIZES.size(); ++size) {
+    for (std::size_t input = 0; input < results.inputs.size(); ++input) {
+        for (std::size_t size = 0; size < results.sizes.size(); ++size) {
             for (std::size_t k = 0; k < method_count; ++k) {
                 for (std::size_t figure = 0; figure < 2 && results.chosen[k]; ++figure) {
                     const std::string start =
-                        input_name(results, input) + "," + std::to_string(results.SIZES[size]) +
+                        input_name(results, input) + "," + std::to_string(results.sizes[size]) +
                         "," + std::string(METHODS[k].NAME) + "," + counter_names[figure] + ",";
                     for (const auto& [value, arrays] :
-                         results.distributions[results.PLACE(size, input, k, figure)]) {
+                         results.distributions[results.place(size, input, k, figure)]) {
                         text += start + std::to_string(value) + "," + std::to_string(arrays) + "\n";
                     }
                 }

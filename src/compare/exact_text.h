@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/figures.h"
+#include "compare/results.h"
 
 namespace sortlab::compare {
 
@@ -14,22 +14,22 @@ std::string three_decimals(unsigned long long thousandths);
 
 // The lines under a size's table that give the exact mean of each row of every ordering as a
 // reduced fraction; empty when the run has no such row.
-std::string exact_means_lines(const RESULTS& results, std::size_t size);
+std::string exact_means_lines(const Results& results, std::size_t size);
 
 // ",M_fraction,C_fraction" and the cells of one row: the exact means as reduced fractions.
 inline constexpr const char* fraction_csv_head = ",M_fraction,C_fraction";
-std::string fraction_csv_cells(const RESULTS& results, std::size_t size, std::size_t input,
+std::string fraction_csv_cells(const Results& results, std::size_t size, std::size_t input,
                                std::size_t method);
 
 // ",M_sd,M_p01,...,C_p99" and the cells of one row, from its distributions.
 std::string spread_csv_head();
-std::string spread_csv_cells(const RESULTS& results, std::size_t size, std::size_t input,
+std::string spread_csv_cells(const Results& results, std::size_t size, std::size_t input,
                              std::size_t method);
 
 // The table of the spread: one line a row and counter.
-std::string spread_table(const RESULTS& results);
+std::string spread_table(const Results& results);
 
 // The whole distribution file: input,size,method,counter,value,arrays, values ascending.
-std::string distribution_csv(const RESULTS& results);
+std::string distribution_csv(const Results& results);
 
 }  // namespace sortlab::compare

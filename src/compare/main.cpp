@@ -1,10 +1,10 @@
 // Entry of sortlab-compare.
-#include "app/compare.h"
+#include "compare/entry.h"
 #include "console/platform.h"
 
 int main(int argc, char** argv) {
     sortlab::PLATFORMSTART();
-    const int STATUS = sortlab::COMPARE(argc, argv);
+    const int status = sortlab::compare::compare_program(argc, argv);
     sortlab::PLATFORMEND();
-    return STATUS;
+    return status;
 }

@@ -1,0 +1,71 @@
+// sortlab-compare's results described for the plot, which knows nothing of the program's types.
+#include "compare/figures_plot.h"
+
+#include <algorithm>
+
+#include "sort/sort.h"
+
+namespace sortlab::compare {
+namespace {
+
+// The style of a kind of input: its place in INPUTKINDS, or after them for a kind that is computed
+// rather than made (every ordering, the hardest arrays), told apart by whether it is drawn.
+std::size_t style_of(const INPUTKIND* kind) {
+    const auto found = std::find_if(INPUTKINDS.begin(), INPUTKINDS.end(),
+                                    [kind](const INPUTKIND& each) { return &each == kind; });
+    return found != INPUTKINDS.end() ? static_cast<std::size_t>(found - INPUTKINDS.begin())
+                                     : INPUTKINDS.size() + (kind->DRAWN ? 0 : 1);
+}
+
+// A mean as a bar's figure: whole, or with the decimals it needs, up to three.
+std::string mean_text(const Tally& tally, unsigned long long count) {
+    const unsigned long long thousandths = (tally.sum * 1000 + count / 2) / count;
+    std::string text = std::to_string(thousandths / 1000);
+    std::string part = std::to_string(1000 + thousandths % 1000).substr(1);
+    while (!part.empty() && part.back() == '0') {
+        part.pop_back();
+    }
+    return part.empty() ? text : text + "." + part;
+}
+
+}  // namespace
+
+plot::Plot plot_of(const Results& all) {
+    plot::Plot plot;
+    plot.sizes = all.sizes;
+    for (const METHOD& method : METHODS) {
+        plot.methods.push_back({std::string(method.NAME)});
+    }
+    for (const INPUTKIND* kind : all.inputs) {
+        plot.inputs.push_back({std::string(kind->NAME), style_of(kind), kind->DRAWN});
+    }
+    for (std::size_t input = 0; input < all.inputs.size(); ++input) {
+        for (std::size_t k = 0; k < method_count; ++k) {
+            if (!all.chosen[k]) {  // a method left out by --methods
+                continue;
+            }
+            plot::Series series{k, input, {}};
+            for (std::size_t figure = 0; figure < 2; ++figure) {
+                for (std::size_t size = 0; size < all.sizes.size(); ++size) {
+                    const Tally& tally = all.at(size, input, k, figure);
+                    series.figures[figure].push_back({all.mean_of(size, input, k, figure),
+                                                      static_cast<double>(tally.least),
+                                                      static_cast<double>(tally.most),
+                                                      mean_text(tally, all.arrays(size, input))});
+                }
+            }
+            plot.series.push_back(std::move(series));
+        }
+    }
+    plot.drawn_words = std::to_string(all.random) +
+                       (all.random == 1 ? " array of each drawn kind, seed "
+                                        : " arrays of each drawn kind, seed ") +
+                       std::to_string(all.seed);
+    return plot;
+}
+
+std::string svg_plot(const Results& all) {
+    return plot::svg(plot_of(all));
+}
+
+}  // namespace sortlab::compare

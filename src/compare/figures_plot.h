@@ -1,0 +1,18 @@
+// sortlab-compare's results as the plot draws them.
+#pragma once
+
+#include <string>
+
+#include "compare/results.h"
+#include "plot/plot.h"
+
+namespace sortlab::compare {
+
+// What the plot draws of the results: every method's figures on every input, styled by the
+// kind's place among the input kinds.
+plot::Plot plot_of(const Results& all);
+
+// The plot of the results as an SVG document.
+std::string svg_plot(const Results& all);
+
+}  // namespace sortlab::compare

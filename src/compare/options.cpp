@@ -1,0 +1,292 @@
+// sortlab-compare's options: the table the driver reads, and each option's value taken into what
+// the run is asked for.
+#include "compare/options.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+#include "array/state.h"
+#include "cli/messages.h"
+#include "cli/output_file.h"
+#include "compare/orderings.h"
+#include "console/console.h"
+
+namespace sortlab::compare {
+namespace {
+
+constexpr unsigned long long most_jobs = 256;
+constexpr int least_size = 2;
+
+// The rows of the table, in its order.
+enum Row : std::size_t {
+    sizes_row,
+    inputs_row,
+    random_row,
+    seed_row,
+    jobs_row,
+    csv_row,
+    per_array_row,
+    svg_row,
+    methods_row,
+    all_row,
+    fractions_row,
+    spread_row,
+    distribution_row,
+    hardest_row
+};
+
+// The names of a list of input kinds, separated by SEPARATOR.
+std::string names_of(const std::vector<const INPUTKIND*>& kinds, std::string_view separator) {
+    std::string names;
+    for (const INPUTKIND* kind : kinds) {
+        names += names.empty() ? "" : separator;
+        names += kind->NAME;
+    }
+    return names;
+}
+
+// Every kind the program takes, the computed ones last: "ascending, ..., all or hardest", or with
+// what the computed kinds are when ABOUT is true.
+std::string kind_names(bool about) {
+    std::string names;
+    for (const INPUTKIND& kind : INPUTKINDS) {
+        names += kind.NAME;
+        names += ", ";
+    }
+    names += every_ordering_kind.NAME;
+    if (about) {
+        names += " (every ordering of 1..n, n up to " + std::to_string(most_ordering_size) + ")";
+    }
+    names += " or ";
+    names += hardest_kind.NAME;
+    if (about) {
+        names += " (each method's hardest array of 1..n)";
+    }
+    return names;
+}
+
+// The items of a comma-separated LIST; false when one is empty.
+bool items_of(std::string_view list, std::vector<std::string_view>& into) {
+    into.clear();
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        if (comma == from) {
+            return false;
+        }
+        into.push_back(list.substr(from, comma - from));
+        if (comma == list.size()) {
+            return true;
+        }
+        from = comma + 1;
+    }
+}
+
+// The sizes of LIST, in increasing order, into ASKED; the message of what is wrong, or empty.
+std::string sizes_of(std::string_view list, Options& asked) {
+    std::vector<std::string_view> items;
+    if (!items_of(list, items)) {
+        return "--sizes has an empty item in '" + cli::shown(list) + "'";
+    }
+    asked.sizes.clear();
+    for (const std::string_view text : items) {
+        unsigned long long size = 0;
+        if (!cli::whole_number(text, least_size, MOST, size)) {
+            return "--sizes takes sizes from " + std::to_string(least_size) + " to " +
+                   std::to_string(MOST) + ", not '" + cli::shown(text) + "'";
+        }
+        if (std::find(asked.sizes.begin(), asked.sizes.end(), size) != asked.sizes.end()) {
+            return "--sizes lists " + std::to_string(size) + " twice";
+        }
+        asked.sizes.push_back(static_cast<int>(size));
+    }
+    std::sort(asked.sizes.begin(), asked.sizes.end());
+    return "";
+}
+
+// The kinds of LIST, in its order, into ASKED; the message of what is wrong, or empty.
+std::string inputs_of(std::string_view list, Options& asked) {
+    std::vector<std::string_view> items;
+    if (!items_of(list, items)) {
+        return "--inputs has an empty item in '" + cli::shown(list) + "'";
+    }
+    asked.inputs.clear();
+    for (const std::string_view name : items) {
+        const INPUTKIND* kind = INPUTNAMED(name);
+        if (kind == nullptr) {
+            kind = computed_kind_named(name);
+        }
+        if (kind == nullptr) {
+            return "--inputs takes " + kind_names(false) + ", not '" + cli::shown(name) + "'";
+        }
+        if (std::find(asked.inputs.begin(), asked.inputs.end(), kind) != asked.inputs.end()) {
+            return "--inputs lists " + std::string(name) + " twice";
+        }
+        asked.inputs.push_back(kind);
+    }
+    return "";
+}
+
+// A file or folder named by an option: its name into INTO; the message when it is empty.
+std::string named(std::string_view value, std::string& into, std::string_view option,
+                  std::string_view what) {
+    into = value;
+    return value.empty() ? std::string(option) + " needs " + std::string(what) : "";
+}
+
+// One option as given into ASKED: the message of what is wrong, or empty.
+std::string take_option(const cli::Given& given, Options& asked) {
+    switch (given.option) {
+        case sizes_row:
+            return sizes_of(given.value, asked);
+        case inputs_row:
+            return inputs_of(given.value, asked);
+        case random_row:
+            asked.random = given.number;
+            return "";
+        case seed_row:
+            asked.seed = given.number;
+            return "";
+        case jobs_row:
+            asked.jobs = given.number;
+            return "";
+        case csv_row:
+            asked.csv = true;
+            return "";
+        case per_array_row:
+            return named(given.value, asked.per_array, "--per-array", "a file name");
+        case svg_row:
+            return named(given.value, asked.svg, "--svg", "a file name");
+        case methods_row:
+            return methods_of(given.value, asked.chosen);
+        case all_row:
+            asked.inputs = {&every_ordering_kind};
+            return "";
+        case fractions_row:
+            asked.fractions = true;
+            return "";
+        case spread_row:
+            asked.spread = true;
+            return "";
+        case distribution_row:
+            return named(given.value, asked.distribution, "--distribution", "a file name");
+        default:  // hardest_row
+            return named(given.value, asked.hardest, "--hardest", "a folder");
+    }
+}
+
+// What the options ask for together that cannot be done: the message, or empty.
+std::string refused(const Options& asked, bool drawn_given) {
+    if (drawn_given && std::none_of(asked.inputs.begin(), asked.inputs.end(),
+                                    [](const INPUTKIND* kind) { return kind->DRAWN; })) {
+        return "--random and --seed are for the drawn kinds, which --inputs does not list";
+    }
+    const auto listed = [&asked](const INPUTKIND& kind) {
+        return std::find(asked.inputs.begin(), asked.inputs.end(), &kind) != asked.inputs.end();
+    };
+    if (listed(every_ordering_kind)) {
+        if (std::string too_many = too_many_orderings(asked.sizes.back()); !too_many.empty()) {
+            return too_many;
+        }
+    }
+    if (!asked.hardest.empty() && !listed(hardest_kind)) {
+        return "--hardest writes the arrays of the input kind hardest, which --inputs does not "
+               "list";
+    }
+    std::error_code fault;
+    if (!asked.hardest.empty() && !std::filesystem::is_directory(asked.hardest, fault)) {
+        return "--hardest needs a folder: '" + cli::shown(asked.hardest) + "' is none";
+    }
+    if (asked.fractions && !asked.csv) {
+        return "--fractions adds columns to the CSV, which --csv asks for";
+    }
+    return "";
+}
+
+}  // namespace
+
+cli::Command compare_command() {
+    const Options defaults;
+    cli::Command command;
+    command.program = "sortlab-compare";
+    command.about = {
+        "Runs the Shell-method sort, the heap sort and the Hoare sort of sortlab on",
+        "arrays of the sizes and kinds of input asked for, one array of each fixed kind",
+        "and R of each drawn kind, and shows the moves M and the comparisons C of each.",
+    };
+    command.options = {
+        {"sizes", "LIST",
+         "array sizes, " + std::to_string(least_size) + " to " + std::to_string(MOST) +
+             ", separated by commas (default " + std::to_string(N) + ")"},
+        {"inputs", "LIST",
+         "kinds of input, separated by commas (default " + names_of(defaults.inputs, ",") +
+             "), from: " + kind_names(true)},
+        {"random", "R",
+         "arrays of each drawn kind, 1 to " + std::to_string(cli::most_arrays) + " (default " +
+             std::to_string(defaults.random) + ")",
+         1, cli::most_arrays},
+        {"seed", "S",
+         "seed of the kinds' MT19937 generators, 0 to " + std::to_string(cli::largest_seed) +
+             " (default " + std::to_string(defaults.seed) + ")",
+         0, cli::largest_seed},
+        {"jobs", "J",
+         "arrays sorted at once, 1 to " + std::to_string(most_jobs) +
+             " (default: the hardware's threads)",
+         1, most_jobs},
+        {"csv", "", "comma-separated values instead of the table"},
+        {"per-array", "FILE", "M and C of every array and method into FILE, as CSV"},
+        {"svg", "FILE", "a plot of the figures into FILE, as SVG"},
+        {"methods", "LIST",
+         "the methods to run, separated by commas, from: " + method_names() +
+             " (default all three)"},
+        {"all", "", "the same as --inputs all"},
+        {"fractions", "", "the exact means as fractions too, in the CSV"},
+        {"spread", "",
+         "the standard deviation and the percentiles 1, 25, 50, 75 and 99 of every counter"},
+        {"distribution", "FILE",
+         "how many arrays gave each value of each counter, into FILE, as CSV"},
+        {"hardest", "DIR", "each hardest array into DIR/METHOD-SIZE.txt"},
+    };
+    return command;
+}
+
+int read_options(int argc, const char* const* argv, Options& asked) {
+    const cli::Command command = compare_command();
+    const cli::Parsed parsed = cli::parse(command, argc, argv);
+    // The options given before the driver stopped, at a fault or at --help or --version, are taken
+    // first: a fault is told where it comes first on the command line.
+    asked.jobs = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, most_jobs);
+    bool drawn_given = false;  // --random or --seed, which only the drawn kinds use
+    for (const cli::Given& given : parsed.given) {
+        drawn_given = drawn_given || given.option == random_row || given.option == seed_row;
+        if (const std::string wrong = take_option(given, asked); !wrong.empty()) {
+            return cli::bad_use(command, wrong);
+        }
+    }
+    switch (parsed.outcome) {
+        case cli::Parsed::Outcome::help:
+            cli::write_help(command);
+            WRITELINE("--random and --seed need a drawn kind among the inputs.");
+            return close_standard_output();
+        case cli::Parsed::Outcome::version:
+            cli::write_version(command);
+            return close_standard_output();
+        case cli::Parsed::Outcome::bad:
+            return cli::bad_use(command, parsed.fault);
+        case cli::Parsed::Outcome::run:
+            break;
+    }
+    if (!parsed.operands.empty()) {
+        return cli::bad_use(command,
+                            "unexpected argument '" + cli::shown(parsed.operands.front()) + "'");
+    }
+    if (const std::string wrong = refused(asked, drawn_given); !wrong.empty()) {
+        return cli::bad_use(command, wrong);
+    }
+    return -1;
+}
+
+}  // namespace sortlab::compare

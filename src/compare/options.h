@@ -1,0 +1,40 @@
+// sortlab-compare's command line: what it asks for, and its options as the driver reads them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/driver.h"
+#include "compare/choices.h"
+#include "fill/inputs.h"
+#include "types.h"
+
+namespace sortlab::compare {
+
+// What the command line asks for.
+struct Options {
+    unsigned long long random = 1000;  // arrays of each drawn kind
+    unsigned long long seed = 5489;    // the seed of every kind's generator
+    unsigned long long jobs = 1;       // workers sorting at once
+    bool csv = false;                  // CSV instead of the table
+    std::vector<int> sizes{N};
+    std::vector<const INPUTKIND*> inputs{INPUTNAMED("ascending"), INPUTNAMED("descending"),
+                                         INPUTNAMED("zero"), INPUTNAMED("random")};
+    std::string per_array;  // the file of every array's figures, or none
+    std::string svg;        // the file of the plot, or none
+    // The exact runs' choices.
+    MethodChoice chosen{true, true, true};
+    bool fractions = false;    // the exact means as fractions in the CSV
+    bool spread = false;       // standard deviations and percentiles
+    std::string distribution;  // the file of every counter's distribution, or none
+    std::string hardest;       // the folder of the hardest arrays, or none
+};
+
+// The command of sortlab-compare: its options, their help and ranges.
+cli::Command compare_command();
+
+// Reads the command line into ASKED. The status to end with at once (bad use, or the help or the
+// version shown), or -1 to go on and run.
+int read_options(int argc, const char* const* argv, Options& asked);
+
+}  // namespace sortlab::compare

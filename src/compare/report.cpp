@@ -1,0 +1,251 @@
+// sortlab-compare's figures as they are shown: the table of M and C, the growth over the sizes
+// (fitted exponents and ratios), and the CSV.
+#include "compare/report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "compare/exact_text.h"
+#include "console/console.h"
+#include "sort/sort.h"
+
+namespace sortlab::compare {
+namespace {
+
+// The mean of a tally in thousandths, rounded half up on the exact quotient.
+unsigned long long mean_thousandths(const Tally& tally, unsigned long long count) {
+    return (tally.sum * 1000 + count / 2) / count;
+}
+
+void write_count(unsigned long long value, int width) {
+    WRITEINT(static_cast<long long>(value), width);
+}
+
+// TEXT right-aligned in WIDTH.
+void write_right(std::string_view text, std::size_t width) {
+    WRITETEXT(std::string(width - std::min(width, text.size()), ' '));
+    WRITETEXT(text);
+}
+
+std::size_t digits_of(unsigned long long value) {
+    return std::to_string(value).size();
+}
+
+// The widths of the table's columns: the names, the means and the least and most figures, as
+// wide as the figures of sortlab's size need and wider only where larger figures do.
+struct Widths {
+    std::size_t name = 11;
+    std::size_t mean = 13;
+    std::size_t count = 9;
+};
+
+Widths widths_of(const Results& all) {
+    Widths widths;
+    for (std::size_t input = 0; input < all.inputs.size(); ++input) {
+        widths.name = std::max(widths.name, all.inputs[input]->NAME.size() + 1);
+    }
+    unsigned long long largest = 0;
+    for (const Tally& tally : all.tallies) {
+        largest = std::max(largest, tally.most);
+    }
+    widths.count = std::max(widths.count, digits_of(largest) + 2);
+    widths.mean =
+        std::max(widths.mean, digits_of(largest) + 6);  // the point, three decimals, two blanks
+    return widths;
+}
+
+void table_head(const Widths& widths) {
+    WRITEPADDED("input", widths.name);
+    WRITEPADDED("method", 6);
+    for (const std::string_view figure : {"M", "C"}) {
+        write_right(std::string(figure) + " mean", widths.mean);
+        write_right(std::string(figure) + " least", widths.count);
+        write_right(std::string(figure) + " most", widths.count);
+    }
+    ENDLINE();
+}
+
+}  // namespace
+
+void write_table(const Results& all) {
+    WRITELINE("M and C of each method; random rows: " + std::to_string(all.random) +
+              (all.random == 1 ? " array, seed " : " arrays, seed ") + std::to_string(all.seed));
+    const Widths widths = widths_of(all);
+    // sortlab's own size alone is shown as sortlab-compare always showed it; any other run
+    // heads the rows of each size with the size.
+    const bool named = all.sizes.size() > 1 || all.sizes[0] != N;
+    for (std::size_t size = 0; size < all.sizes.size(); ++size) {
+        WRITELINE("");
+        if (named) {
+            WRITELINE("size " + std::to_string(all.sizes[size]));
+        }
+        table_head(widths);
+        for (std::size_t input = 0; input < all.inputs.size(); ++input) {
+            const unsigned long long arrays = all.arrays(size, input);
+            for (std::size_t k = 0; k < method_count; ++k) {
+                if (!all.chosen[k]) {
+                    continue;
+                }
+                WRITEPADDED(all.inputs[input]->NAME, widths.name);
+                WRITEPADDED(METHODS[k].NAME, 6);
+                for (std::size_t figure = 0; figure < 2; ++figure) {
+                    const Tally& tally = all.at(size, input, k, figure);
+                    if (all.inputs[input]->DRAWN) {
+                        WRITEFIXED(mean_thousandths(tally, arrays), static_cast<int>(widths.mean));
+                    } else {
+                        // One array: its figure, where the whole numbers of the means stand.
+                        write_count(tally.sum, static_cast<int>(widths.mean - 4));
+                        WRITETEXT("    ");
+                    }
+                    write_count(tally.least, static_cast<int>(widths.count));
+                    write_count(tally.most, static_cast<int>(widths.count));
+                }
+                ENDLINE();
+            }
+        }
+        WRITETEXT(exact_means_lines(all, size));
+    }
+}
+
+namespace {
+
+// HUNDREDTHS as a number with two decimals: 201 is "2.01", -5 is "-0.05".
+std::string two_decimals(long long hundredths) {
+    const unsigned long long magnitude = hundredths < 0
+                                             ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                             : static_cast<unsigned long long>(hundredths);
+    const unsigned long long part = magnitude % 100;
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += part < 10 ? ".0" : ".";
+    text += std::to_string(part);
+    return text;
+}
+
+// The exponent E of the fit mean ~ n^E by least squares on the logarithms of the sizes and the
+// means, in hundredths rounded to the nearest; false when a mean is 0 and has no logarithm.
+bool exponent(const Results& all, std::size_t input, std::size_t k, std::size_t figure,
+              long long& hundredths) {
+    const std::size_t count = all.sizes.size();
+    double x_mean = 0.0;
+    double y_mean = 0.0;
+    for (std::size_t size = 0; size < count; ++size) {
+        if (all.at(size, input, k, figure).sum == 0) {
+            return false;
+        }
+        x_mean += std::log(static_cast<double>(all.sizes[size]));
+        y_mean += std::log(all.mean_of(size, input, k, figure));
+    }
+    x_mean /= static_cast<double>(count);
+    y_mean /= static_cast<double>(count);
+    double cross = 0.0;
+    double squares = 0.0;
+    for (std::size_t size = 0; size < count; ++size) {
+        const double x = std::log(static_cast<double>(all.sizes[size])) - x_mean;
+        cross += x * (std::log(all.mean_of(size, input, k, figure)) - y_mean);
+        squares += x * x;
+    }
+    hundredths = std::llround(cross / squares * 100.0);
+    return true;
+}
+
+// The ratio of the means of sizes SIZE - 1 and SIZE as text with two decimals, computed on the
+// means in thousandths; "-" where the size does not double or the smaller mean is 0.
+std::string ratio(const Results& all, std::size_t size, std::size_t input, std::size_t k,
+                  std::size_t figure) {
+    if (all.sizes[size] != 2 * all.sizes[size - 1]) {
+        return "-";
+    }
+    const unsigned long long before =
+        mean_thousandths(all.at(size - 1, input, k, figure), all.arrays(size - 1, input));
+    const unsigned long long after =
+        mean_thousandths(all.at(size, input, k, figure), all.arrays(size, input));
+    if (before == 0) {
+        return "-";
+    }
+    return two_decimals(static_cast<long long>((200 * after + before) / (2 * before)));
+}
+
+}  // namespace
+
+void write_growth(const Results& all) {
+    const Widths widths = widths_of(all);
+    const std::size_t steps = all.sizes.size() - 1;
+    constexpr std::size_t ratio_width = 7;
+    const std::size_t group = std::max<std::size_t>(10, steps * ratio_width);
+    WRITELINE("");
+    WRITELINE("growth: the exponent of n fitted to the mean on log-log (least squares), and the");
+    WRITELINE("ratio of the means from one size to the next where the size doubles");
+    WRITEPADDED("input", widths.name);
+    WRITEPADDED("method", 6);
+    write_right("M exp", 8);
+    write_right("C exp", 8);
+    write_right("M ratios", group + 2);
+    write_right("C ratios", group + 2);
+    ENDLINE();
+    for (std::size_t input = 0; input < all.inputs.size(); ++input) {
+        for (std::size_t k = 0; k < method_count; ++k) {
+            if (!all.chosen[k]) {
+                continue;
+            }
+            WRITEPADDED(all.inputs[input]->NAME, widths.name);
+            WRITEPADDED(METHODS[k].NAME, 6);
+            for (std::size_t figure = 0; figure < 2; ++figure) {
+                long long hundredths = 0;
+                write_right(
+                    exponent(all, input, k, figure, hundredths) ? two_decimals(hundredths) : "-",
+                    8);
+            }
+            for (std::size_t figure = 0; figure < 2; ++figure) {
+                WRITETEXT(std::string(group + 2 - steps * ratio_width, ' '));
+                for (std::size_t size = 1; size <= steps; ++size) {
+                    write_right(ratio(all, size, input, k, figure), ratio_width);
+                }
+            }
+            ENDLINE();
+        }
+    }
+}
+
+// The CSV, with the spread's columns and then the fractions' when they are asked for.
+void write_csv(const Results& all, bool spread, bool fractions) {
+    WRITELINE(std::string("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max") +
+              (spread ? spread_csv_head() : "") + (fractions ? fraction_csv_head : ""));
+    for (std::size_t size = 0; size < all.sizes.size(); ++size) {
+        for (std::size_t input = 0; input < all.inputs.size(); ++input) {
+            const unsigned long long arrays = all.arrays(size, input);
+            for (std::size_t k = 0; k < method_count; ++k) {
+                if (!all.chosen[k]) {
+                    continue;
+                }
+                WRITETEXT(all.inputs[input]->NAME);
+                WRITETEXT(",");
+                write_count(static_cast<unsigned long long>(all.sizes[size]), 0);
+                WRITETEXT(",");
+                WRITETEXT(METHODS[k].NAME);
+                WRITETEXT(",");
+                write_count(arrays, 0);
+                for (std::size_t figure = 0; figure < 2; ++figure) {
+                    const Tally& tally = all.at(size, input, k, figure);
+                    WRITETEXT(",");
+                    WRITEFIXED(mean_thousandths(tally, arrays), 0);
+                    WRITETEXT(",");
+                    write_count(tally.least, 0);
+                    WRITETEXT(",");
+                    write_count(tally.most, 0);
+                }
+                if (spread) {
+                    WRITETEXT(spread_csv_cells(all, size, input, k));
+                }
+                if (fractions) {
+                    WRITETEXT(fraction_csv_cells(all, size, input, k));
+                }
+                ENDLINE();
+            }
+        }
+    }
+}
+
+}  // namespace sortlab::compare

@@ -1,0 +1,29 @@
+// What the plot draws and how each thing looks: a colour a method, a dash pattern and a marker a
+// kind of input, and which figures there are to draw at all.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "plot/plot.h"
+
+namespace sortlab::plot {
+
+// The colour of the method at PLACE among the methods.
+std::string_view colour_of(std::size_t place);
+// The dash pattern of a style, empty for a solid line.
+std::string_view dash_of(std::size_t style);
+// The marker of a style at X, Y in COLOUR.
+std::string marker(std::size_t style, std::string_view colour, double x, double y);
+
+// Whether the figure has a mean above 0, which a logarithmic scale can hold: of method K on
+// INPUT at any size (K or INPUT past the end: of any). A method without series has none.
+bool drawn(const Plot& plot, std::size_t figure, std::size_t input, std::size_t k);
+bool drawn_anywhere(const Plot& plot, std::size_t input, std::size_t k);
+
+// The least and most positive figures of the figure over the whole plot, the least and most of
+// every point too: what the vertical scale must hold. 1 and 10 when every figure is 0.
+void span_of(const Plot& plot, std::size_t figure, double& least, double& highest);
+
+}  // namespace sortlab::plot

@@ -1,0 +1,55 @@
+// The plot of a run as a self-contained SVG 1.1 document, from a description of what to draw:
+// the sizes, the methods and kinds of input with their names and styles, each method's points on
+// each input, and the words of the title.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace sortlab::plot {
+
+// One figure of one method on one input at one size, over all its arrays.
+struct Point {
+    double mean = 0.0;  // 0 when every array's figure is 0, which a logarithmic scale cannot hold
+    double least = 0.0;
+    double most = 0.0;
+    std::string mean_text;  // the mean as a bar's figure: whole, or with the decimals it needs
+};
+
+// A method: its name. Its place among the methods gives its colour and its place in a group.
+struct Method {
+    std::string name;
+};
+
+// A kind of input: its name, its style (a dash pattern and a marker; styles repeat after eight),
+// and whether its arrays are drawn at random, which the title then tells.
+struct Input {
+    std::string name;
+    std::size_t style = 0;
+    bool drawn = false;
+};
+
+// One method's figures on one input: the points of M (0) and of C (1), size by size.
+struct Series {
+    std::size_t method = 0;  // in Plot::methods
+    std::size_t input = 0;   // in Plot::inputs
+    std::array<std::vector<Point>, 2> figures;
+};
+
+// What to draw. The sizes increase; the methods are all there are, only those with series drawn;
+// the series go input by input, method by method.
+struct Plot {
+    std::vector<int> sizes;
+    std::vector<Method> methods;
+    std::vector<Input> inputs;
+    std::vector<Series> series;
+    std::string drawn_words;  // "1000 arrays of each drawn kind, seed 5489", told when one is drawn
+};
+
+// Two log-log panels of the means against n when there are several sizes, bars of the means for
+// each input when there is one; every number written by the program's own rules.
+std::string svg(const Plot& plot);
+
+}  // namespace sortlab::plot

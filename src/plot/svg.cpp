@@ -1,0 +1,87 @@
+// The plot as a self-contained SVG 1.1 document: its title, then the growth's two log-log panels
+// when there are several sizes, or the bars of the one size, and the legend.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plot/bars.h"
+#include "plot/growth.h"
+#include "plot/legend.h"
+#include "plot/marks.h"
+#include "plot/page.h"
+#include "plot/plot.h"
+
+namespace sortlab::plot {
+namespace {
+
+// "shell, heap and hoare": the names of the methods drawn.
+std::string whom(const Plot& plot) {
+    std::vector<std::string_view> names;
+    for (std::size_t k = 0; k < plot.methods.size(); ++k) {
+        if (drawn_anywhere(plot, plot.inputs.size(), k)) {
+            names.push_back(plot.methods[k].name);
+        }
+    }
+    if (names.size() == plot.methods.size()) {
+        return "each method";
+    }
+    std::string out;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        out += k == 0 ? "" : k + 1 == names.size() ? " and " : ", ";
+        out += names[k];
+    }
+    return out.empty() ? "no method" : out;
+}
+
+// The title: what is drawn, and of how many arrays when a drawn kind is among it.
+std::string caption(const Plot& plot) {
+    const std::size_t any_method = plot.methods.size();
+    const bool moves = drawn(plot, 0, plot.inputs.size(), any_method);
+    const bool comparisons = drawn(plot, 1, plot.inputs.size(), any_method);
+    std::string text = moves == comparisons ? "M and C" : moves ? "M" : "C";
+    text += " of " + whom(plot);
+    text += plot.sizes.size() > 1 ? " against the array size n"
+                                  : " at n = " + std::to_string(plot.sizes.front());
+    for (std::size_t input = 0; input < plot.inputs.size(); ++input) {
+        if (plot.inputs[input].drawn && drawn_anywhere(plot, input, any_method)) {
+            text += "; " + plot.drawn_words;
+            break;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string svg(const Plot& plot) {
+    const std::string wide = std::to_string(static_cast<int>(page_width));
+    const std::string high = std::to_string(static_cast<int>(page_height));
+    Page p;
+    p.out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+        wide + "\" height=\"" + high + "\" viewBox=\"0 0 " + wide + " " + high +
+        "\" font-family=\"sans-serif\">\n";
+    const std::string title = caption(plot);
+    p.out += "<title>" + title + "</title>\n";
+    p.out +=
+        "<rect x=\"0\" y=\"0\" width=\"" + wide + "\" height=\"" + high + "\" fill=\"#ffffff\"/>\n";
+    // The title as large as fits the width, 15 at most.
+    const double fits = (page_width - 20) / (static_cast<double>(glyphs(title)) * glyph_width);
+    p.put({page_width / 2, 28, Anchor::middle, title, std::clamp(static_cast<int>(fits), 6, 15),
+           "title"});
+    if (plot.sizes.size() > 1) {
+        growth_panel(p, plot, 0, 80.0, 430.0);
+        growth_panel(p, plot, 1, 530.0, 880.0);
+        legend(p, plot, 478.0, true);
+    } else {
+        bar_panel(p, plot, 0, 62.0, 255.0);
+        bar_panel(p, plot, 1, 302.0, 495.0);
+        legend(p, plot, 535.0, false);
+    }
+    p.out += "</svg>\n";
+    return p.out;
+}
+
+}  // namespace sortlab::plot
