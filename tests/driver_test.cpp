@@ -20,6 +20,9 @@ Command sample() {
     command.operands = "THING";
     command.operands_help = "what to do it to";
     command.about = {"Does a thing to THING."};
+    command.remarks =
+        "A remark below the options, long enough that it runs past the end of one "
+        "line and is wrapped from the margin.";
     command.options = {
         {"count", "N", "how many times, 1 to 99 (default 1)", 1, 99},
         {"count-down", "", "down instead of up"},
@@ -152,6 +155,11 @@ TEST(Driver, TheHelpListsEveryOptionInOneColumnWithinEightyColumns) {
         }
     }
     EXPECT_EQ(listed, 8u);
+    // The remarks close the help, wrapped from the margin.
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3].rfind("A remark below the options", 0), 0u);
+    EXPECT_NE(lines[lines.size() - 2].front(), ' ');
+    EXPECT_EQ(lines.back(), "");
     // The long help goes on under its column, its words whole and in order.
     const std::string text = console.output();
     const std::string help = sample().options[2].help;

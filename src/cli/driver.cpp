@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "cli/messages.h"
+#include "cli/output_file.h"
 #include "console/console.h"
 
 namespace sortlab::cli {
@@ -139,6 +140,9 @@ void write_help(const Command& command) {
     for (const Option* row : rows) {
         entry(shown_option(*row), row->help);
     }
+    if (!command.remarks.empty()) {
+        WRITELINE(wrapped(command.remarks, 0, 0));
+    }
 }
 
 void write_version(const Command& command) {
@@ -147,6 +151,22 @@ void write_version(const Command& command) {
 
 int bad_use(const Command& command, std::string_view what) {
     return bad_use(what, usage(command));
+}
+
+int status_of(const Command& command, const Parsed& parsed) {
+    switch (parsed.outcome) {
+        case Parsed::Outcome::help:
+            write_help(command);
+            return close_standard_output();
+        case Parsed::Outcome::version:
+            write_version(command);
+            return close_standard_output();
+        case Parsed::Outcome::bad:
+            return bad_use(command, parsed.fault);
+        case Parsed::Outcome::run:
+            break;
+    }
+    return -1;
 }
 
 Parsed parse(const Command& command, int argc, const char* const* argv) {

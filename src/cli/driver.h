@@ -32,6 +32,7 @@ struct Command {
     std::string operands_help;
     std::vector<std::string_view> about;
     std::vector<Option> options;
+    std::string remarks;  // said after the options in --help, wrapped, or nothing
     bool stops_at_operand = false;
 };
 
@@ -62,6 +63,9 @@ void write_help(const Command& command);     // the usage, what it does, and eve
 void write_version(const Command& command);  // "PROGRAM (sortlab) VERSION" and the licence
 // Bad use: WHAT in one line, then the usage, on standard error only; the status, 2.
 int bad_use(const Command& command, std::string_view what);
+// What the parse's outcome asks for at once: the help or the version shown, with the status of
+// standard output, or its fault told as bad use; -1 when the command is to run.
+int status_of(const Command& command, const Parsed& parsed);
 
 // TEXT's words in lines that start at column INDENT (from 0) and end before column 80; the first
 // line starts at FIRST, which may be beyond INDENT.

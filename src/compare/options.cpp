@@ -212,6 +212,7 @@ cli::Command compare_command() {
     const Options defaults;
     cli::Command command;
     command.program = "sortlab-compare";
+    command.remarks = "--random and --seed need a drawn kind among the inputs.";
     command.about = {
         "Runs the Shell-method sort, the heap sort and the Hoare sort of sortlab on",
         "arrays of the sizes and kinds of input asked for, one array of each fixed kind",
@@ -266,18 +267,8 @@ int read_options(int argc, const char* const* argv, Options& asked) {
             return cli::bad_use(command, wrong);
         }
     }
-    switch (parsed.outcome) {
-        case cli::Parsed::Outcome::help:
-            cli::write_help(command);
-            WRITELINE("--random and --seed need a drawn kind among the inputs.");
-            return close_standard_output();
-        case cli::Parsed::Outcome::version:
-            cli::write_version(command);
-            return close_standard_output();
-        case cli::Parsed::Outcome::bad:
-            return cli::bad_use(command, parsed.fault);
-        case cli::Parsed::Outcome::run:
-            break;
+    if (const int status = cli::status_of(command, parsed); status >= 0) {
+        return status;
     }
     if (!parsed.operands.empty()) {
         return cli::bad_use(command,

@@ -73,15 +73,6 @@ const Row* named(std::span<const Row> rows, std::string_view given, std::string_
     return nullptr;
 }
 
-// The help's remarks below the options.
-void write_remarks() {
-    WRITELINE(
-        cli::wrapped("Options may stand before METHOD and after it. --seed and --array are "
-                     "for the drawn inputs only (" +
-                         drawn_kinds() + "); --values takes no --input, and --values - no --play.",
-                     0, 0));
-}
-
 // Which options the command line gives, for the rules of which go together.
 struct Seen {
     bool input = false;
@@ -132,18 +123,8 @@ int read_options(const cli::Command& command, int argc, const char* const* argv,
             return cli::bad_use(command, why);
         }
     }
-    switch (parsed.outcome) {
-        case cli::Parsed::Outcome::help:
-            cli::write_help(command);
-            write_remarks();
-            return close_standard_output();
-        case cli::Parsed::Outcome::version:
-            cli::write_version(command);
-            return close_standard_output();
-        case cli::Parsed::Outcome::bad:
-            return cli::bad_use(command, parsed.fault);
-        case cli::Parsed::Outcome::run:
-            break;
+    if (const int status = cli::status_of(command, parsed); status >= 0) {
+        return status;
     }
     operands = parsed.operands;
     return -1;
@@ -176,6 +157,10 @@ cli::Command command() {
     command.program = "sortlab-trace";
     command.operands = "METHOD";
     command.operands_help = names_of(METHODS) + " (or the start of one)";
+    command.remarks =
+        "Options may stand before METHOD and after it. --seed and --array are for the "
+        "drawn inputs only (" +
+        drawn_kinds() + "); --values takes no --input, and --values - no --play.";
     command.about = {
         "Shows every step that one method of sortlab counts and every value it writes,",
         "one event a line: the same procedure, on the same array, as sortlab's sort.",
