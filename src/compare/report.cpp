@@ -56,6 +56,16 @@ Widths widths_of(const Results& all) {
     return widths;
 }
 
+// The row of method K on INPUT opened with their names; false when --methods leaves K out.
+bool opened_row(const Results& all, std::size_t input, std::size_t k, const Widths& widths) {
+    if (!all.chosen[k]) {
+        return false;
+    }
+    WRITEPADDED(all.inputs[input]->NAME, widths.name);
+    WRITEPADDED(METHODS[k].NAME, 6);
+    return true;
+}
+
 void table_head(const Widths& widths) {
     WRITEPADDED("input", widths.name);
     WRITEPADDED("method", 6);
@@ -85,11 +95,9 @@ void write_table(const Results& all) {
         for (std::size_t input = 0; input < all.inputs.size(); ++input) {
             const unsigned long long arrays = all.arrays(size, input);
             for (std::size_t k = 0; k < method_count; ++k) {
-                if (!all.chosen[k]) {
+                if (!opened_row(all, input, k, widths)) {
                     continue;
                 }
-                WRITEPADDED(all.inputs[input]->NAME, widths.name);
-                WRITEPADDED(METHODS[k].NAME, 6);
                 for (std::size_t figure = 0; figure < 2; ++figure) {
                     const Tally& tally = all.at(size, input, k, figure);
                     if (all.inputs[input]->DRAWN) {
@@ -187,11 +195,9 @@ void write_growth(const Results& all) {
     ENDLINE();
     for (std::size_t input = 0; input < all.inputs.size(); ++input) {
         for (std::size_t k = 0; k < method_count; ++k) {
-            if (!all.chosen[k]) {
+            if (!opened_row(all, input, k, widths)) {
                 continue;
             }
-            WRITEPADDED(all.inputs[input]->NAME, widths.name);
-            WRITEPADDED(METHODS[k].NAME, 6);
             for (std::size_t figure = 0; figure < 2; ++figure) {
                 long long hundredths = 0;
                 write_right(
