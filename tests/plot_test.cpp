@@ -12,6 +12,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -336,6 +337,8 @@ const std::vector<std::vector<const char*>> plotted_runs = {
     {"--random", "10"},
     {"--sizes", "2", "--inputs", "random,few,permutation,nearly,organ,zero,ascending,descending",
      "--random", "7"},
+    // Means below 1 on a scale of under three decades, all the panels sharing it.
+    {"--sizes", "2,3,4,5", "--inputs", "random,few,nearly", "--random", "50", "--methods", "heap"},
 };
 
 std::string described(const std::vector<const char*>& args) {
@@ -360,7 +363,11 @@ TEST(Plot, TickLabelsShowTheValuesAtWhichTheyStand) {
             }
             scales.back().push_back(e);
         }
-        ASSERT_EQ(scales.size(), 2u) << described(args);
+        // A scale for each panel: each method's and figure's with several sizes, two of bars
+        // with one.
+        const bool several = std::string(args[0]) == "--sizes" && std::strchr(args[1], ',');
+        const bool one_method = args.size() > 7 && std::string(args[6]) == "--methods";
+        ASSERT_EQ(scales.size(), !several ? 2u : one_method ? 2u : 6u) << described(args);
         for (const auto& ticks : scales) {
             ASSERT_GE(ticks.size(), 2u) << described(args);
             // On a logarithmic scale every label stands where its value's logarithm puts it.
@@ -383,9 +390,9 @@ TEST(Plot, TickLabelsShowTheValuesAtWhichTheyStand) {
         }
     }
     EXPECT_TRUE(below_one);
-    // The small sizes' scale of M: 0.1, 0.2, 0.5, 1, 2, 5 and 10.
+    // The small sizes' scale of the heap sort: 0.1, 0.2, 0.5, 1, 2, 5 and 10.
     const std::vector<std::string> labels =
-        texts_of(named(plotted(plotted_runs[2]), "text", "tick y"));
+        texts_of(named(plotted(plotted_runs.back()), "text", "tick y"));
     EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 7),
               (std::vector<std::string>{"0.1", "0.2", "0.5", "1", "2", "5", "10"}));
 }
@@ -400,7 +407,7 @@ TEST(Plot, TheSizeAxisSpansTheSizesGiven) {
                 panels.emplace_back(e.number("x"), e.number("x") + e.number("width"));
             }
         }
-        ASSERT_EQ(panels.size(), 2u);
+        ASSERT_EQ(panels.size(), 6u);
         const std::string sizes = args[1];
         const int smallest = std::stoi(sizes);
         const int largest = std::stoi(sizes.substr(sizes.rfind(',') + 1));
@@ -419,6 +426,134 @@ TEST(Plot, TheSizeAxisSpansTheSizesGiven) {
             EXPECT_LT(right - ticks[largest], 0.06 * (right - left)) << described(args);
             for (const auto& [size, at] : ticks) {
                 EXPECT_NE(sizes.find(std::to_string(size)), std::string::npos) << size;
+            }
+        }
+    }
+}
+
+// The panels of a growth: each frame with the words over it ("heap: moves M").
+struct Panel {
+    std::string title;
+    Box frame;
+};
+std::vector<Panel> panels_of(const std::vector<Element>& all) {
+    std::vector<Panel> panels;
+    for (const Element& e : named(all, "rect")) {
+        if (e["fill"] != "none") {
+            continue;
+        }
+        const Box frame{e.number("x"), e.number("y"), e.number("x") + e.number("width"),
+                        e.number("y") + e.number("height")};
+        std::string title;
+        for (const Element& t : named(all, "text", "panel")) {
+            if (t.number("x") > frame.left && t.number("x") < frame.right &&
+                t.number("y") < frame.top && t.number("y") > frame.top - 20) {
+                title = ascii(t.text);
+            }
+        }
+        panels.push_back({title, frame});
+    }
+    return panels;
+}
+
+TEST(Plot, TheGrowthIsAPanelForEachChosenMethodAndFigureAllOnTheSameAxes) {
+    struct Case {
+        std::vector<const char*> args;
+        std::vector<std::string> methods;
+        std::vector<std::string> inputs;
+    };
+    const Case cases[] = {
+        {{"--sizes", "50,100,200,400", "--inputs", "random,descending,organ", "--random", "5"},
+         {"shell", "heap", "hoare"},
+         {"random", "descending", "organ"}},
+        {{"--sizes", "10,100", "--inputs", "few,descending", "--methods", "hoare,shell", "--random",
+          "5"},
+         {"shell", "hoare"},
+         {"few", "descending"}},
+        {{"--sizes", "2,3,4", "--inputs", "random", "--methods", "heap", "--random", "20"},
+         {"heap"},
+         {"random"}},
+    };
+    for (const Case& c : cases) {
+        const auto all = plotted(c.args);
+        const std::vector<Panel> panels = panels_of(all);
+        std::set<std::string> titles;
+        for (const Panel& panel : panels) {
+            titles.insert(panel.title);
+        }
+        std::set<std::string> expected;
+        for (const std::string& method : c.methods) {
+            expected.insert(method + ": moves M");
+            expected.insert(method + ": comparisons C");
+        }
+        ASSERT_EQ(panels.size(), expected.size()) << described(c.args);
+        EXPECT_EQ(titles, expected) << described(c.args);
+        // Each method's line on each input lies inside its own panel, every point of it.
+        for (const Panel& panel : panels) {
+            const std::string method = panel.title.substr(0, panel.title.find(':'));
+            const std::string figure = panel.title.substr(panel.title.size() - 1);
+            for (const std::string& input : c.inputs) {
+                const std::string id = figure + "-" + method + "-" + input;
+                const auto found = std::find_if(all.begin(), all.end(), [&](const Element& e) {
+                    return e.name == "path" && e["id"] == id;
+                });
+                ASSERT_NE(found, all.end()) << id << described(c.args);
+                std::istringstream d((*found)["d"]);
+                char step = 0;
+                double x = 0;
+                double y = 0;
+                char comma = 0;
+                int points = 0;
+                while (d >> step >> x >> comma >> y) {
+                    EXPECT_TRUE(x > panel.frame.left && x < panel.frame.right &&
+                                y >= panel.frame.top && y <= panel.frame.bottom)
+                        << id << " at " << x << "," << y << described(c.args);
+                    ++points;
+                }
+                EXPECT_EQ(points, static_cast<int>(std::count(
+                                      c.args[1], c.args[1] + std::strlen(c.args[1]), ',')) +
+                                      1)
+                    << id;
+            }
+        }
+        // The same ticks in every panel, standing at the same heights from its top, the sizes at
+        // the same places from its left.
+        std::vector<std::vector<std::string>> ticks_seen;
+        for (const Panel& panel : panels) {
+            std::vector<std::string> ticks;
+            for (const Element& e : named(all, "text", "tick y")) {
+                if (e.number("x") < panel.frame.left && e.number("x") > panel.frame.left - 20 &&
+                    e.number("y") > panel.frame.top - 10 &&
+                    e.number("y") < panel.frame.bottom + 10) {
+                    ticks.push_back(
+                        ascii(e.text) + " at " +
+                        std::to_string(std::lround(10 * (e.number("y") - panel.frame.top))));
+                }
+            }
+            for (const Element& e : named(all, "text", "tick x")) {
+                if (e.number("x") >= panel.frame.left && e.number("x") <= panel.frame.right &&
+                    e.number("y") > panel.frame.bottom && e.number("y") < panel.frame.bottom + 20) {
+                    ticks.push_back(
+                        ascii(e.text) + " across " +
+                        std::to_string(std::lround(10 * (e.number("x") - panel.frame.left))));
+                }
+            }
+            EXPECT_GE(ticks.size(), 4u) << panel.title << described(c.args);
+            ticks_seen.push_back(ticks);
+        }
+        for (const auto& ticks : ticks_seen) {
+            EXPECT_EQ(ticks, ticks_seen.front()) << described(c.args);
+        }
+        // The panels as wide and as high as each other, none meeting another.
+        for (std::size_t a = 0; a < panels.size(); ++a) {
+            const Box& one = panels[a].frame;
+            EXPECT_NEAR(one.right - one.left, panels[0].frame.right - panels[0].frame.left, 0.15);
+            EXPECT_NEAR(one.bottom - one.top, panels[0].frame.bottom - panels[0].frame.top, 0.15);
+            for (std::size_t b = a + 1; b < panels.size(); ++b) {
+                const Box& two = panels[b].frame;
+                EXPECT_FALSE(one.left < two.right && two.left < one.right && one.top < two.bottom &&
+                             two.top < one.bottom)
+                    << panels[a].title << " and " << panels[b].title;
             }
         }
     }

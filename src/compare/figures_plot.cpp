@@ -33,8 +33,8 @@ std::string mean_text(const Tally& tally, unsigned long long count) {
 plot::Plot plot_of(const Results& all) {
     plot::Plot plot;
     plot.sizes = all.sizes;
-    for (const METHOD& method : METHODS) {
-        plot.methods.push_back({std::string(method.NAME)});
+    for (std::size_t k = 0; k < method_count; ++k) {
+        plot.methods.push_back({std::string(METHODS[k].NAME), all.chosen[k]});
     }
     for (const INPUTKIND* kind : all.inputs) {
         plot.inputs.push_back({std::string(kind->NAME), style_of(kind), kind->DRAWN});

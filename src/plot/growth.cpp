@@ -1,5 +1,7 @@
-// The growth: two log-log panels of the means against n, with reference lines of n log n and n²
-// through the first mean drawn, each labelled where its label meets nothing.
+// The growth: small multiples of log-log panels of the means against n, a row for each figure and
+// a column for each chosen method, all on the same axes so that the panels compare at a glance,
+// with reference lines of n log n and n² through each panel's first mean drawn, each labelled
+// where its label meets nothing.
 #include "plot/growth.h"
 
 #include <algorithm>
@@ -13,8 +15,12 @@
 namespace sortlab::plot {
 namespace {
 
-constexpr double growth_top = 70.0;
-constexpr double growth_bottom = 410.0;
+constexpr double panel_height = 150.0;
+constexpr double row_step = 200.0;  // from a row's top to the next's: the sizes and a title between
+constexpr double grid_left = 20.0;  // the columns share the page's width from here
+constexpr double grid_right = 880.0;
+constexpr double tick_room = 52.0;  // left of each panel, for its tick labels
+constexpr double column_gap = 12.0;
 
 // The horizontal scale: from the smallest size to the largest, with a margin for the markers.
 Scale size_scale(const Plot& plot, double left, double right) {
@@ -26,15 +32,15 @@ Scale size_scale(const Plot& plot, double left, double right) {
 
 // The sizes as the ticks of the horizontal scale, each with its grid line; their labels the
 // smallest and the largest first, then the others from the left, each where it meets none before.
-void x_ticks(Page& p, const Plot& plot, const Scale& x) {
+void x_ticks(Page& p, const Plot& plot, const Scale& x, const Box& panel) {
     std::vector<std::size_t> order{0, plot.sizes.size() - 1};
     for (std::size_t size = 1; size + 1 < plot.sizes.size(); ++size) {
         order.push_back(size);
     }
     for (const std::size_t size : order) {
         const double at = x.at(static_cast<double>(plot.sizes[size]));
-        p.out += line(at, growth_top, at, growth_bottom, "stroke=\"#d8d8d8\" stroke-width=\"0.8\"");
-        p.put({at, growth_bottom + 16, Anchor::middle, std::to_string(plot.sizes[size]), 11,
+        p.out += line(at, panel.top, at, panel.bottom, "stroke=\"#d8d8d8\" stroke-width=\"0.8\"");
+        p.put({at, panel.bottom + 16, Anchor::middle, std::to_string(plot.sizes[size]), 11,
                "tick x"});
     }
 }
@@ -58,7 +64,6 @@ void draw_series(Page& p, const Plot& plot, const Series& series, std::size_t fi
                  const Scale& x, const Scale& y) {
     const std::size_t k = series.method;
     const std::size_t input = series.input;
-    const double shift = (static_cast<double>(k) - 1.0) * 3.0;  // the methods' bars side by side
     const std::string stroke = "stroke=\"" + std::string(colour_of(k)) + "\" stroke-width=\"1\"";
     const std::size_t style = plot.inputs[input].style;
     std::string path;
@@ -73,7 +78,7 @@ void draw_series(Page& p, const Plot& plot, const Series& series, std::size_t fi
             broken = true;
             continue;
         }
-        const double at = x.at(plot.sizes[size]) + shift;
+        const double at = x.at(plot.sizes[size]);
         path += path.empty() ? "" : " ";
         path += broken ? 'M' : 'L';
         path += num(at);
@@ -121,9 +126,10 @@ double square(double n) {
 }
 constexpr Reference references[] = {{n_log_n, "n log&#8322; n"}, {square, "n&#178;"}};
 
-double through(const Plot& plot, std::size_t figure) {
+// The first mean of method K drawn at the smallest size, 0 if there is none.
+double through(const Plot& plot, std::size_t figure, std::size_t k) {
     for (const Series& series : plot.series) {
-        const double value = series.figures[figure].front().mean;
+        const double value = series.method == k ? series.figures[figure].front().mean : 0.0;
         if (value > 0.0) {
             return value;
         }
@@ -147,29 +153,53 @@ bool reference_label(Page& p, std::string_view text, const Box& ends, const Box&
     return false;
 }
 
-// One log-log panel: its frame and ticks, the reference lines, then each method on each input.
-}  // namespace
-
-void growth_panel(Page& p, const Plot& plot, std::size_t figure, double left, double right) {
+// The vertical scale every panel shares: every figure drawn and every reference line's end.
+std::vector<Tick> shared_ticks(const Plot& plot, Scale& y) {
     const double smallest = plot.sizes.front();
     const double largest = plot.sizes.back();
-    const Scale x = size_scale(plot, left, right);
     double least = 0.0;
     double highest = 0.0;
-    span_of(plot, figure, least, highest);
-    const double from = through(plot, figure);
-    for (const Reference& r : references) {
-        highest = std::max(highest, from * r.curve(largest) / r.curve(smallest));
+    for (std::size_t figure = 0; figure < 2; ++figure) {
+        if (!drawn(plot, figure, plot.inputs.size(), plot.methods.size())) {
+            continue;
+        }
+        double low = 0.0;
+        double high = 0.0;
+        span_of(plot, figure, low, high);
+        least = least == 0.0 ? low : std::min(least, low);
+        highest = std::max(highest, high);
+        for (std::size_t k = 0; k < plot.methods.size(); ++k) {
+            const double from = through(plot, figure, k);
+            for (const Reference& r : references) {
+                highest = std::max(highest, from * r.curve(largest) / r.curve(smallest));
+            }
+        }
     }
-    Scale y{0.0, 1.0, growth_bottom, growth_top};
-    const std::vector<Tick> ticks = ticks_for(least, highest, y);
-    const Box panel{left, growth_top, right, growth_bottom};
-    frame(p, panel, figure == 0 ? "moves M" : "comparisons C");
-    y_ticks(p, ticks, y, left, right);
-    x_ticks(p, plot, x);
-    p.put({(left + right) / 2, growth_bottom + 34, Anchor::middle, "array size n", 12, "axis"});
+    if (highest == 0.0) {  // every figure 0: a scale still, for the panels' notes
+        least = 1.0;
+        highest = 10.0;
+    }
+    return ticks_for(least, highest, y);
+}
+
+// The words over a panel.
+std::string panel_title(const Plot& plot, std::size_t figure, std::size_t k) {
+    return plot.methods[k].name + (figure == 0 ? ": moves M" : ": comparisons C");
+}
+
+// One log-log panel of method K's FIGURE: its frame and ticks, the reference lines, then the
+// method on each input.
+void growth_panel(Page& p, const Plot& plot, std::size_t figure, std::size_t k,
+                  const std::vector<Tick>& ticks, const Scale& y, const Box& panel) {
+    const double smallest = plot.sizes.front();
+    const double largest = plot.sizes.back();
+    const Scale x = size_scale(plot, panel.left, panel.right);
+    frame(p, panel, panel_title(plot, figure, k));
+    y_ticks(p, ticks, y, panel.left, panel.right);
+    x_ticks(p, plot, x, panel);
+    const double from = through(plot, figure, k);
     if (from <= 0.0) {
-        p.put({(left + right) / 2, (growth_top + growth_bottom) / 2, Anchor::middle,
+        p.put({(panel.left + panel.right) / 2, (panel.top + panel.bottom) / 2 + 4, Anchor::middle,
                figure == 0 ? "every M is 0" : "every C is 0", 12, "note"});
         return;
     }
@@ -177,7 +207,9 @@ void growth_panel(Page& p, const Plot& plot, std::size_t figure, double left, do
     // every line and marker.
     const std::size_t under = p.out.size();
     for (const Series& series : plot.series) {
-        draw_series(p, plot, series, figure, x, y);
+        if (series.method == k) {
+            draw_series(p, plot, series, figure, x, y);
+        }
     }
     std::string lines;
     for (const Reference& r : references) {
@@ -189,6 +221,38 @@ void growth_panel(Page& p, const Plot& plot, std::size_t figure, double left, do
         }
     }
     p.out.insert(under, lines);
+}
+
+}  // namespace
+
+void growth_panels(Page& p, const Plot& plot, double top) {
+    std::vector<std::size_t> columns;
+    for (std::size_t k = 0; k < plot.methods.size(); ++k) {
+        if (plot.methods[k].chosen) {
+            columns.push_back(k);
+        }
+    }
+    if (columns.empty()) {
+        return;
+    }
+    Scale y{0.0, 1.0, 0.0, 1.0};
+    const std::vector<Tick> ticks = shared_ticks(plot, y);
+    // Whole pixels, so that every panel's ticks stand at the same places from its corner.
+    const double width = std::floor((grid_right - grid_left) / static_cast<double>(columns.size()));
+    for (std::size_t figure = 0; figure < 2; ++figure) {
+        const double row_top = top + row_step * static_cast<double>(figure);
+        const Scale row_y{y.low, y.high, row_top + panel_height, row_top};
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const double left = grid_left + width * static_cast<double>(column);
+            const Box panel{left + tick_room, row_top, left + width - column_gap,
+                            row_top + panel_height};
+            growth_panel(p, plot, figure, columns[column], ticks, row_y, panel);
+            if (figure == 1) {
+                p.put({(panel.left + panel.right) / 2, panel.bottom + 34, Anchor::middle,
+                       "array size n", 12, "axis"});
+            }
+        }
+    }
 }
 
 }  // namespace sortlab::plot

@@ -1,4 +1,5 @@
-// The growth of the plot: a log-log panel of the means against n for several sizes.
+// The growth of the plot: small multiples of log-log panels of the means against n for several
+// sizes, one for each chosen method and figure.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +9,9 @@
 
 namespace sortlab::plot {
 
-// The panel of FIGURE (0 for M, 1 for C) from LEFT to RIGHT: its frame and ticks, the reference
-// lines, then each method on each input.
-void growth_panel(Page& p, const Plot& plot, std::size_t figure, double left, double right);
+// The panels in a grid from TOP down: a row for each figure (M, then C), a column for each chosen
+// method, every panel on the same axes, with its frame and ticks, the reference lines, then the
+// method's line on each input.
+void growth_panels(Page& p, const Plot& plot, double top);
 
 }  // namespace sortlab::plot

@@ -18,9 +18,12 @@ struct Point {
     std::string mean_text;  // the mean as a bar's figure: whole, or with the decimals it needs
 };
 
-// A method: its name. Its place among the methods gives its colour and its place in a group.
+// A method: its name, and whether it was chosen, which gives it its panels in the growth even
+// where every figure of it is 0. Its place among the methods gives its colour and its place in a
+// group.
 struct Method {
     std::string name;
+    bool chosen = true;
 };
 
 // A kind of input: its name, its style (a dash pattern and a marker; styles repeat after eight),
@@ -48,8 +51,9 @@ struct Plot {
     std::string drawn_words;  // "1000 arrays of each drawn kind, seed 5489", told when one is drawn
 };
 
-// Two log-log panels of the means against n when there are several sizes, bars of the means for
-// each input when there is one; every number written by the program's own rules.
+// Small multiples of log-log panels of the means against n when there are several sizes, one
+// for each chosen method and figure, all on the same axes; bars of the means for each input when
+// there is one; every number written by the program's own rules.
 std::string svg(const Plot& plot);
 
 }  // namespace sortlab::plot

@@ -1,4 +1,4 @@
-// The plot as a self-contained SVG 1.1 document: its title, then the growth's two log-log panels
+// The plot as a self-contained SVG 1.1 document: its title, then the growth's small multiples
 // when there are several sizes, or the bars of the one size, and the legend.
 #include <algorithm>
 #include <string>
@@ -72,9 +72,8 @@ std::string svg(const Plot& plot) {
     p.put({page_width / 2, 28, Anchor::middle, title, std::clamp(static_cast<int>(fits), 6, 15),
            "title"});
     if (plot.sizes.size() > 1) {
-        growth_panel(p, plot, 0, 80.0, 430.0);
-        growth_panel(p, plot, 1, 530.0, 880.0);
-        legend(p, plot, 478.0, true);
+        growth_panels(p, plot, 64.0);
+        legend(p, plot, 490.0, true);
     } else {
         bar_panel(p, plot, 0, 62.0, 255.0);
         bar_panel(p, plot, 1, 302.0, 495.0);
