@@ -365,7 +365,8 @@ TEST(Plot, TickLabelsShowTheValuesAtWhichTheyStand) {
         }
         // A scale for each panel: each method's and figure's with several sizes, two of bars
         // with one.
-        const bool several = std::string(args[0]) == "--sizes" && std::strchr(args[1], ',');
+        const bool several =
+            std::string(args[0]) == "--sizes" && std::strchr(args[1], ',') != nullptr;
         const bool one_method = args.size() > 7 && std::string(args[6]) == "--methods";
         ASSERT_EQ(scales.size(), !several ? 2u : one_method ? 2u : 6u) << described(args);
         for (const auto& ticks : scales) {
@@ -456,6 +457,48 @@ std::vector<Panel> panels_of(const std::vector<Element>& all) {
     return panels;
 }
 
+// How many points of the path ID lie inside FRAME (on its edge too), -1 without the path.
+int points_inside(const std::vector<Element>& all, const std::string& id, const Box& frame) {
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Element& e) {
+        return e.name == "path" && e["id"] == id;
+    });
+    if (found == all.end()) {
+        return -1;
+    }
+    std::istringstream d((*found)["d"]);
+    char step = 0;
+    double x = 0;
+    double y = 0;
+    char comma = 0;
+    int inside = 0;
+    while (d >> step >> x >> comma >> y) {
+        inside += x > frame.left && x < frame.right && y >= frame.top && y <= frame.bottom ? 1 : 0;
+    }
+    return inside;
+}
+
+// The tick labels of the panel in FRAME, each with where it stands from the frame's corner.
+std::vector<std::string> ticks_of(const std::vector<Element>& all, const Box& frame) {
+    std::vector<std::string> ticks;
+    for (const Element& e : named(all, "text", "tick y")) {
+        const double x = e.number("x");
+        const double y = e.number("y");
+        if (x < frame.left && x > frame.left - 20 && y > frame.top - 10 && y < frame.bottom + 10) {
+            ticks.push_back(ascii(e.text) + " at " +
+                            std::to_string(std::lround(10 * (y - frame.top))));
+        }
+    }
+    for (const Element& e : named(all, "text", "tick x")) {
+        const double x = e.number("x");
+        const double y = e.number("y");
+        if (x >= frame.left && x <= frame.right && y > frame.bottom && y < frame.bottom + 20) {
+            ticks.push_back(ascii(e.text) + " across " +
+                            std::to_string(std::lround(10 * (x - frame.left))));
+        }
+    }
+    return ticks;
+}
+
 TEST(Plot, TheGrowthIsAPanelForEachChosenMethodAndFigureAllOnTheSameAxes) {
     struct Case {
         std::vector<const char*> args;
@@ -489,60 +532,22 @@ TEST(Plot, TheGrowthIsAPanelForEachChosenMethodAndFigureAllOnTheSameAxes) {
         ASSERT_EQ(panels.size(), expected.size()) << described(c.args);
         EXPECT_EQ(titles, expected) << described(c.args);
         // Each method's line on each input lies inside its own panel, every point of it.
+        const std::string sizes = c.args[1];
+        const auto points = static_cast<int>(std::count(sizes.begin(), sizes.end(), ',')) + 1;
         for (const Panel& panel : panels) {
             const std::string method = panel.title.substr(0, panel.title.find(':'));
             const std::string figure = panel.title.substr(panel.title.size() - 1);
             for (const std::string& input : c.inputs) {
                 const std::string id = figure + "-" + method + "-" + input;
-                const auto found = std::find_if(all.begin(), all.end(), [&](const Element& e) {
-                    return e.name == "path" && e["id"] == id;
-                });
-                ASSERT_NE(found, all.end()) << id << described(c.args);
-                std::istringstream d((*found)["d"]);
-                char step = 0;
-                double x = 0;
-                double y = 0;
-                char comma = 0;
-                int points = 0;
-                while (d >> step >> x >> comma >> y) {
-                    EXPECT_TRUE(x > panel.frame.left && x < panel.frame.right &&
-                                y >= panel.frame.top && y <= panel.frame.bottom)
-                        << id << " at " << x << "," << y << described(c.args);
-                    ++points;
-                }
-                EXPECT_EQ(points, static_cast<int>(std::count(
-                                      c.args[1], c.args[1] + std::strlen(c.args[1]), ',')) +
-                                      1)
-                    << id;
+                EXPECT_EQ(points_inside(all, id, panel.frame), points) << id << described(c.args);
             }
         }
         // The same ticks in every panel, standing at the same heights from its top, the sizes at
         // the same places from its left.
-        std::vector<std::vector<std::string>> ticks_seen;
         for (const Panel& panel : panels) {
-            std::vector<std::string> ticks;
-            for (const Element& e : named(all, "text", "tick y")) {
-                if (e.number("x") < panel.frame.left && e.number("x") > panel.frame.left - 20 &&
-                    e.number("y") > panel.frame.top - 10 &&
-                    e.number("y") < panel.frame.bottom + 10) {
-                    ticks.push_back(
-                        ascii(e.text) + " at " +
-                        std::to_string(std::lround(10 * (e.number("y") - panel.frame.top))));
-                }
-            }
-            for (const Element& e : named(all, "text", "tick x")) {
-                if (e.number("x") >= panel.frame.left && e.number("x") <= panel.frame.right &&
-                    e.number("y") > panel.frame.bottom && e.number("y") < panel.frame.bottom + 20) {
-                    ticks.push_back(
-                        ascii(e.text) + " across " +
-                        std::to_string(std::lround(10 * (e.number("x") - panel.frame.left))));
-                }
-            }
-            EXPECT_GE(ticks.size(), 4u) << panel.title << described(c.args);
-            ticks_seen.push_back(ticks);
-        }
-        for (const auto& ticks : ticks_seen) {
-            EXPECT_EQ(ticks, ticks_seen.front()) << described(c.args);
+            EXPECT_GE(ticks_of(all, panel.frame).size(), 4u) << panel.title << described(c.args);
+            EXPECT_EQ(ticks_of(all, panel.frame), ticks_of(all, panels.front().frame))
+                << panel.title << described(c.args);
         }
         // The panels as wide and as high as each other, none meeting another.
         for (std::size_t a = 0; a < panels.size(); ++a) {
