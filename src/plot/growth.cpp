@@ -5,6 +5,7 @@
 #include "plot/growth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -117,6 +118,7 @@ void draw_series(Page& p, const Plot& plot, const Series& series, std::size_t fi
 struct Reference {
     double (*curve)(double);
     std::string_view label;
+    bool below;  // its label looked for under the line first: n log n runs under n²
 };
 double n_log_n(double n) {
     return n * std::log2(n);
@@ -124,7 +126,7 @@ double n_log_n(double n) {
 double square(double n) {
     return n * n;
 }
-constexpr Reference references[] = {{n_log_n, "n log&#8322; n"}, {square, "n&#178;"}};
+constexpr Reference references[] = {{n_log_n, "n log&#8322; n", true}, {square, "n&#178;", false}};
 
 // The first mean of method K drawn at the smallest size, 0 if there is none.
 double through(const Plot& plot, std::size_t figure, std::size_t k) {
@@ -139,12 +141,16 @@ double through(const Plot& plot, std::size_t figure, std::size_t k) {
 
 // The label of a reference line from (X1, Y1) to (X2, Y2): at its end, or else at the first of
 // the places along it, just above or below it, that is free inside the panel; false if none is.
-bool reference_label(Page& p, std::string_view text, const Box& ends, const Box& panel) {
+// The side away from the other reference line comes first, so that in a small panel, where the
+// two lines run close, each label stands by its own line.
+bool reference_label(Page& p, const Reference& r, const Box& ends, const Box& panel) {
+    const std::array<double, 4> above_first{-5.0, 13.0, -12.0, 20.0};
+    const std::array<double, 4> below_first{13.0, -5.0, 20.0, -12.0};
     for (int tenths = 10; tenths >= 2; --tenths) {
         const double x = ends.left + (ends.right - ends.left) * tenths / 10.0;
         const double y = ends.top + (ends.bottom - ends.top) * tenths / 10.0;
-        for (const double off : {-5.0, 13.0, -12.0, 20.0}) {
-            const Label l{x - 4, y + off, Anchor::end, std::string(text), 11, "reference"};
+        for (const double off : r.below ? below_first : above_first) {
+            const Label l{x - 4, y + off, Anchor::end, std::string(r.label), 11, "reference"};
             if (p.put(l, panel)) {
                 return true;
             }
@@ -215,7 +221,7 @@ void growth_panel(Page& p, const Plot& plot, std::size_t figure, std::size_t k,
     for (const Reference& r : references) {
         const double end = from * r.curve(largest) / r.curve(smallest);
         const Box ends{x.at(smallest), y.at(from), x.at(largest), y.at(end)};
-        if (reference_label(p, r.label, ends, panel)) {
+        if (reference_label(p, r, ends, panel)) {
             lines += line(ends.left, ends.top, ends.right, ends.bottom,
                           "stroke=\"#808080\" stroke-width=\"1\" stroke-dasharray=\"3 3\"");
         }
