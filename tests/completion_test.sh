@@ -20,9 +20,9 @@ offered() {
     COMP_WORDS=("$@")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMPREPLY=()
-    local spec function
-    spec=$(complete -p "$1") || { echo "no completion for $1"; return; }
-    function=${spec##*-F }
+    local registered function
+    registered=$(complete -p "$1") || { echo "no completion for $1"; return; }
+    function=${registered##*-F }
     function=${function%% *}
     "$function" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
     printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'
