@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "array/state.h"
 #include "fill/inputs.h"
 #include "sort/sort.h"
+#include "support.h"
 
 namespace {
 
@@ -176,6 +182,139 @@ TEST(FullCounts, SmallArraysByHand) {
         EXPECT_EQ(got.comparisons, each.comparisons) << sortlab::METHODS[each.method].NAME;
         EXPECT_EQ(got.stores, each.stores) << sortlab::METHODS[each.method].NAME;
     }
+}
+
+// The arrays sortlab-compare sorts of KIND at SIZE: each kind at each size drawn from its own
+// generator seeded with the seed.
+std::vector<Values> drawn_arrays(const sortlab::INPUTKIND& kind, int size, int arrays,
+                                 std::uint32_t seed) {
+    sortlab::MT19937 generator(seed);
+    std::vector<Values> starts;
+    for (int k = 0; k < arrays; ++k) {
+        std::vector<SMALLINT> drawn(static_cast<std::size_t>(size));
+        kind.MAKE(drawn, generator);
+        starts.emplace_back(1, 0);
+        starts.back().insert(starts.back().end(), drawn.begin(), drawn.end());
+    }
+    return starts;
+}
+
+// M and C as the fast form counts them, which the plain form matches (another test's concern).
+std::string moves_and_comparisons(void (*sort)(), const Values& start) {
+    sortlab::RESET(1);
+    sortlab::LENGTH = static_cast<SMALLINT>(start.size() - 1);
+    for (std::size_t j = 1; j < start.size(); ++j) {
+        sortlab::A[j] = static_cast<SMALLINT>(start[j]);
+    }
+    sort();
+    std::string cells = std::to_string(static_cast<long>(sortlab::M)) + "," +
+                        std::to_string(static_cast<long>(sortlab::C));
+    sortlab::RESET(1);
+    return cells;
+}
+
+// Mean (thousandths, rounded half up), least and most of VALUES as CSV cells after a comma.
+std::string tally_cells(const std::vector<long>& values) {
+    const auto count = static_cast<long>(values.size());
+    const long sum = std::accumulate(values.begin(), values.end(), 0L);
+    const long thousandths = (sum * 2000 + count) / (2 * count);
+    const std::string decimals = std::to_string(1000 + thousandths % 1000);
+    return "," + std::to_string(thousandths / 1000) + "." + decimals.substr(1) + "," +
+           std::to_string(*std::min_element(values.begin(), values.end())) + "," +
+           std::to_string(*std::max_element(values.begin(), values.end()));
+}
+
+// The program's CSV row that opens with PREFIX, up to its C_max cell.
+std::string through_c(const std::string& csv, const std::string& prefix) {
+    const std::size_t at = csv.find("\n" + prefix);
+    if (at == std::string::npos) {
+        return "(no row " + prefix + ")";
+    }
+    const std::string row = csv.substr(at + 1, csv.find('\n', at + 1) - at - 1);
+    std::size_t cut = 0;
+    for (int comma = 0; comma < 10; ++comma) {
+        cut = row.find(',', cut) + 1;
+    }
+    return row.substr(0, cut - 1);
+}
+
+// sortlab-compare --full-counts: every array's K and W, and the CSV's least, most and mean of
+// them, against the second implementation on the same arrays.
+TEST(FullCounts, CompareShowsEveryArraysCountsAndTheirTallies) {
+    const std::filesystem::path file = testing_support::own_temp_path("full-counts.csv");
+    const std::string path = file.string();
+    const testing_support::Result result = testing_support::compare(
+        {"--full-counts", "--csv", "--sizes", "9,40", "--inputs", "descending,few,random",
+         "--random", "7", "--seed", "31", "--jobs", "3", "--per-array", path.c_str()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::ifstream per_array(file);
+    std::stringstream rows;
+    rows << per_array.rdbuf();
+    std::filesystem::remove(file);
+    Counts (*const second[])(Values) = {shell_counts, heap_counts, hoare_counts};
+    std::string expected_rows = "input,size,method,array,M,C,K,W\n";
+    std::string expected_csv =
+        "input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max,K_mean,K_min,K_max,"
+        "W_mean,W_min,W_max\n";
+    for (const int size : {9, 40}) {
+        for (const char* name : {"descending", "few", "random"}) {
+            const sortlab::INPUTKIND& kind = *sortlab::INPUTNAMED(name);
+            const std::vector<Values> starts = drawn_arrays(kind, size, kind.DRAWN ? 7 : 1, 31);
+            const std::string opening = std::string(name) + "," + std::to_string(size) + ",";
+            // Each array's row of each method, written array by array.
+            std::vector<std::string> array_rows(starts.size());
+            for (std::size_t m = 0; m < std::size(sortlab::METHODS); ++m) {
+                const std::string method = std::string(sortlab::METHODS[m].NAME) + ",";
+                std::vector<long> comparisons;
+                std::vector<long> stores;
+                for (std::size_t k = 0; k < starts.size(); ++k) {
+                    const Counts counts = second[m](starts[k]);
+                    comparisons.push_back(counts.comparisons);
+                    stores.push_back(counts.stores);
+                    array_rows[k] += opening + method + std::to_string(k + 1) + "," +
+                                     moves_and_comparisons(sortlab::METHODS[m].SORT, starts[k]) +
+                                     "," + std::to_string(counts.comparisons) + "," +
+                                     std::to_string(counts.stores) + "\n";
+                }
+                // The M and C cells are another test's; here they are the program's own.
+                expected_csv +=
+                    through_c(result.out, opening + method + std::to_string(starts.size()) + ",") +
+                    tally_cells(comparisons) + tally_cells(stores) + "\n";
+            }
+            for (const std::string& each : array_rows) {
+                expected_rows += each;
+            }
+        }
+    }
+    EXPECT_EQ(rows.str(), expected_rows);
+    EXPECT_EQ(result.out, expected_csv);
+}
+
+}  // namespace
+
+namespace {
+
+// The table heads each size's rows with the references to set K beside: 3! = 6 lies between 4
+// and 8, and 200! has 1246 bits; 3 log2 3 = 4.75489 and 200 log2 200 = 1528.77124.
+TEST(FullCounts, TableGivesTheReferencesBesideK) {
+    const testing_support::Result result = testing_support::compare(
+        {"--full-counts", "--sizes", "3,200", "--random", "2", "--jobs", "1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = testing_support::lines_of(result.out);
+    const auto holds = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(
+        holds("K beside the least any method needs on average, ceil(log2 n!) = 3, and "
+              "n log2 n = 4.755"));
+    EXPECT_TRUE(
+        holds("K beside the least any method needs on average, ceil(log2 n!) = 1246, "
+              "and n log2 n = 1528.771"));
+    // Without the option, no such line and no K column.
+    const testing_support::Result plain =
+        testing_support::compare({"--sizes", "3,200", "--random", "2", "--jobs", "1"});
+    EXPECT_EQ(plain.out.find("K beside"), std::string::npos);
+    EXPECT_EQ(plain.out.find("K mean"), std::string::npos);
 }
 
 }  // namespace
