@@ -318,3 +318,39 @@ TEST(FullCounts, TableGivesTheReferencesBesideK) {
 }
 
 }  // namespace
+
+namespace {
+
+// The growth fits K and W too: on the descending array, whose sizes double, each ratio is the
+// second implementation's count at 128 over that at 64, in hundredths rounded half up.
+TEST(FullCounts, GrowthGivesTheRatiosOfKAndW) {
+    const testing_support::Result result = testing_support::compare(
+        {"--full-counts", "--sizes", "32,64,128", "--inputs", "descending", "--methods", "shell"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto descending = [](int size) {
+        Values values(1, 0);
+        for (int k = size; k >= 1; --k) {
+            values.push_back(k);
+        }
+        return shell_counts(values);
+    };
+    const Counts before = descending(64);
+    const Counts after = descending(128);
+    const auto hundredths = [](long from, long to) {
+        const long ratio = (200 * to + from) / (2 * from);
+        return std::to_string(ratio / 100) + "." + std::to_string(100 + ratio % 100).substr(1);
+    };
+    const std::string k_ratio = hundredths(before.comparisons, after.comparisons);
+    const std::string w_ratio = hundredths(before.stores, after.stores);
+    const std::vector<std::string> lines = testing_support::lines_of(result.out);
+    const std::string& row = lines.back();
+    ASSERT_EQ(row.rfind("descending shell", 0), 0U) << row;
+    // The row ends with K's ratios, then W's, each group 16 wide and each ratio 7: the last
+    // ratio of K ends 16 before the row's end.
+    ASSERT_GT(row.size(), 23U);
+    EXPECT_EQ(row.substr(row.size() - 16 - 7, 7), std::string(7 - k_ratio.size(), ' ') + k_ratio)
+        << row;
+    EXPECT_EQ(row.substr(row.size() - 7), std::string(7 - w_ratio.size(), ' ') + w_ratio) << row;
+}
+
+}  // namespace

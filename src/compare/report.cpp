@@ -209,23 +209,26 @@ void write_growth(const Results& all) {
     WRITELINE("ratio of the means from one size to the next where the size doubles");
     WRITEPADDED("input", widths.name);
     WRITEPADDED("method", 6);
-    write_right("M exp", 8);
-    write_right("C exp", 8);
-    write_right("M ratios", group + 2);
-    write_right("C ratios", group + 2);
+    constexpr const char* names[figure_count] = {"M", "C", "K", "W"};
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        write_right(std::string(names[figure]) + " exp", 8);
+    }
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        write_right(std::string(names[figure]) + " ratios", group + 2);
+    }
     ENDLINE();
     for (std::size_t input = 0; input < all.inputs.size(); ++input) {
         for (std::size_t k = 0; k < method_count; ++k) {
             if (!opened_row(all, input, k, widths)) {
                 continue;
             }
-            for (std::size_t figure = 0; figure < 2; ++figure) {
+            for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 long long hundredths = 0;
                 write_right(
                     exponent(all, input, k, figure, hundredths) ? two_decimals(hundredths) : "-",
                     8);
             }
-            for (std::size_t figure = 0; figure < 2; ++figure) {
+            for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 WRITETEXT(std::string(group + 2 - steps * ratio_width, ' '));
                 for (std::size_t size = 1; size <= steps; ++size) {
                     write_right(ratio(all, size, input, k, figure), ratio_width);
