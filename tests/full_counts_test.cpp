@@ -219,9 +219,16 @@ std::string tally_cells(const std::vector<long>& values) {
     const long sum = std::accumulate(values.begin(), values.end(), 0L);
     const long thousandths = (sum * 2000 + count) / (2 * count);
     const std::string decimals = std::to_string(1000 + thousandths % 1000);
-    return "," + std::to_string(thousandths / 1000) + "." + decimals.substr(1) + "," +
-           std::to_string(*std::min_element(values.begin(), values.end())) + "," +
-           std::to_string(*std::max_element(values.begin(), values.end()));
+    // Appended piece by piece: g++ 12 for MinGW-w64 warns falsely of an overlap in "," + string.
+    std::string cells = ",";
+    cells += std::to_string(thousandths / 1000);
+    cells += '.';
+    cells += decimals.substr(1);
+    cells += ',';
+    cells += std::to_string(*std::min_element(values.begin(), values.end()));
+    cells += ',';
+    cells += std::to_string(*std::max_element(values.begin(), values.end()));
+    return cells;
 }
 
 // The program's CSV row that opens with PREFIX, up to its C_max cell.
