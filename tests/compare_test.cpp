@@ -131,8 +131,8 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
         "                       [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
         "                       [--methods LIST] [--all] [--fractions] [--spread]\n"
-        "                       [--distribution FILE] [--hardest DIR] [--help]\n"
-        "                       [--version]\n";
+        "                       [--distribution FILE] [--hardest DIR] [--full-counts]\n"
+        "                       [--help] [--version]\n";
     // The kinds of the table of input kinds, then the two the program computes.
     std::string kinds;
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
@@ -202,6 +202,12 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--jobs", "all"}, "--jobs takes a whole number from 1 to 256, not 'all'"},
         {{"--per-array="}, "--per-array needs a file name"},
         {{"--svg", ""}, "--svg needs a file name"},
+        // The computed kinds do not count K and W.
+        {{"--full-counts", "--all", "--sizes", "5"},
+         "--full-counts counts the arrays sorted one by one, not the input kinds all and hardest"},
+        {{"--inputs", "random,hardest", "--full-counts"},
+         "--full-counts counts the arrays sorted one by one, not the input kinds all and hardest"},
+        {{"--full-counts=1"}, "--full-counts takes no value"},
         {{"--svg"}, "--svg needs a value"},
         // A one-dash argument is named whole as given, whatever its first byte; a byte of no
         // character of UTF-8 and a C1 control are escaped.

@@ -14,7 +14,7 @@ namespace {
 
 TEST(State, ResetGivesTheStateOfAFreshRun) {
     std::fill(std::begin(sortlab::A), std::end(sortlab::A), sortlab::SMALLINT{-7});
-    sortlab::CHECK = sortlab::M = sortlab::C = 3.5;
+    sortlab::CHECK = sortlab::M = sortlab::C = sortlab::KK = sortlab::WW = 3.5;
     sortlab::SER = sortlab::PV = sortlab::SEL = 9;
     sortlab::RNG.discard(5);
     sortlab::RESET(2026);
@@ -24,6 +24,8 @@ TEST(State, ResetGivesTheStateOfAFreshRun) {
     EXPECT_EQ(sortlab::CHECK, 0.0);
     EXPECT_EQ(sortlab::M, 0.0);
     EXPECT_EQ(sortlab::C, 0.0);
+    EXPECT_EQ(sortlab::KK, 0.0);
+    EXPECT_EQ(sortlab::WW, 0.0);
     EXPECT_EQ(sortlab::SER, 0);
     EXPECT_EQ(sortlab::PV, 0);
     EXPECT_EQ(sortlab::SEL, 0);

@@ -13,6 +13,8 @@ void RESET(std::uint32_t SEED) {
     SER = 0;
     M = 0.0;
     C = 0.0;
+    KK = 0.0;
+    WW = 0.0;
     PV = 0;
     SEL = 0;
     RNG.seed(SEED);

@@ -139,7 +139,9 @@ int measure(const Options& asked) {
         return status;
     }
     if (files.per_array.is_open()) {
-        static_cast<void>(files.per_array.write("input,size,method,array,M,C\n"));  // told later
+        static_cast<void>(files.per_array.write(
+            asked.full_counts ? "input,size,method,array,M,C,K,W\n"
+                              : "input,size,method,array,M,C\n"));  // told later
     }
     Results all = results_for(asked, asked.spread || files.distribution.is_open());
     std::vector<HardestFile> hardest;

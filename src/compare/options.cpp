@@ -36,7 +36,8 @@ enum Row : std::size_t {
     fractions_row,
     spread_row,
     distribution_row,
-    hardest_row
+    hardest_row,
+    full_counts_row
 };
 
 // The names of a list of input kinds, separated by SEPARATOR.
@@ -173,6 +174,9 @@ std::string take_option(const cli::Given& given, Options& asked) {
             return "";
         case distribution_row:
             return named(given.value, asked.distribution, "--distribution", "a file name");
+        case full_counts_row:
+            asked.full_counts = true;
+            return "";
         default:  // hardest_row
             return named(given.value, asked.hardest, "--hardest", "a folder");
     }
@@ -199,6 +203,12 @@ std::string refused(const Options& asked, bool drawn_given) {
     std::error_code fault;
     if (!asked.hardest.empty() && !std::filesystem::is_directory(asked.hardest, fault)) {
         return "--hardest needs a folder: '" + cli::shown(asked.hardest) + "' is none";
+    }
+    // The computed kinds count M and C by their own passes, which do not count K and W: refused
+    // rather than shown as zero.
+    if (asked.full_counts && (listed(every_ordering_kind) || listed(hardest_kind))) {
+        return "--full-counts counts the arrays sorted one by one, not the input kinds all and "
+               "hardest";
     }
     if (asked.fractions && !asked.csv) {
         return "--fractions adds columns to the CSV, which --csv asks for";
@@ -250,6 +260,8 @@ cli::Command compare_command() {
         {"distribution", "FILE",
          "how many arrays gave each value of each counter, into FILE, as CSV"},
         {"hardest", "DIR", "each hardest array into DIR/METHOD-SIZE.txt"},
+        {"full-counts", "",
+         "K and W as well: every comparison of two values and every store into the array"},
     };
     return command;
 }

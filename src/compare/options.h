@@ -28,6 +28,7 @@ struct Options {
     bool spread = false;       // standard deviations and percentiles
     std::string distribution;  // the file of every counter's distribution, or none
     std::string hardest;       // the folder of the hardest arrays, or none
+    bool full_counts = false;  // K and W beside M and C
 };
 
 // The command of sortlab-compare: its options, their help and ranges.

@@ -1,6 +1,7 @@
 // sortlab-compare's figures as they are shown: the table of M and C, the growth over the sizes
 // (fitted exponents and ratios), and the CSV.
 #include "compare/report.h"
+#include "compare/bounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,10 +67,29 @@ bool opened_row(const Results& all, std::size_t input, std::size_t k, const Widt
     return true;
 }
 
-void table_head(const Widths& widths) {
+// THOUSANDTHS with three decimals: 4755 is "4.755".
+std::string thousandths_text(unsigned long long thousandths) {
+    const std::string decimals = std::to_string(1000 + thousandths % 1000);
+    return std::to_string(thousandths / 1000) + "." + decimals.substr(1);
+}
+
+// With the full counts, the references to set K beside at the size.
+void bounds_line(const Results& all, std::size_t size) {
+    if (!all.full) {
+        return;
+    }
+    const int n = all.sizes[size];
+    WRITELINE("K beside the least any method needs on average, ceil(log2 n!) = " +
+              std::to_string(ceil_log2_factorial(n)) +
+              ", and n log2 n = " + thousandths_text(n_log2_n_thousandths(n)));
+}
+
+void table_head(const Results& all, const Widths& widths) {
     WRITEPADDED("input", widths.name);
     WRITEPADDED("method", 6);
-    for (const std::string_view figure : {"M", "C"}) {
+    constexpr std::string_view names[figure_count] = {"M", "C", "K", "W"};
+    for (std::size_t at = 0; at < all.figures(); ++at) {
+        const std::string_view figure = names[at];
         write_right(std::string(figure) + " mean", widths.mean);
         write_right(std::string(figure) + " least", widths.count);
         write_right(std::string(figure) + " most", widths.count);
@@ -91,14 +111,15 @@ void write_table(const Results& all) {
         if (named) {
             WRITELINE("size " + std::to_string(all.sizes[size]));
         }
-        table_head(widths);
+        bounds_line(all, size);
+        table_head(all, widths);
         for (std::size_t input = 0; input < all.inputs.size(); ++input) {
             const unsigned long long arrays = all.arrays(size, input);
             for (std::size_t k = 0; k < method_count; ++k) {
                 if (!opened_row(all, input, k, widths)) {
                     continue;
                 }
-                for (std::size_t figure = 0; figure < 2; ++figure) {
+                for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                     const Tally& tally = all.at(size, input, k, figure);
                     if (all.inputs[input]->DRAWN) {
                         WRITEFIXED(mean_thousandths(tally, arrays), static_cast<int>(widths.mean));
@@ -188,23 +209,26 @@ void write_growth(const Results& all) {
     WRITELINE("ratio of the means from one size to the next where the size doubles");
     WRITEPADDED("input", widths.name);
     WRITEPADDED("method", 6);
-    write_right("M exp", 8);
-    write_right("C exp", 8);
-    write_right("M ratios", group + 2);
-    write_right("C ratios", group + 2);
+    constexpr const char* names[figure_count] = {"M", "C", "K", "W"};
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        write_right(std::string(names[figure]) + " exp", 8);
+    }
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        write_right(std::string(names[figure]) + " ratios", group + 2);
+    }
     ENDLINE();
     for (std::size_t input = 0; input < all.inputs.size(); ++input) {
         for (std::size_t k = 0; k < method_count; ++k) {
             if (!opened_row(all, input, k, widths)) {
                 continue;
             }
-            for (std::size_t figure = 0; figure < 2; ++figure) {
+            for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 long long hundredths = 0;
                 write_right(
                     exponent(all, input, k, figure, hundredths) ? two_decimals(hundredths) : "-",
                     8);
             }
-            for (std::size_t figure = 0; figure < 2; ++figure) {
+            for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 WRITETEXT(std::string(group + 2 - steps * ratio_width, ' '));
                 for (std::size_t size = 1; size <= steps; ++size) {
                     write_right(ratio(all, size, input, k, figure), ratio_width);
@@ -218,6 +242,7 @@ void write_growth(const Results& all) {
 // The CSV, with the spread's columns and then the fractions' when they are asked for.
 void write_csv(const Results& all, bool spread, bool fractions) {
     WRITELINE(std::string("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max") +
+              (all.full ? ",K_mean,K_min,K_max,W_mean,W_min,W_max" : "") +
               (spread ? spread_csv_head() : "") + (fractions ? fraction_csv_head : ""));
     for (std::size_t size = 0; size < all.sizes.size(); ++size) {
         for (std::size_t input = 0; input < all.inputs.size(); ++input) {
@@ -233,7 +258,7 @@ void write_csv(const Results& all, bool spread, bool fractions) {
                 WRITETEXT(METHODS[k].NAME);
                 WRITETEXT(",");
                 write_count(arrays, 0);
-                for (std::size_t figure = 0; figure < 2; ++figure) {
+                for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                     const Tally& tally = all.at(size, input, k, figure);
                     WRITETEXT(",");
                     WRITEFIXED(mean_thousandths(tally, arrays), 0);

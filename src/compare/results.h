@@ -18,8 +18,11 @@ struct Tally {
     unsigned long long most = 0;
 };
 
+// The figures counted of each method on each array: M, C, and with the full counts K and W.
+inline constexpr std::size_t figure_count = 4;
+
 // What was asked and what came of it. The tallies are held size by size, input by input,
-// method by method, M before C.
+// method by method, M, C, K and W; K and W stay at zero unless the full counts are asked for.
 struct Results {
     std::vector<int> sizes;
     std::vector<const INPUTKIND*> inputs;
@@ -28,13 +31,14 @@ struct Results {
     std::vector<Tally> tallies;
     // The methods run and shown; the others' tallies stay at zero.
     MethodChoice chosen{true, true, true};
+    bool full = false;  // K and W counted
     // Beside each tally, when the run keeps them: how many arrays gave each value.
     std::vector<Distribution> distributions;
 
-    // FIGURE 0 is M, 1 is C.
+    // FIGURE 0 is M, 1 is C, 2 is K, 3 is W.
     std::size_t place(std::size_t size, std::size_t input, std::size_t method,
                       std::size_t figure) const {
-        return ((size * inputs.size() + input) * method_count + method) * 2 + figure;
+        return ((size * inputs.size() + input) * method_count + method) * figure_count + figure;
     }
     const Tally& at(std::size_t size, std::size_t input, std::size_t method,
                     std::size_t figure) const {
@@ -43,6 +47,8 @@ struct Results {
     unsigned long long arrays(std::size_t size, std::size_t input) const {
         return arrays_of(*inputs[input], sizes[size], random);
     }
+    // The figures shown: M and C, and K and W when counted.
+    std::size_t figures() const { return full ? figure_count : 2; }
     // The mean as a floating-point number, for fits and plots.
     double mean_of(std::size_t size, std::size_t input, std::size_t method,
                    std::size_t figure) const {

@@ -26,8 +26,8 @@ namespace {
 // The arrays, dealt out in batches: every kind at every size drawn in order from its own
 // generator, seeded afresh with the seed, so that its arrays do not depend on what else is asked.
 
-// M and C of every method on one array.
-using ArrayFigures = std::array<unsigned long long, 2 * method_count>;
+// M, C, K and W of every method on one array; K and W only with the full counts.
+using ArrayFigures = std::array<unsigned long long, figure_count * method_count>;
 
 struct Batch {
     std::size_t size = 0;          // which of the sizes
@@ -37,6 +37,7 @@ struct Batch {
     std::vector<SMALLINT> values;  // the arrays one after another
     std::vector<ArrayFigures> figures;
     MethodChoice chosen{true, true, true};
+    bool full = false;  // K and W counted, by the plain forms
 };
 
 struct Dealer {
@@ -77,6 +78,7 @@ bool deal(Dealer& from, Batch& into) {
     into.first = from.dealt;
     into.count = count;
     into.chosen = asked.chosen;
+    into.full = asked.full_counts;
     into.values.resize(count * size);
     into.figures.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
@@ -117,9 +119,19 @@ void sort_one(Batch& work, std::size_t k) {
         std::copy(start, start + size, A + 1);
         M = 0.0;
         C = 0.0;
-        METHODS[method].SORT();
-        into[2 * method] = static_cast<unsigned long long>(M);  // counters hold whole numbers
-        into[2 * method + 1] = static_cast<unsigned long long>(C);
+        KK = 0.0;
+        WW = 0.0;
+        // The plain form alone counts K and W; it makes the same steps as the fast one.
+        if (work.full) {
+            METHODS[method].PLAIN();
+        } else {
+            METHODS[method].SORT();
+        }
+        unsigned long long* const figures = into.data() + figure_count * method;
+        figures[0] = static_cast<unsigned long long>(M);  // counters hold whole numbers
+        figures[1] = static_cast<unsigned long long>(C);
+        figures[2] = static_cast<unsigned long long>(KK);
+        figures[3] = static_cast<unsigned long long>(WW);
     }
 }
 
@@ -225,9 +237,12 @@ std::string per_array_rows(const Batch& done, const Options& asked, OutputFile& 
             rows += ',';
             append(rows, done.first + k + 1);
             rows += ',';
-            append(rows, done.figures[k][2 * method]);
-            rows += ',';
-            append(rows, done.figures[k][2 * method + 1]);
+            for (std::size_t figure = 0; figure < (done.full ? figure_count : 2); ++figure) {
+                if (figure > 0) {
+                    rows += ',';
+                }
+                append(rows, done.figures[k][figure_count * method + figure]);
+            }
             rows += '\n';
         }
     }
@@ -239,9 +254,9 @@ void take(const Batch& done, Results& into) {
     const bool distributions = !into.distributions.empty();
     for (std::size_t k = 0; k < done.count; ++k) {
         for (std::size_t method = 0; method < method_count; ++method) {
-            for (std::size_t figure = 0; figure < 2 && done.chosen[method]; ++figure) {
+            for (std::size_t figure = 0; figure < into.figures() && done.chosen[method]; ++figure) {
                 const std::size_t place = into.place(done.size, done.input, method, figure);
-                const unsigned long long value = done.figures[k][2 * method + figure];
+                const unsigned long long value = done.figures[k][figure_count * method + figure];
                 add(into.tallies[place], value, done.first + k == 0);
                 if (distributions) {
                     ++into.distributions[place][value];
@@ -269,8 +284,9 @@ Results results_for(const Options& asked, bool distributions) {
     all.inputs = asked.inputs;
     all.random = asked.random;
     all.seed = asked.seed;
-    all.tallies.resize(all.sizes.size() * all.inputs.size() * method_count * 2);
+    all.tallies.resize(all.sizes.size() * all.inputs.size() * method_count * figure_count);
     all.chosen = asked.chosen;
+    all.full = asked.full_counts;
     if (distributions) {
         all.distributions.resize(all.tallies.size());
     }

@@ -33,23 +33,25 @@ template <bool FAST, bool HEARD, typename TALLY>
                 if (RIGHT) {
                     TELL<HEARD>(STEP::RIGHTCHILD, CHILD + 1);
                 }
-            } else if (NODE(CHILD) < NODE(CHILD + 1)) {
+            } else if (COMPARED<true>(NODE(CHILD) < NODE(CHILD + 1))) {
                 CHILD = static_cast<SMALLINT>(CHILD + 1);
                 COMPARISONS += 1;  // the right child taken; keeping the left one is not counted
                 TELL<HEARD>(STEP::RIGHTCHILD, CHILD + 1);
             }
         }
-        if (CURRENT >= NODE(CHILD)) {
+        if (COMPARED<!FAST>(CURRENT >= NODE(CHILD))) {
             COMPARISONS += 1;  // CURRENT fits in the hole
             TELL<HEARD>(STEP::FITS, CHILD + 1, 0, CURRENT);
             break;
         }
         NODE(INDEX) = NODE(CHILD);
+        STORED<!FAST>(1);
         MOVES += 1;  // a child moved up; the final store of CURRENT is not counted
         TELL<HEARD>(STEP::MOVE, INDEX + 1, CHILD + 1);
         INDEX = CHILD;
     }
     NODE(INDEX) = CURRENT;
+    STORED<!FAST>(1);  // stored even where it already was
     TELL<HEARD>(STEP::PLACE, INDEX + 1, 0, CURRENT);
 }
 
@@ -76,7 +78,8 @@ void PYRAMIDWITH() {
     // Invariant: nodes 0..I form a heap, and nodes I+1..COUNT-1 hold the largest values in order.
     for (SMALLINT I = static_cast<SMALLINT>(COUNT - 1); I >= 1; --I) {
         const SMALLINT CURRENT = NODE(I);
-        NODE(I) = NODE(0);  // the largest remaining value to the end; this store is not counted
+        NODE(I) = NODE(0);  // the largest remaining value to the end: a store M does not count
+        STORED<!FAST>(1);
         TELL<HEARD>(STEP::ROOT, I + 1, 1);
         SIFTDOWN(0, I, CURRENT);
     }

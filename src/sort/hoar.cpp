@@ -9,20 +9,20 @@ namespace sortlab {
 namespace {
 
 // Partitions A[L]..A[R] around X, leaving I and J where the scans crossed, and adds to MOVES and
-// COMPARISONS.
-template <bool HEARD, typename TALLY>
+// COMPARISONS, and to KK and WW when FULL.
+template <bool FULL, bool HEARD, typename TALLY>
 [[gnu::always_inline]] inline void PARTITION(SMALLINT X, SMALLINT& I, SMALLINT& J, TALLY& MOVES,
                                              TALLY& COMPARISONS) {
     do {
         // Invariant: A[L..I-1] <= X <= A[J+1..R]. Both scans stop at a value equal to X, so
         // neither can run past the stretch, and runs of equal values are split in the middle.
-        while (A[I] < X) {
+        while (COMPARED<FULL>(A[I] < X)) {
             ++I;
             COMPARISONS +=
                 1;  // a step of the left scan; the comparison that stops it is not counted
             TELL<HEARD>(STEP::LEFTSCAN, I - 1);
         }
-        while (A[J] > X) {
+        while (COMPARED<FULL>(A[J] > X)) {
             --J;
             COMPARISONS +=
                 1;  // a step of the right scan; the comparison that stops it is not counted
@@ -32,6 +32,7 @@ template <bool HEARD, typename TALLY>
             const SMALLINT Y = A[I];
             A[I] = A[J];
             A[J] = Y;
+            STORED<FULL>(2);
             ++I;
             --J;
             MOVES += 1;  // every exchange, of equal values and of an element with itself included
@@ -49,11 +50,11 @@ void HOARWITH(SMALLINT L, SMALLINT R) {
     if constexpr (FAST) {
         int MOVES = 0;
         int COMPARISONS = 0;
-        PARTITION<HEARD>(X, I, J, MOVES, COMPARISONS);
+        PARTITION<false, HEARD>(X, I, J, MOVES, COMPARISONS);
         M += MOVES;
         C += COMPARISONS;
     } else {
-        PARTITION<HEARD>(X, I, J, M, C);
+        PARTITION<true, HEARD>(X, I, J, M, C);
     }
     // Now A[L..J] <= X <= A[I..R], and each part is strictly shorter than L..R.
     if (L < J) {

@@ -15,11 +15,12 @@ void EXCHANGEPASS(SMALLINT D, SMALLINT LAST) {
     // carries the chain's largest value to the chain's end.
     while (I + D <= LAST) {
         // Strictly less: equal values are never exchanged.
-        if (A[I + D] < A[I]) {
+        if (COMPARED<true>(A[I + D] < A[I])) {
             const SMALLINT T = A[I];
             A[I] = A[I + D];
             C = C + 1;  // an exchange is a comparison more
             A[I + D] = T;
+            STORED<true>(2);
             M = M + 1;  // and a move
             TELL<HEARD>(STEP::EXCHANGE, I, I + D);
         }
@@ -65,11 +66,13 @@ void EXCHANGEPASSFAST(SMALLINT D, SMALLINT LAST) {
     C += STEPS + MOVES;  // every step of the chain, and each exchange again
 }
 
-// The pairs of neighbours out of order, none once the array is sorted. It counts nothing.
+// The pairs of neighbours out of order, none once the array is sorted. It counts nothing in M
+// and C; its comparisons go to KK when FULL.
+template <bool FULL>
 SMALLINT OUTOFORDER(SMALLINT LAST) {
     SMALLINT K = 0;
     for (SMALLINT J = 1; J <= LAST - 1; ++J) {
-        if (A[J] > A[J + 1]) {
+        if (COMPARED<FULL>(A[J] > A[J + 1])) {
             ++K;
         }
     }
@@ -94,7 +97,7 @@ void SHELLWITH() {
         if (D > 1) {
             D = static_cast<SMALLINT>(D / 2);  // 100, 50, 25, 12, 6, 3, 1, then 1 for good
         }
-        K = OUTOFORDER(LAST);
+        K = OUTOFORDER<!FAST>(LAST);
     }
 }
 

@@ -23,8 +23,27 @@ inline void TELL(STEP WHAT, int P, int Q = 0, int VALUE = 0) {
     }
 }
 
+// The full counts of the plain forms: KK, every comparison of two values made, whether or not C
+// counts it, and WW, every store of a value into the array. Only the plain forms count them, so
+// the forms every program runs stay as fast as they are; both return or count nothing more when
+// FULL is false.
+template <bool FULL>
+inline bool COMPARED(bool OUTCOME) {
+    if constexpr (FULL) {
+        KK = KK + 1;
+    }
+    return OUTCOME;
+}
+template <bool FULL>
+inline void STORED(int STORES) {
+    if constexpr (FULL) {
+        WW = WW + STORES;
+    }
+}
+
 // Each method twice: the form every program runs, fast on new arrays, and the plain form beside
-// it, written as the method is described; both make the same steps and count the same.
+// it, written as the method is described; both make the same steps and count the same M and C,
+// and the plain form alone counts KK and WW as well.
 void SHELL();                                                     // the Shell-method sort
 void SHELLPLAIN();                                                // its plain form
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift down the heap

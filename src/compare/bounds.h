@@ -1,0 +1,13 @@
+// The references shown beside K: the least number of comparisons any method needs on average,
+// ceil(log2 n!), and n log2 n, both computed in whole numbers so every platform shows one figure.
+#pragma once
+
+namespace sortlab::compare {
+
+// ceil(log2 n!) for n >= 1, from n! itself.
+unsigned long long ceil_log2_factorial(int n);
+
+// n log2 n in thousandths, rounded to the nearest, for n >= 1.
+unsigned long long n_log2_n_thousandths(int n);
+
+}  // namespace sortlab::compare
