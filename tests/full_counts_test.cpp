@@ -200,24 +200,28 @@ std::vector<Values> drawn_arrays(const sortlab::INPUTKIND& kind, int size, int a
 }
 
 // M and C as the fast form counts them, which the plain form matches (another test's concern).
-std::string moves_and_comparisons(void (*sort)(), const Values& start) {
+struct Counted {
+    long moves = 0;
+    long comparisons = 0;
+};
+
+Counted moves_and_comparisons(void (*sort)(), const Values& start) {
     sortlab::RESET(1);
     sortlab::LENGTH = static_cast<SMALLINT>(start.size() - 1);
     for (std::size_t j = 1; j < start.size(); ++j) {
         sortlab::A[j] = static_cast<SMALLINT>(start[j]);
     }
     sort();
-    std::string cells = std::to_string(static_cast<long>(sortlab::M)) + "," +
-                        std::to_string(static_cast<long>(sortlab::C));
+    const Counted counts{static_cast<long>(sortlab::M), static_cast<long>(sortlab::C)};
     sortlab::RESET(1);
-    return cells;
+    return counts;
 }
 
 // Mean (thousandths, rounded half up), least and most of VALUES as CSV cells after a comma.
 std::string tally_cells(const std::vector<long>& values) {
     const auto count = static_cast<long>(values.size());
-    const long sum = std::accumulate(values.begin(), values.end(), 0L);
-    const long thousandths = (sum * 2000 + count) / (2 * count);
+    const long long sum = std::accumulate(values.begin(), values.end(), 0LL);
+    const long long thousandths = (sum * 2000 + count) / (2 * count);
     const std::string decimals = std::to_string(1000 + thousandths % 1000);
     // Appended piece by piece: g++ 12 for MinGW-w64 warns falsely of an overlap in "," + string.
     std::string cells = ",";
@@ -231,20 +235,6 @@ std::string tally_cells(const std::vector<long>& values) {
     return cells;
 }
 
-// The program's CSV row that opens with PREFIX, up to its C_max cell.
-std::string through_c(const std::string& csv, const std::string& prefix) {
-    const std::size_t at = csv.find("\n" + prefix);
-    if (at == std::string::npos) {
-        return "(no row " + prefix + ")";
-    }
-    const std::string row = csv.substr(at + 1, csv.find('\n', at + 1) - at - 1);
-    std::size_t cut = 0;
-    for (int comma = 0; comma < 10; ++comma) {
-        cut = row.find(',', cut) + 1;
-    }
-    return row.substr(0, cut - 1);
-}
-
 // sortlab-compare --full-counts: every array's K and W, and the CSV's least, most and mean of
 // them, against the second implementation on the same arrays.
 TEST(FullCounts, CompareShowsEveryArraysCountsAndTheirTallies) {
@@ -254,9 +244,12 @@ TEST(FullCounts, CompareShowsEveryArraysCountsAndTheirTallies) {
         {"--full-counts", "--csv", "--sizes", "9,40", "--inputs", "descending,few,random",
          "--random", "7", "--seed", "31", "--jobs", "3", "--per-array", path.c_str()});
     ASSERT_EQ(result.status, 0) << result.err;
-    std::ifstream per_array(file);
     std::stringstream rows;
-    rows << per_array.rdbuf();
+    {
+        // Closed before the removal, which Windows refuses for an open file.
+        std::ifstream per_array(file);
+        rows << per_array.rdbuf();
+    }
     std::filesystem::remove(file);
     Counts (*const second[])(Values) = {shell_counts, heap_counts, hoare_counts};
     std::string expected_rows = "input,size,method,array,M,C,K,W\n";
@@ -272,21 +265,26 @@ TEST(FullCounts, CompareShowsEveryArraysCountsAndTheirTallies) {
             std::vector<std::string> array_rows(starts.size());
             for (std::size_t m = 0; m < std::size(sortlab::METHODS); ++m) {
                 const std::string method = std::string(sortlab::METHODS[m].NAME) + ",";
+                std::vector<long> moves;
+                std::vector<long> counted;
                 std::vector<long> comparisons;
                 std::vector<long> stores;
                 for (std::size_t k = 0; k < starts.size(); ++k) {
                     const Counts counts = second[m](starts[k]);
+                    const Counted fast = moves_and_comparisons(sortlab::METHODS[m].SORT, starts[k]);
+                    moves.push_back(fast.moves);
+                    counted.push_back(fast.comparisons);
                     comparisons.push_back(counts.comparisons);
                     stores.push_back(counts.stores);
                     array_rows[k] += opening + method + std::to_string(k + 1) + "," +
-                                     moves_and_comparisons(sortlab::METHODS[m].SORT, starts[k]) +
-                                     "," + std::to_string(counts.comparisons) + "," +
+                                     std::to_string(fast.moves) + "," +
+                                     std::to_string(fast.comparisons) + "," +
+                                     std::to_string(counts.comparisons) + "," +
                                      std::to_string(counts.stores) + "\n";
                 }
-                // The M and C cells are another test's; here they are the program's own.
-                expected_csv +=
-                    through_c(result.out, opening + method + std::to_string(starts.size()) + ",") +
-                    tally_cells(comparisons) + tally_cells(stores) + "\n";
+                expected_csv += opening + method + std::to_string(starts.size()) +
+                                tally_cells(moves) + tally_cells(counted) +
+                                tally_cells(comparisons) + tally_cells(stores) + "\n";
             }
             for (const std::string& each : array_rows) {
                 expected_rows += each;
