@@ -202,11 +202,6 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--jobs", "all"}, "--jobs takes a whole number from 1 to 256, not 'all'"},
         {{"--per-array="}, "--per-array needs a file name"},
         {{"--svg", ""}, "--svg needs a file name"},
-        // The computed kinds do not count K and W.
-        {{"--full-counts", "--all", "--sizes", "5"},
-         "--full-counts counts the arrays sorted one by one, not the input kinds all and hardest"},
-        {{"--inputs", "random,hardest", "--full-counts"},
-         "--full-counts counts the arrays sorted one by one, not the input kinds all and hardest"},
         {{"--full-counts=1"}, "--full-counts takes no value"},
         {{"--svg"}, "--svg needs a value"},
         // A one-dash argument is named whole as given, whatever its first byte; a byte of no

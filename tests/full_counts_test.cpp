@@ -1,5 +1,6 @@
-// The full counts KK and WW of the methods' plain forms against a second, plain implementation of
-// each method here that counts every comparison of two values and every store into the array.
+// The full counts KK and WW of the methods' plain forms against the second, plain implementation
+// of each method in second_methods.h, which counts every comparison of two values and every store
+// into the array.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "array/state.h"
 #include "fill/inputs.h"
+#include "second_methods.h"
 #include "sort/sort.h"
 #include "support.h"
 
@@ -19,105 +21,11 @@ namespace {
 
 using sortlab::SMALLINT;
 
-struct Counts {
-    long comparisons = 0;
-    long stores = 0;
-};
-
-// Values at positions 1..n, position 0 unused, as the program keeps them.
-using Values = std::vector<int>;
-
-Counts shell_counts(Values a) {
-    const int n = static_cast<int>(a.size()) - 1;
-    Counts counts;
-    int gap = n / 2;
-    bool disorder = true;
-    while (disorder) {
-        for (int i = 1; i + gap <= n; i += gap) {
-            ++counts.comparisons;
-            if (a[i + gap] < a[i]) {
-                std::swap(a[i], a[i + gap]);
-                counts.stores += 2;
-            }
-        }
-        gap = std::max(1, gap / 2);
-        disorder = false;
-        for (int j = 1; j < n; ++j) {
-            ++counts.comparisons;
-            disorder = disorder || a[j] > a[j + 1];
-        }
-    }
-    return counts;
-}
-
-void sift(Values& heap, int hole, int nodes, int value, Counts& counts) {
-    // Nodes 0..nodes-1 at heap[1..nodes].
-    while (2 * hole + 1 < nodes) {
-        int child = 2 * hole + 1;
-        if (child + 1 < nodes) {
-            ++counts.comparisons;
-            if (heap[child + 1] < heap[child + 2]) {
-                ++child;
-            }
-        }
-        ++counts.comparisons;
-        if (value >= heap[child + 1]) {
-            break;
-        }
-        heap[hole + 1] = heap[child + 1];
-        ++counts.stores;
-        hole = child;
-    }
-    heap[hole + 1] = value;
-    ++counts.stores;
-}
-
-Counts heap_counts(Values a) {
-    const int n = static_cast<int>(a.size()) - 1;
-    Counts counts;
-    for (int i = n / 2 - 1; i >= 0; --i) {
-        sift(a, i, n, a[i + 1], counts);
-    }
-    for (int last = n - 1; last >= 1; --last) {
-        const int value = a[last + 1];
-        a[last + 1] = a[1];
-        ++counts.stores;
-        sift(a, 0, last, value, counts);
-    }
-    return counts;
-}
-
-void hoare(Values& a, int low, int high, Counts& counts) {
-    const int pivot = a[(low + high) / 2];
-    int i = low;
-    int j = high;
-    while (i <= j) {
-        while (++counts.comparisons, a[i] < pivot) {
-            ++i;
-        }
-        while (++counts.comparisons, a[j] > pivot) {
-            --j;
-        }
-        if (i <= j) {
-            std::swap(a[i], a[j]);
-            counts.stores += 2;
-            ++i;
-            --j;
-        }
-    }
-    if (low < j) {
-        hoare(a, low, j, counts);
-    }
-    if (i < high) {
-        hoare(a, i, high, counts);
-    }
-}
-
-Counts hoare_counts(Values a) {
-    Counts counts;
-    hoare(a, 1, static_cast<int>(a.size()) - 1, counts);
-    return counts;
-}
+using second_methods::Counts;
+using second_methods::heap_counts;
+using second_methods::hoare_counts;
+using second_methods::shell_counts;
+using second_methods::Values;
 
 Counts counted_by_program(void (*plain)(), const Values& start) {
     sortlab::RESET(1);
@@ -126,7 +34,11 @@ Counts counted_by_program(void (*plain)(), const Values& start) {
         sortlab::A[k] = static_cast<SMALLINT>(start[k]);
     }
     plain();
-    Counts counts{static_cast<long>(sortlab::KK), static_cast<long>(sortlab::WW)};
+    Counts counts;
+    counts.moves = static_cast<long long>(sortlab::M);
+    counts.counted = static_cast<long long>(sortlab::C);
+    counts.comparisons = static_cast<long long>(sortlab::KK);
+    counts.stores = static_cast<long long>(sortlab::WW);
     sortlab::RESET(1);
     return counts;
 }
@@ -150,6 +62,11 @@ TEST(FullCounts, PlainFormsCountEveryComparisonAndStore) {
                         << sortlab::METHODS[m].NAME << " on " << kind.NAME << " of " << size;
                     ASSERT_EQ(got.stores, expected.stores)
                         << sortlab::METHODS[m].NAME << " on " << kind.NAME << " of " << size;
+                    // The plain form counts M and C as the methods' own points do.
+                    ASSERT_EQ(got.moves, expected.moves)
+                        << sortlab::METHODS[m].NAME << " on " << kind.NAME << " of " << size;
+                    ASSERT_EQ(got.counted, expected.counted)
+                        << sortlab::METHODS[m].NAME << " on " << kind.NAME << " of " << size;
                 }
             }
         }
@@ -161,8 +78,8 @@ TEST(FullCounts, SmallArraysByHand) {
     struct Case {
         std::size_t method;
         Values start;
-        long comparisons;
-        long stores;
+        long long comparisons;
+        long long stores;
     };
     const Case cases[] = {
         // Shell on 2,1: the pass's one comparison and exchange, then the check of the one pair
@@ -218,8 +135,8 @@ Counted moves_and_comparisons(void (*sort)(), const Values& start) {
 }
 
 // Mean (thousandths, rounded half up), least and most of VALUES as CSV cells after a comma.
-std::string tally_cells(const std::vector<long>& values) {
-    const auto count = static_cast<long>(values.size());
+std::string tally_cells(const std::vector<long long>& values) {
+    const auto count = static_cast<long long>(values.size());
     const long long sum = std::accumulate(values.begin(), values.end(), 0LL);
     const long long thousandths = (sum * 2000 + count) / (2 * count);
     const std::string decimals = std::to_string(1000 + thousandths % 1000);
@@ -265,10 +182,10 @@ TEST(FullCounts, CompareShowsEveryArraysCountsAndTheirTallies) {
             std::vector<std::string> array_rows(starts.size());
             for (std::size_t m = 0; m < std::size(sortlab::METHODS); ++m) {
                 const std::string method = std::string(sortlab::METHODS[m].NAME) + ",";
-                std::vector<long> moves;
-                std::vector<long> counted;
-                std::vector<long> comparisons;
-                std::vector<long> stores;
+                std::vector<long long> moves;
+                std::vector<long long> counted;
+                std::vector<long long> comparisons;
+                std::vector<long long> stores;
                 for (std::size_t k = 0; k < starts.size(); ++k) {
                     const Counts counts = second[m](starts[k]);
                     const Counted fast = moves_and_comparisons(sortlab::METHODS[m].SORT, starts[k]);
@@ -341,8 +258,8 @@ TEST(FullCounts, GrowthGivesTheRatiosOfKAndW) {
     };
     const Counts before = descending(64);
     const Counts after = descending(128);
-    const auto hundredths = [](long from, long to) {
-        const long ratio = (200 * to + from) / (2 * from);
+    const auto hundredths = [](long long from, long long to) {
+        const long long ratio = (200 * to + from) / (2 * from);
         return std::to_string(ratio / 100) + "." + std::to_string(100 + ratio % 100).substr(1);
     };
     const std::string k_ratio = hundredths(before.comparisons, after.comparisons);

@@ -1,6 +1,8 @@
 // The computed rows: each size's every ordering through the chosen methods, and each chosen
-// method's hardest array at each size.
+// method's hardest array at each size; K and W as well with the full counts.
 #include "compare/exact.h"
+
+#include <optional>
 
 #include "compare/hardest.h"
 #include "compare/orderings.h"
@@ -17,10 +19,15 @@ void keep(Results& results, std::size_t place, const Distribution& counts) {
     }
 }
 
+// The figures of one array as a row: M and C, and K and W when FULL holds them.
 void keep_one(Results& results, std::size_t size, std::size_t input, std::size_t method,
-              const Counts& counts) {
+              const Counts& counts, const std::optional<FullCounts>& full) {
     keep(results, results.place(size, input, method, 0), Distribution{{counts.moves, 1}});
     keep(results, results.place(size, input, method, 1), Distribution{{counts.comparisons, 1}});
+    if (full) {
+        keep(results, results.place(size, input, method, 2), Distribution{{full->compared, 1}});
+        keep(results, results.place(size, input, method, 3), Distribution{{full->stored, 1}});
+    }
 }
 
 bool every_ordering_row(Results& results, std::size_t size, std::size_t input, const ExactRun& run,
@@ -30,10 +37,11 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
     std::vector<std::size_t> chosen;
     for (std::size_t k = 0; k < method_count; ++k) {
         if (results.chosen[k]) {
-            orderings.methods.push_back(METHODS[k].SORT);
+            orderings.methods.push_back(results.full ? METHODS[k].PLAIN : METHODS[k].SORT);
             chosen.push_back(k);
         }
     }
+    orderings.full = results.full;
     orderings.jobs = run.jobs;
     orderings.stopped = run.stopped;
     if (run.tick) {
@@ -46,6 +54,10 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
     for (std::size_t k = 0; k < chosen.size(); ++k) {
         keep(results, results.place(size, input, chosen[k], 0), counts[k].moves.sparse());
         keep(results, results.place(size, input, chosen[k], 1), counts[k].comparisons.sparse());
+        if (results.full) {
+            keep(results, results.place(size, input, chosen[k], 2), counts[k].compared.sparse());
+            keep(results, results.place(size, input, chosen[k], 3), counts[k].stored.sparse());
+        }
     }
     return true;
 }
@@ -82,9 +94,16 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
             }
             before += search_arrays(n);
         }
-        keep_one(results, size, input, k, found.counts);
+        // The array is chosen by C and M alone; its K and W are then counted by the plain form,
+        // which makes the same steps.
+        std::optional<FullCounts> full;
+        if (results.full) {
+            const SortingState state(n);
+            full = sort_fully_counted(METHODS[k].PLAIN, found.values.data());
+        }
+        keep_one(results, size, input, k, found.counts, full);
         files.push_back(HardestFile{std::string(METHODS[k].NAME) + "-" + std::to_string(n) + ".txt",
-                                    hardest_file_text(METHODS[k].NAME, built(k), found)});
+                                    hardest_file_text(METHODS[k].NAME, built(k), found, full)});
     }
     return true;
 }

@@ -12,7 +12,8 @@
 namespace sortlab::compare {
 namespace {
 
-constexpr std::array<const char*, 2> counter_names{"M", "C"};
+// The counters in the order of the figures: M, C, and with the full counts K and W.
+constexpr std::array<const char*, figure_count> counter_names{"M", "C", "K", "W"};
 
 std::string right(const std::string& text, std::size_t width) {
     return std::string(width - std::min(width, text.size()), ' ') + text;
@@ -58,10 +59,16 @@ std::string exact_means_lines(const Results& results, std::size_t size) {
                 continue;
             }
             text += "  " + left(std::string(METHODS[k].NAME), 6);
-            for (std::size_t figure = 0; figure < 2; ++figure) {
+            // Two counters a line, K and W on a line of their own under M and C, so that the
+            // lines stay within 80 columns.
+            for (std::size_t figure = 0; figure < results.figures(); ++figure) {
+                if (figure == 2) {
+                    text += '\n';
+                    text += std::string(8, ' ');
+                }
                 text += std::string("  ") + counter_names[figure] + " = " +
                         left(reduced_fraction(results.at(size, input, k, figure).sum, arrays),
-                             figure == 0 ? 24 : 0);
+                             figure % 2 == 0 ? 24 : 0);
             }
             text += '\n';
         }
@@ -69,10 +76,20 @@ std::string exact_means_lines(const Results& results, std::size_t size) {
     return text;
 }
 
+std::string fraction_csv_head(const Results& results) {
+    std::string head;
+    for (std::size_t figure = 0; figure < results.figures(); ++figure) {
+        head += ',';
+        head += counter_names[figure];
+        head += "_fraction";
+    }
+    return head;
+}
+
 std::string fraction_csv_cells(const Results& results, std::size_t size, std::size_t input,
                                std::size_t method) {
     std::string cells;
-    for (std::size_t figure = 0; figure < 2; ++figure) {
+    for (std::size_t figure = 0; figure < results.figures(); ++figure) {
         cells += ',';
         cells += reduced_fraction(results.at(size, input, method, figure).sum,
                                   results.arrays(size, input));
@@ -80,9 +97,10 @@ std::string fraction_csv_cells(const Results& results, std::size_t size, std::si
     return cells;
 }
 
-std::string spread_csv_head() {
+std::string spread_csv_head(const Results& results) {
     std::string head;
-    for (const char* counter : counter_names) {
+    for (std::size_t figure = 0; figure < results.figures(); ++figure) {
+        const char* const counter = counter_names[figure];
         head += std::string(",") + counter + "_sd";
         for (const unsigned rank : percentile_ranks) {
             head += std::string(",") + counter + (rank < 10 ? "_p0" : "_p") + std::to_string(rank);
@@ -94,7 +112,7 @@ std::string spread_csv_head() {
 std::string spread_csv_cells(const Results& results, std::size_t size, std::size_t input,
                              std::size_t method) {
     std::string cells;
-    for (std::size_t figure = 0; figure < 2; ++figure) {
+    for (std::size_t figure = 0; figure < results.figures(); ++figure) {
         for (const std::string& cell :
              spread_cells(results.distributions[results.place(size, input, method, figure)])) {
             cells += ',' + cell;
@@ -109,7 +127,8 @@ std::string spread_table(const Results& results) {
     for (std::size_t size = 0; size < results.sizes.size(); ++size) {
         for (std::size_t input = 0; input < results.inputs.size(); ++input) {
             for (std::size_t k = 0; k < method_count; ++k) {
-                for (std::size_t figure = 0; figure < 2 && results.chosen[k]; ++figure) {
+                for (std::size_t figure = 0; figure < results.figures() && results.chosen[k];
+                     ++figure) {
                     std::vector<std::string> row{
                         input_name(results, input), std::to_string(results.sizes[size]),
                         std::string(METHODS[k].NAME), counter_names[figure]};
@@ -148,7 +167,8 @@ std::string distribution_csv(const Results& results) {
     for (std::size_t input = 0; input < results.inputs.size(); ++input) {
         for (std::size_t size = 0; size < results.sizes.size(); ++size) {
             for (std::size_t k = 0; k < method_count; ++k) {
-                for (std::size_t figure = 0; figure < 2 && results.chosen[k]; ++figure) {
+                for (std::size_t figure = 0; figure < results.figures() && results.chosen[k];
+                     ++figure) {
                     const std::string start =
                         input_name(results, input) + "," + std::to_string(results.sizes[size]) +
                         "," + std::string(METHODS[k].NAME) + "," + counter_names[figure] + ",";

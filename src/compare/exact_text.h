@@ -16,13 +16,15 @@ std::string three_decimals(unsigned long long thousandths);
 // reduced fraction; empty when the run has no such row.
 std::string exact_means_lines(const Results& results, std::size_t size);
 
-// ",M_fraction,C_fraction" and the cells of one row: the exact means as reduced fractions.
-inline constexpr const char* fraction_csv_head = ",M_fraction,C_fraction";
+// ",M_fraction,C_fraction" (",K_fraction,W_fraction" after them with the full counts) and the
+// cells of one row: the exact means as reduced fractions.
+std::string fraction_csv_head(const Results& results);
 std::string fraction_csv_cells(const Results& results, std::size_t size, std::size_t input,
                                std::size_t method);
 
-// ",M_sd,M_p01,...,C_p99" and the cells of one row, from its distributions.
-std::string spread_csv_head();
+// ",M_sd,M_p01,...,C_p99" (K's and W's after them with the full counts) and the cells of one
+// row, from its distributions.
+std::string spread_csv_head(const Results& results);
 std::string spread_csv_cells(const Results& results, std::size_t size, std::size_t input,
                              std::size_t method);
 

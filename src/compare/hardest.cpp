@@ -196,14 +196,22 @@ bool find_hardest(const HardestSearch& search, Hardest& found) {
     return !stopping(search);
 }
 
-std::string hardest_file_text(std::string_view method, bool built, const Hardest& found) {
+std::string hardest_file_text(std::string_view method, bool built, const Hardest& found,
+                              const std::optional<FullCounts>& full) {
     std::string text = "hardest array of " + std::to_string(found.values.size()) + " values for " +
                        std::string(method) + " (" +
                        (built                                         ? "built"
                         : found.values.size() <= most_exhaustive_size ? "every ordering tried"
                                                                       : "local search") +
                        "): M = " + std::to_string(found.counts.moves) +
-                       " C = " + std::to_string(found.counts.comparisons) + "\n";
+                       " C = " + std::to_string(found.counts.comparisons);
+    if (full) {
+        text += " K = ";
+        text += std::to_string(full->compared);
+        text += " W = ";
+        text += std::to_string(full->stored);
+    }
+    text += '\n';
     for (const SMALLINT value : found.values) {
         text += std::to_string(value);
         text += '\n';

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +51,9 @@ struct HardestSearch {
 // (every ordering tried) or to the first restart (the local search).
 bool find_hardest(const HardestSearch& search, Hardest& found);
 
-// The text of a hardest array's file: a line that says what it holds (it has letters, so a
-// reader of values skips it), then one value a line.
-std::string hardest_file_text(std::string_view method, bool built, const Hardest& found);
+// The text of a hardest array's file: a line that says what it holds, with K and W too when FULL
+// holds them (it has letters, so a reader of values skips it), then one value a line.
+std::string hardest_file_text(std::string_view method, bool built, const Hardest& found,
+                              const std::optional<FullCounts>& full);
 
 }  // namespace sortlab::compare

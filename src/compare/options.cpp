@@ -204,12 +204,6 @@ std::string refused(const Options& asked, bool drawn_given) {
     if (!asked.hardest.empty() && !std::filesystem::is_directory(asked.hardest, fault)) {
         return "--hardest needs a folder: '" + cli::shown(asked.hardest) + "' is none";
     }
-    // The computed kinds count M and C by their own passes, which do not count K and W: refused
-    // rather than shown as zero.
-    if (asked.full_counts && (listed(every_ordering_kind) || listed(hardest_kind))) {
-        return "--full-counts counts the arrays sorted one by one, not the input kinds all and "
-               "hardest";
-    }
     if (asked.fractions && !asked.csv) {
         return "--fractions adds columns to the CSV, which --csv asks for";
     }

@@ -1,6 +1,6 @@
 // Every ordering of 1..n, sorted by each chosen method: how many orderings give each value of M
-// and of C. The orderings are taken in lexicographic order and split between the workers by
-// rank, so the figures never depend on how many workers there are.
+// and of C, and with the full counts of K and W. The orderings are taken in lexicographic order and
+// split between the workers by rank, so the figures never depend on how many workers there are.
 #pragma once
 
 #include <atomic>
@@ -23,15 +23,19 @@ unsigned long long factorial(int n);
 // (descending).
 void unrank_ordering(unsigned long long rank, std::span<SMALLINT> into);
 
-// The distributions of one method's M and C.
+// The distributions of one method's M and C, and K and W when they are counted.
 struct MethodCounts {
     DenseCounts moves;
     DenseCounts comparisons;
+    DenseCounts compared;
+    DenseCounts stored;
 };
 
 struct OrderingsRun {
     int size = 0;
     std::vector<void (*)()> methods;  // the procedures that sort, in the order of the figures
+    // K and W counted as well: METHODS are then the plain forms, which alone count them.
+    bool full = false;
     unsigned jobs = 1;
     const std::atomic<int>* stopped = nullptr;  // set to stop soon: the figures are then partial
     // Called on this thread every so often with the orderings sorted so far.

@@ -243,7 +243,7 @@ void write_growth(const Results& all) {
 void write_csv(const Results& all, bool spread, bool fractions) {
     WRITELINE(std::string("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max") +
               (all.full ? ",K_mean,K_min,K_max,W_mean,W_min,W_max" : "") +
-              (spread ? spread_csv_head() : "") + (fractions ? fraction_csv_head : ""));
+              (spread ? spread_csv_head(all) : "") + (fractions ? fraction_csv_head(all) : ""));
     for (std::size_t size = 0; size < all.sizes.size(); ++size) {
         for (std::size_t input = 0; input < all.inputs.size(); ++input) {
             const unsigned long long arrays = all.arrays(size, input);

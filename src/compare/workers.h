@@ -49,4 +49,20 @@ inline Counts sort_counted(void (*sort)(), const SMALLINT* values) {
     return Counts{static_cast<unsigned long long>(M), static_cast<unsigned long long>(C)};
 }
 
+// M and C of one sort, and K and W beside them, which only the plain forms count.
+struct FullCounts {
+    Counts counts;
+    unsigned long long compared = 0;
+    unsigned long long stored = 0;
+};
+
+// Sorts VALUES[0..LENGTH-1] in A with the plain form of a method, every counter at zero first.
+inline FullCounts sort_fully_counted(void (*plain)(), const SMALLINT* values) {
+    KK = 0.0;
+    WW = 0.0;
+    const Counts counts = sort_counted(plain, values);
+    return FullCounts{counts, static_cast<unsigned long long>(KK),
+                      static_cast<unsigned long long>(WW)};
+}
+
 }  // namespace sortlab::compare
