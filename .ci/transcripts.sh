@@ -33,7 +33,9 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
   "--sizes 10,100,1000 --inputs $every --random 6 --svg @/compare_growth.svg" \
   "--inputs $every --random 30 --svg @/compare_bars.svg" \
   "--all --sizes 2,5,8 --csv --spread --fractions --jobs 3 --distribution @/compare_all.csv" \
-  "--inputs hardest,random --sizes 11,100 --methods heap,hoare --random 20 --spread --hardest @/"; do
+  "--inputs hardest,random --sizes 11,100 --methods heap,hoare --random 20 --spread --hardest @/" \
+  "--all --sizes 3,7 --full-counts --csv --spread --fractions --distribution @/compare_all_full.csv" \
+  "--inputs all,hardest,few --sizes 4,7 --full-counts --random 5 --spread --hardest @/"; do
   # A file that a command line writes, @/NAME, is kept in OUT_DIR beside its output.
   name="compare ${args// /_}"
   name=${name//@\//}

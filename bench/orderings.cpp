@@ -1,6 +1,7 @@
 // Every ordering of 1..n through the three methods: sortlab-compare's split of the orderings
 // between workers beside a plain loop over std::next_permutation on one thread, which sorts a
-// copy of each ordering with each method and tallies its M and C the same way.
+// copy of each ordering with each method and tallies its M and C the same way; and the program's
+// run with the full counts, K and W too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,12 +41,14 @@ BENCHMARK(BM_EveryOrderingPlainLoop)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-void BM_EveryOrderingProgram(benchmark::State& state) {
+// The program's own run over every ordering; with FULL, K and W counted by the plain forms.
+void every_ordering_program(benchmark::State& state, bool full) {
     sortlab::compare::OrderingsRun run;
     run.size = static_cast<int>(state.range(0));
     run.jobs = static_cast<unsigned>(state.range(1));
+    run.full = full;
     for (const sortlab::METHOD& method : sortlab::METHODS) {
-        run.methods.push_back(method.SORT);
+        run.methods.push_back(full ? method.PLAIN : method.SORT);
     }
     for (auto _ : state) {
         std::vector<sortlab::compare::MethodCounts> counts;
@@ -55,7 +58,21 @@ void BM_EveryOrderingProgram(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() *
                             static_cast<long long>(sortlab::compare::factorial(run.size)));
 }
+
+void BM_EveryOrderingProgram(benchmark::State& state) {
+    every_ordering_program(state, false);
+}
 BENCHMARK(BM_EveryOrderingProgram)
+    ->ArgsProduct({{9, 10, 11, 12}, {1, 15}})
+    ->ArgNames({"n", "jobs"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// sortlab-compare --all --full-counts: the same run with K and W counted as well.
+void BM_EveryOrderingProgramFullCounts(benchmark::State& state) {
+    every_ordering_program(state, true);
+}
+BENCHMARK(BM_EveryOrderingProgramFullCounts)
     ->ArgsProduct({{9, 10, 11, 12}, {1, 15}})
     ->ArgNames({"n", "jobs"})
     ->Unit(benchmark::kMillisecond)
