@@ -112,15 +112,16 @@ std::string tally_cells(const std::map<long long, long long>& values) {
 std::string spread_cells(const std::map<long long, long long>& values) {
     const std::vector<long long> all = spelled_out(values);
     const auto arrays = static_cast<long double>(all.size());
-    long double mean = 0.0L;
-    for (const long long v : all) {
-        mean += static_cast<long double>(v);
-    }
-    mean /= arrays;
-    long double squares = 0.0L;
-    for (const long long v : all) {
-        squares += (static_cast<long double>(v) - mean) * (static_cast<long double>(v) - mean);
-    }
+    const long double mean = std::accumulate(all.begin(), all.end(), 0.0L,
+                                             [](long double sum, long long v) {
+                                                 return sum + static_cast<long double>(v);
+                                             }) /
+                             arrays;
+    const long double squares =
+        std::accumulate(all.begin(), all.end(), 0.0L, [mean](long double sum, long long v) {
+            const long double deviation = static_cast<long double>(v) - mean;
+            return sum + deviation * deviation;
+        });
     char sd[48];
     std::snprintf(sd, sizeof sd, "%.3f", static_cast<double>(std::sqrt(squares / arrays)));
     std::string cells = sd;
@@ -207,10 +208,9 @@ TEST(EveryOrderingFullCounts, TheTableGivesKAndWAndTheirExactMeans) {
     const Result run = compare({"--all", "--sizes", "6", "--full-counts"});
     ASSERT_EQ(run.status, 0) << run.err;
     const Counted counted = every_ordering(6);
-    std::vector<std::string> joined;
-    for (const std::string& line : lines_of(run.out)) {
-        joined.push_back(words_of(line));
-    }
+    const std::vector<std::string> lines = lines_of(run.out);
+    std::vector<std::string> joined(lines.size());
+    std::transform(lines.begin(), lines.end(), joined.begin(), words_of);
     const auto at = [&joined](const std::string& line) {
         return std::find(joined.begin(), joined.end(), line);
     };
@@ -239,7 +239,7 @@ TEST(EveryOrderingFullCounts, TheTableGivesKAndWAndTheirExactMeans) {
         return line.starts_with("exact means");
     });
     ASSERT_NE(means, joined.end()) << run.out;
-    for (const std::string& line : lines_of(run.out)) {
+    for (const std::string& line : lines) {
         if (line.starts_with("exact means") || line.starts_with("  ")) {
             EXPECT_LE(line.size(), 80U) << line;
         }

@@ -1,5 +1,5 @@
 // The workers of sortlab-compare's exact runs: the work shared between threads, each sorting in
-// its own thread's state (A, LENGTH, M and C) with the very procedures of sortlab.
+// its own thread's state (A, LENGTH, M and C, KK and WW) with the very procedures of sortlab.
 #pragma once
 
 #include <algorithm>
