@@ -165,11 +165,16 @@ Record hoare_model(Array a) {
     return record;
 }
 
-// The model of the method of that name.
+// The model of the method of that name; a method without one fails the test.
 Record modelled(const std::string& method, const Array& start) {
-    return method == "shell"  ? shell_model(start)
-           : method == "heap" ? heap_model(start)
-                              : hoare_model(start);
+    if (method == "shell") {
+        return shell_model(start);
+    }
+    if (method == "heap") {
+        return heap_model(start);
+    }
+    EXPECT_EQ(method, "hoare") << "no second implementation of " << method;
+    return hoare_model(start);
 }
 
 Array array_of(const Values& values) {
