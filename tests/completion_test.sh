@@ -41,7 +41,7 @@ expect() {
 }
 
 compare_options="--all --csv --distribution= --fractions --full-counts --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
-trace_options="--array= --csv --help --input= --play --seed= --text --values= --version"
+trace_options="--array= --csv --full-counts --help --input= --play --seed= --text --values= --version"
 kinds="ascending descending few nearly organ permutation random zero"
 # sortlab-compare also computes every ordering and the hardest arrays.
 compare_kinds="all ascending descending few hardest nearly organ permutation random zero"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -158,6 +159,7 @@ Sorted sorted_by(void (*sort)(), const std::vector<SMALLINT>& start, bool listen
     sortlab::LENGTH = static_cast<SMALLINT>(start.size());
     std::copy(start.begin(), start.end(), &sortlab::A[1]);
     sortlab::M = sortlab::C = 0.0;
+    sortlab::KK = sortlab::WW = 0.0;
     heard = &result.events;
     sortlab::TRACE = {listening ? hear : nullptr, nullptr};
     sort();
@@ -169,8 +171,17 @@ Sorted sorted_by(void (*sort)(), const std::vector<SMALLINT>& start, bool listen
     return result;
 }
 
+// The steps of EVENTS but the comparisons of values, which the plain forms alone tell.
+std::vector<Event> counted_steps(const std::vector<Event>& events) {
+    std::vector<Event> steps;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(steps),
+                 [](const Event& each) { return each.what != sortlab::STEP::COMPARE; });
+    return steps;
+}
+
 // The fast form of each method against its plain form, which reads as the method's description:
-// on every kind of input and many sizes, the same array, the same counters and the same steps.
+// on every kind of input and many sizes, the same array, the same counters and the same steps
+// (the plain form's comparisons of values aside, which the fast form never tells).
 TEST_F(Sort, FastAndPlainFormsOfEachMethodDoTheSame) {
     sortlab::MT19937 generator(2027);
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
@@ -184,7 +195,12 @@ TEST_F(Sort, FastAndPlainFormsOfEachMethodDoTheSame) {
                 for (const sortlab::METHOD& each : sortlab::METHODS) {
                     for (const bool listening : {false, true}) {
                         const Sorted fast = sorted_by(each.SORT, start, listening);
-                        const Sorted plain = sorted_by(each.PLAIN, start, listening);
+                        Sorted plain = sorted_by(each.PLAIN, start, listening);
+                        ASSERT_EQ(counted_steps(fast.events), fast.events) << each.NAME;
+                        ASSERT_EQ(plain.events.size() - counted_steps(plain.events).size(),
+                                  static_cast<std::size_t>(listening ? sortlab::KK : 0.0))
+                            << each.NAME << " tells each comparison it counts in KK";
+                        plain.events = counted_steps(plain.events);
                         ASSERT_EQ(plain.array, ordered) << each.NAME << " " << kind.NAME;
                         ASSERT_TRUE(fast == plain)
                             << each.NAME << " on " << kind.NAME << " of " << size << ", array " << k

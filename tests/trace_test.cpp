@@ -598,6 +598,32 @@ TEST(Player, OneWritePerKeyWithinTheScreenAndOnlyWhatChanges) {
     std::remove(path.c_str());
 }
 
+// With the full counts the comparisons are steps too, and the counter line shows K and W. The
+// Hoare sort of the ascending array: the partition, then for each of A[1]..A[99] the comparison
+// with the pivot 100 and the left scan's step past it, then the comparison that stops it.
+TEST(Player, WithTheFullCountsComparisonsAreStepsAndTheCounterLineHasKAndW) {
+    const std::vector<const char*> hoare = {"hoare", "--input", "ascending", "--full-counts"};
+    Screen s = play(hoare, "  ");
+    EXPECT_EQ(s.line(22), "M =      0 C =      0 K =      1 W =      0");
+    EXPECT_NE(s.line(23).find("Step 2 of "), std::string::npos) << s.line(23);
+    EXPECT_NE(s.line(23).find("compared A[1] = 1 < 100: yes; K + 1"), std::string::npos)
+        << s.line(23);
+    EXPECT_TRUE(s.digit(1).reverse && !s.digit(1).bold);
+    s = play(hoare, "g200\n");
+    EXPECT_EQ(s.line(22), "M =      0 C =     99 K =    100 W =      0");
+    EXPECT_NE(s.line(23).find("compared A[100] = 100 < 100: no; K + 1"), std::string::npos)
+        << s.line(23);
+    // m: the first write, the exchange of A[100] with itself after the right scan's comparisons
+    // of A[200]..A[100] with the pivot, all but the last passed.
+    s = play(hoare, "m");
+    EXPECT_EQ(s.line(22), "M =      1 C =    199 K =    201 W =      2");
+    // The end: the totals of the ordinary trace, with K and W.
+    s = play(hoare, "e");
+    EXPECT_TRUE(s.line(22).starts_with("M =    127 C =   1153 K = ")) << s.line(22);
+    const Traced ordinary = trace({"hoare", "--input", "ascending", "--play"}, "eq");
+    EXPECT_EQ(Screen(ordinary.out).line(22), "M =    127 C =   1153");
+}
+
 TEST(Player, TheEndOfTheKeysEndsIt) {
     Traced run;
     const Screen s = play({"heap"}, "  ", &run);
@@ -749,6 +775,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
          "--array takes a whole number from 1 to 10000000, not '10000001'"},
         {{"heap", "--csv", "--text"}, "only one of --csv, --text and --play"},
         {{"heap", "--csv=1"}, "--csv takes no value"},
+        {{"heap", "--full-counts=yes"}, "--full-counts takes no value"},
         {{"heap", "--fast"}, "unknown option '--fast'"},
         {{"heap", "-x"}, "unknown option '-x'"},
         {{"heap", "--input", "zero", "--values", "f"},

@@ -35,6 +35,8 @@ enum class STEP : unsigned char {
     LEFTSCAN,    // Hoare sort: a step of the left scan past position P; C + 1
     RIGHTSCAN,   // Hoare sort: a step of the right scan past position P; C + 1
     SWAP,        // Hoare sort: A[P] and A[Q] exchanged; M + 1
+    COMPARE,     // plain forms only: is A[P] less than A[Q]? P or Q is 0 where the value held
+                 // aside, VALUE, stands instead; not counted in M or C, but in KK
 };
 // Who is told the steps: HEAR, called with TO, the listener's own context; nobody when HEAR is
 // null.

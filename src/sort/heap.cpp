@@ -33,13 +33,14 @@ template <bool FAST, bool HEARD, typename TALLY>
                 if (RIGHT) {
                     TELL<HEARD>(STEP::RIGHTCHILD, CHILD + 1);
                 }
-            } else if (COMPARED<true>(NODE(CHILD) < NODE(CHILD + 1))) {
+            } else if (COMPARED<true, HEARD>(NODE(CHILD) < NODE(CHILD + 1), CHILD + 1, CHILD + 2)) {
                 CHILD = static_cast<SMALLINT>(CHILD + 1);
                 COMPARISONS += 1;  // the right child taken; keeping the left one is not counted
                 TELL<HEARD>(STEP::RIGHTCHILD, CHILD + 1);
             }
         }
-        if (COMPARED<!FAST>(CURRENT >= NODE(CHILD))) {
+        // Told as CURRENT < A[CHILD + 1], the question whose answer yes moves the child up.
+        if (COMPARED<!FAST, HEARD>(CURRENT >= NODE(CHILD), 0, CHILD + 1, CURRENT)) {
             COMPARISONS += 1;  // CURRENT fits in the hole
             TELL<HEARD>(STEP::FITS, CHILD + 1, 0, CURRENT);
             break;

@@ -16,13 +16,13 @@ template <bool FULL, bool HEARD, typename TALLY>
     do {
         // Invariant: A[L..I-1] <= X <= A[J+1..R]. Both scans stop at a value equal to X, so
         // neither can run past the stretch, and runs of equal values are split in the middle.
-        while (COMPARED<FULL>(A[I] < X)) {
+        while (COMPARED<FULL, HEARD>(A[I] < X, I, 0, X)) {
             ++I;
             COMPARISONS +=
                 1;  // a step of the left scan; the comparison that stops it is not counted
             TELL<HEARD>(STEP::LEFTSCAN, I - 1);
         }
-        while (COMPARED<FULL>(A[J] > X)) {
+        while (COMPARED<FULL, HEARD>(A[J] > X, 0, J, X)) {  // told as X < A[J]
             --J;
             COMPARISONS +=
                 1;  // a step of the right scan; the comparison that stops it is not counted

@@ -15,7 +15,7 @@ void EXCHANGEPASS(SMALLINT D, SMALLINT LAST) {
     // carries the chain's largest value to the chain's end.
     while (I + D <= LAST) {
         // Strictly less: equal values are never exchanged.
-        if (COMPARED<true>(A[I + D] < A[I])) {
+        if (COMPARED<true, HEARD>(A[I + D] < A[I], I + D, I)) {
             const SMALLINT T = A[I];
             A[I] = A[I + D];
             C = C + 1;  // an exchange is a comparison more
@@ -67,12 +67,12 @@ void EXCHANGEPASSFAST(SMALLINT D, SMALLINT LAST) {
 }
 
 // The pairs of neighbours out of order, none once the array is sorted. It counts nothing in M
-// and C; its comparisons go to KK when FULL.
-template <bool FULL>
+// and C; its comparisons go to KK when FULL, each told as A[J + 1] < A[J].
+template <bool FULL, bool HEARD>
 SMALLINT OUTOFORDER(SMALLINT LAST) {
     SMALLINT K = 0;
     for (SMALLINT J = 1; J <= LAST - 1; ++J) {
-        if (COMPARED<FULL>(A[J] > A[J + 1])) {
+        if (COMPARED<FULL, HEARD>(A[J] > A[J + 1], J + 1, J)) {
             ++K;
         }
     }
@@ -97,7 +97,7 @@ void SHELLWITH() {
         if (D > 1) {
             D = static_cast<SMALLINT>(D / 2);  // 100, 50, 25, 12, 6, 3, 1, then 1 for good
         }
-        K = OUTOFORDER<!FAST>(LAST);
+        K = OUTOFORDER<!FAST, HEARD>(LAST);
     }
 }
 

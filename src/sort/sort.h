@@ -26,11 +26,15 @@ inline void TELL(STEP WHAT, int P, int Q = 0, int VALUE = 0) {
 // The full counts of the plain forms: KK, every comparison of two values made, whether or not C
 // counts it, and WW, every store of a value into the array. Only the plain forms count them, so
 // the forms every program runs stay as fast as they are; both return or count nothing more when
-// FULL is false.
-template <bool FULL>
-inline bool COMPARED(bool OUTCOME) {
+// FULL is false. A listener hears each comparison counted as the question whether one value is
+// less than the other, A[P] < A[Q], with P or Q 0 for VALUE, a value held aside: every test of
+// the methods is that question (the sifted value's fitting, CURRENT >= A[Q], is its opposite),
+// so a listener reads the outcome off the two values.
+template <bool FULL, bool HEARD = false>
+inline bool COMPARED(bool OUTCOME, int P, int Q, int VALUE = 0) {
     if constexpr (FULL) {
         KK = KK + 1;
+        TELL<HEARD>(STEP::COMPARE, P, Q, VALUE);
     }
     return OUTCOME;
 }

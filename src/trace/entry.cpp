@@ -100,9 +100,9 @@ int run(int argc, const char* const* argv, const WAYS& through) {
             PLATFORMTERMINAL(1) && !request.values_from_standard_input() ? Mode::play : Mode::text;
     }
     if (request.mode == Mode::play) {
-        return play(*request.method, start, title_of(request), through);
+        return play(*request.method, start, title_of(request), request.full_counts, through);
     }
-    return write_trace(*request.method, start, request.mode == Mode::csv);
+    return write_trace(*request.method, start, request.mode == Mode::csv, request.full_counts);
 }
 
 }  // namespace sortlab::trace

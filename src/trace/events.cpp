@@ -41,29 +41,52 @@ void Tally::count(STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
     last.number += 1;
     last.moves += kind.moves;
     last.comparisons += kind.comparisons;
+    last.compared += kind.compared;
+    last.stores += kind.writes;
     if (step == STEP::PARTITION) {
         last.pivot = value;
     }
 }
 
-bool Tally::agrees() const {
-    if (static_cast<REAL>(last.moves) == M && static_cast<REAL>(last.comparisons) == C) {
-        return true;
-    }
-    COMPLAIN("the trace counted M = " + std::to_string(last.moves) +
-             " C = " + std::to_string(last.comparisons) +
-             ", but the method counted M = " + std::to_string(static_cast<long long>(M)) +
-             " C = " + std::to_string(static_cast<long long>(C)));
-    return false;
+Compared compared_of(const Event& event, const SMALLINT* values) {
+    Compared compared;
+    compared.first = event.p > 0 ? values[event.p] : event.value;
+    compared.second = event.q > 0 ? values[event.q] : event.value;
+    compared.less = compared.first < compared.second;
+    return compared;
 }
 
-void sort_told(const METHOD& method, const StartArray& start, LISTENER heard) {
+bool Tally::agrees(bool full) const {
+    if (static_cast<REAL>(last.moves) != M || static_cast<REAL>(last.comparisons) != C) {
+        COMPLAIN("the trace counted M = " + std::to_string(last.moves) +
+                 " C = " + std::to_string(last.comparisons) +
+                 ", but the method counted M = " + std::to_string(static_cast<long long>(M)) +
+                 " C = " + std::to_string(static_cast<long long>(C)));
+        return false;
+    }
+    if (full && (static_cast<REAL>(last.compared) != KK || static_cast<REAL>(last.stores) != WW)) {
+        COMPLAIN("the trace counted K = " + std::to_string(last.compared) +
+                 " W = " + std::to_string(last.stores) +
+                 ", but the method counted K = " + std::to_string(static_cast<long long>(KK)) +
+                 " W = " + std::to_string(static_cast<long long>(WW)));
+        return false;
+    }
+    return true;
+}
+
+void sort_told(const METHOD& method, const StartArray& start, LISTENER heard, bool full) {
     std::copy(start.begin(), start.end(), std::begin(A));
     LENGTH = N;
     M = 0.0;
     C = 0.0;
+    KK = 0.0;
+    WW = 0.0;
     TRACE = heard;
-    method.SORT();
+    if (full) {
+        method.PLAIN();
+    } else {
+        method.SORT();
+    }
     TRACE = LISTENER{};
 }
 

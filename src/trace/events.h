@@ -23,26 +23,28 @@ struct EventKind {
     std::string_view word;  // its name in the CSV
     int moves;              // what it adds to M
     int comparisons;        // and to C
-    int writes;             // 0, 1 (at p) or 2 (at p, then at q)
+    int compared;           // and to K, the full count of comparisons of two values
+    int writes;             // 0, 1 (at p) or 2 (at p, then at q); each adds 1 to W, every store
     Places at;
     bool mark;  // a pass, a partition or a sift: where the key p goes
 };
 
 inline constexpr EventKind event_kinds[] = {
-    {STEP::PASS, "pass", 0, 0, 0, Places::first_pair, true},
-    {STEP::CHAIN, "step", 0, 1, 0, Places::pq, false},
-    {STEP::EXCHANGE, "exchange", 1, 1, 2, Places::pq, false},
-    {STEP::BUILD, "build", 0, 0, 0, Places::first_top, false},
-    {STEP::SIFT, "sift", 0, 0, 0, Places::pq, true},
-    {STEP::RIGHTCHILD, "child", 0, 1, 0, Places::pair_top, false},
-    {STEP::FITS, "fits", 0, 1, 0, Places::parent, false},
-    {STEP::MOVE, "move", 1, 0, 1, Places::pq, false},
-    {STEP::PLACE, "place", 0, 0, 1, Places::p, false},
-    {STEP::ROOT, "root", 0, 0, 1, Places::pq, false},
-    {STEP::PARTITION, "partition", 0, 0, 0, Places::pq, true},
-    {STEP::LEFTSCAN, "left", 0, 1, 0, Places::p, false},
-    {STEP::RIGHTSCAN, "right", 0, 1, 0, Places::p, false},
-    {STEP::SWAP, "swap", 1, 0, 2, Places::pq, false},
+    {STEP::PASS, "pass", 0, 0, 0, 0, Places::first_pair, true},
+    {STEP::CHAIN, "step", 0, 1, 0, 0, Places::pq, false},
+    {STEP::EXCHANGE, "exchange", 1, 1, 0, 2, Places::pq, false},
+    {STEP::BUILD, "build", 0, 0, 0, 0, Places::first_top, false},
+    {STEP::SIFT, "sift", 0, 0, 0, 0, Places::pq, true},
+    {STEP::RIGHTCHILD, "child", 0, 1, 0, 0, Places::pair_top, false},
+    {STEP::FITS, "fits", 0, 1, 0, 0, Places::parent, false},
+    {STEP::MOVE, "move", 1, 0, 0, 1, Places::pq, false},
+    {STEP::PLACE, "place", 0, 0, 0, 1, Places::p, false},
+    {STEP::ROOT, "root", 0, 0, 0, 1, Places::pq, false},
+    {STEP::PARTITION, "partition", 0, 0, 0, 0, Places::pq, true},
+    {STEP::LEFTSCAN, "left", 0, 1, 0, 0, Places::p, false},
+    {STEP::RIGHTSCAN, "right", 0, 1, 0, 0, Places::p, false},
+    {STEP::SWAP, "swap", 1, 0, 0, 2, Places::pq, false},
+    {STEP::COMPARE, "compare", 0, 0, 1, 0, Places::pq, false},
 };
 
 inline constexpr bool kinds_in_order = [] {
@@ -69,8 +71,19 @@ struct Event {
     long long number = 0;
     long long moves = 0;
     long long comparisons = 0;
-    SMALLINT pivot = 0;  // the value of the last partition, for the words of a scan
+    long long compared = 0;  // K: every comparison of two values, told with the full counts only
+    long long stores = 0;    // W: every store into the array
+    SMALLINT pivot = 0;      // the value of the last partition, for the words of a scan
 };
+
+// The two values of a comparison told as EVENT, as the array VALUES holds them then (a position 0
+// stands for the value held aside), and its outcome: whether the first is less than the second.
+struct Compared {
+    SMALLINT first = 0;
+    SMALLINT second = 0;
+    bool less = false;
+};
+Compared compared_of(const Event& event, const SMALLINT* values);
 
 // The two positions of an event, 0 where it has none.
 struct Positions {
@@ -85,13 +98,14 @@ struct Tally {
     Event last;  // NUMBER 0: nothing told yet
 
     void count(STEP step, SMALLINT p, SMALLINT q, SMALLINT value);
-    // Whether the tally is the method's M and C; a difference, a fault of the program, is told on
-    // standard error.
-    bool agrees() const;
+    // Whether the tally is the method's M and C, and with the full counts (FULL) its KK and WW as
+    // well; a difference, a fault of the program, is told on standard error.
+    bool agrees(bool full) const;
 };
 
 // Sorts A, which first takes START, with METHOD, each step told to HEARD; M and C start at zero,
-// and nobody is left listening after it.
-void sort_told(const METHOD& method, const StartArray& start, LISTENER heard);
+// and nobody is left listening after it. With the full counts (FULL) the method's plain form
+// sorts, which counts KK and WW (from zero) and tells each comparison of two values as well.
+void sort_told(const METHOD& method, const StartArray& start, LISTENER heard, bool full);
 
 }  // namespace sortlab::trace

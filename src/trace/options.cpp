@@ -19,7 +19,16 @@ namespace sortlab::trace {
 namespace {
 
 // The rows of the option table, in its order.
-enum Row : std::size_t { input_row, seed_row, array_row, values_row, csv_row, text_row, play_row };
+enum Row : std::size_t {
+    input_row,
+    seed_row,
+    array_row,
+    values_row,
+    csv_row,
+    text_row,
+    play_row,
+    full_counts_row
+};
 
 // NAMES as a choice: "a, b or c".
 std::string choice_of(const std::vector<std::string_view>& names) {
@@ -98,6 +107,9 @@ std::string take(const cli::Given& given, Request& request, Seen& seen) {
             return "";
         case values_row:
             request.values = std::string(given.value);
+            return "";
+        case full_counts_row:
+            request.full_counts = true;
             return "";
         default: {
             const Mode mode = given.option == csv_row    ? Mode::csv
@@ -181,6 +193,10 @@ cli::Command command() {
         {"csv", "", "the trace as CSV: step,event,i,j,writes,M,C", 0, 0, 1},
         {"text", "", "the trace as text (the default off a terminal)", 0, 0, 1},
         {"play", "", "step through it on the terminal (the default on one)", 0, 0, 1},
+        {"full-counts", "",
+         "K, every comparison of two values, and W, every store into the array, after M and C, "
+         "and each comparison an event, 'compare', with its values and outcome (the CSV gains "
+         "K,W,first,second,less)"},
     };
     return command;
 }

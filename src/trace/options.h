@@ -21,6 +21,7 @@ struct Request {
     unsigned long long array = 1;       // which array of the drawn kind
     std::optional<std::string> values;  // the file of --values, "-" for standard input
     Mode mode = Mode::chosen;
+    bool full_counts = false;  // every comparison an event, and K and W beside M and C
 
     bool values_from_standard_input() const { return values && *values == "-"; }
 };

@@ -110,10 +110,12 @@ int next_key(KeyReader& keys, int wait) {
 
 }  // namespace
 
-int play(const METHOD& method, const StartArray& start, std::string title, const WAYS& through) {
+int play(const METHOD& method, const StartArray& start, std::string title, bool full,
+         const WAYS& through) {
     Player player;
     player.method = &method;
     player.start = &start;
+    player.full = full;
     KeyReader keys;
     if (through.READ != nullptr) {
         keys.read = through.READ;
@@ -121,7 +123,7 @@ int play(const METHOD& method, const StartArray& start, std::string title, const
     }
     Screen screen = screen_for(start, std::move(title), through.WRITE == nullptr);
     replay_to(player, 0);
-    const bool same = player.told.agrees();
+    const bool same = player.told.agrees(full);
     const bool raw = keys.own_read && PLATFORMTERMINAL(0);
     if (raw) {
         PLATFORMRAWKEYS(leave_screen);

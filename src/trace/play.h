@@ -9,7 +9,10 @@
 namespace sortlab::trace {
 
 // Plays METHOD on START under TITLE, the keys and the screen reached through THROUGH (the
-// platform's terminal where it gives none); returns the exit status.
-int play(const METHOD& method, const StartArray& start, std::string title, const WAYS& through);
+// platform's terminal where it gives none); returns the exit status. With the full counts (FULL)
+// the method's plain form sorts, each comparison of two values is an event too, and the counter
+// line shows K and W.
+int play(const METHOD& method, const StartArray& start, std::string title, bool full,
+         const WAYS& through);
 
 }  // namespace sortlab::trace

@@ -74,7 +74,7 @@ long long replay_to(Player& player, long long target, long long from, bool (*wan
         std::copy(player.start->begin(), player.start->end(), std::begin(player.now.values));
         player.now.at = Event{};
     }
-    sort_told(*player.method, *player.start, {replayed, &asked});
+    sort_told(*player.method, *player.start, {replayed, &asked}, player.full);
     player.told = asked.tally;
     player.total = player.told.last.number;
     return asked.found;

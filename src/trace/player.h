@@ -28,6 +28,7 @@ struct Picture {
 struct Player {
     const METHOD* method = nullptr;
     const StartArray* start = nullptr;
+    bool full = false;    // the full counts: the plain form sorts, its comparisons are events
     long long total = 0;  // events of the whole sort
     Tally told;           // the tally of the last replay, which ran the whole sort
     Picture now;

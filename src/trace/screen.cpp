@@ -28,10 +28,25 @@ std::string value_at(int at, const Picture& picture) {
 }
 
 std::string counted(const EventKind& kind) {
+    if (kind.compared > 0) {
+        return "; K + 1";
+    }
     if (kind.moves > 0 && kind.comparisons > 0) {
         return "; M + 1, C + 1";
     }
     return kind.moves > 0 ? "; M + 1" : kind.comparisons > 0 ? "; C + 1" : "; not counted";
+}
+
+// A comparison's two values, an array's as "A[3] = 17" and the value held aside bare, and its
+// outcome: "A[3] = 17 < 42: yes".
+std::string compared_words(const Picture& picture) {
+    const Event& event = picture.at;
+    const Compared compared = compared_of(event, picture.values);
+    const auto operand = [&picture](int at, SMALLINT value) {
+        return at > 0 ? value_at(at, picture) : std::to_string(value);
+    };
+    return operand(event.p, compared.first) + " < " + operand(event.q, compared.second) +
+           (compared.less ? ": yes" : ": no");
 }
 
 // The current event in words, the array as it stands after it.
@@ -69,6 +84,8 @@ std::string words_of(const Picture& picture) {
             return "the left scan passes " + v(event.p) + " < " + std::to_string(event.pivot);
         case STEP::RIGHTSCAN:
             return "the right scan passes " + v(event.p) + " > " + std::to_string(event.pivot);
+        case STEP::COMPARE:
+            return "compared " + compared_words(picture);
     }
     return "";
 }
@@ -192,6 +209,10 @@ void draw_listing(const Player& player, Screen& screen) {
 std::string counter_line(const Player& player, const Screen& screen) {
     std::string line = "M = " + right_aligned(player.now.at.moves) +
                        " C = " + right_aligned(player.now.at.comparisons);
+    if (player.full) {
+        line += " K = " + right_aligned(player.now.at.compared) +
+                " W = " + right_aligned(player.now.at.stores);
+    }
     const ScreenLayout& layout = screen.layout;
     if (layout.windowed()) {  // which positions the listing shows
         const int first = screen.top * layout.per_line + 1;

@@ -27,7 +27,7 @@ void write_writes(const Event& event, bool text) {
 
 bool noted(STEP step) {
     return step == STEP::PASS || step == STEP::BUILD || step == STEP::SIFT || step == STEP::FITS ||
-           step == STEP::PARTITION;
+           step == STEP::PARTITION || step == STEP::COMPARE;
 }
 
 // The short note of the text trace on an event that counts nothing and writes nothing.
@@ -55,6 +55,14 @@ void write_note(const Event& event) {
             WRITETEXT("pivot ");
             WRITEINT(event.value, 0);
             break;
+        case STEP::COMPARE: {  // the values only, their positions i and j (none: held aside)
+            const Compared compared = compared_of(event, A);
+            WRITEINT(compared.first, 0);
+            WRITETEXT(" < ");
+            WRITEINT(compared.second, 0);
+            WRITETEXT(compared.less ? ": yes" : ": no");
+            break;
+        }
         default:
             break;
     }
@@ -68,16 +76,22 @@ void write_position(int at, int width, bool csv) {
     }
 }
 
-// The event just told, counted into the tally that is the listener's context.
-const Event& counted(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
-    Tally& tally = *static_cast<Tally*>(to);
-    tally.count(step, p, q, value);
-    return tally.last;
+// The listeners' context: the tally of the events told, and whether the full counts are shown.
+struct Writing {
+    Tally tally;
+    bool full = false;
+};
+
+// The event just told, counted into the tally of the listener's context.
+const Event& counted(Writing& writing, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
+    writing.tally.count(step, p, q, value);
+    return writing.tally.last;
 }
 
-// The listeners, told each step with the tally as their context.
+// The listeners, told each step with the writing as their context.
 void text_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
-    const Event& event = counted(to, step, p, q, value);
+    Writing& writing = *static_cast<Writing*>(to);
+    const Event& event = counted(writing, step, p, q, value);
     const Positions at = positions_of(event);
     WRITEINT(event.number, 6);
     WRITETEXT(" ");
@@ -86,6 +100,10 @@ void text_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
     write_position(at.j, 5, false);
     WRITEINT(event.moves, 7);
     WRITEINT(event.comparisons, 7);
+    if (writing.full) {
+        WRITEINT(event.compared, 7);
+        WRITEINT(event.stores, 7);
+    }
     if (kind_of(step).writes > 0 || noted(step)) {
         WRITETEXT("  ");
     }
@@ -94,8 +112,28 @@ void text_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
     ENDLINE();
 }
 
+// The columns that the full counts add to a row of the CSV: K and W, and a comparison's two
+// values and whether the first is less (1) or not (0), empty on the other events.
+void write_full_columns(const Event& event) {
+    WRITETEXT(",");
+    WRITEINT(event.compared, 0);
+    WRITETEXT(",");
+    WRITEINT(event.stores, 0);
+    if (event.step != STEP::COMPARE) {
+        WRITETEXT(",,,");
+        return;
+    }
+    const Compared compared = compared_of(event, A);
+    WRITETEXT(",");
+    WRITEINT(compared.first, 0);
+    WRITETEXT(",");
+    WRITEINT(compared.second, 0);
+    WRITETEXT(compared.less ? ",1" : ",0");
+}
+
 void csv_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
-    const Event& event = counted(to, step, p, q, value);
+    Writing& writing = *static_cast<Writing*>(to);
+    const Event& event = counted(writing, step, p, q, value);
     const Positions at = positions_of(event);
     WRITEINT(event.number, 0);
     WRITETEXT(",");
@@ -110,31 +148,43 @@ void csv_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
     WRITEINT(event.moves, 0);
     WRITETEXT(",");
     WRITEINT(event.comparisons, 0);
+    if (writing.full) {
+        write_full_columns(event);
+    }
     ENDLINE();
 }
 
-// The counter line of sortlab's report.
-void write_counter_line() {
+// The counter line of sortlab's report, with the full counts K and W after it when FULL.
+void write_counter_line(bool full) {
     WRITETEXT("M = ");
     WRITEREAL(M, 6);
     WRITETEXT(" C = ");
     WRITEREAL(C, 6);
+    if (full) {
+        WRITETEXT(" K = ");
+        WRITEREAL(KK, 6);
+        WRITETEXT(" W = ");
+        WRITEREAL(WW, 6);
+    }
 }
 
 }  // namespace
 
-int write_trace(const METHOD& method, const StartArray& start, bool csv) {
-    Tally tally;
+int write_trace(const METHOD& method, const StartArray& start, bool csv, bool full) {
+    Writing writing;
+    writing.full = full;
     if (csv) {
-        WRITELINE("step,event,i,j,writes,M,C");
-        sort_told(method, start, {csv_row, &tally});
+        WRITELINE(full ? "step,event,i,j,writes,M,C,K,W,first,second,less"
+                       : "step,event,i,j,writes,M,C");
+        sort_told(method, start, {csv_row, &writing}, full);
     } else {
-        WRITELINE("  step event       i    j      M      C  writes / note");
-        sort_told(method, start, {text_row, &tally});
-        write_counter_line();
+        WRITELINE(full ? "  step event       i    j      M      C      K      W  writes / note"
+                       : "  step event       i    j      M      C  writes / note");
+        sort_told(method, start, {text_row, &writing}, full);
+        write_counter_line(full);
         ENDLINE();
     }
-    const bool same = tally.agrees();
+    const bool same = writing.tally.agrees(full);
     const int status = close_standard_output();
     return same ? status : 1;
 }
