@@ -754,12 +754,11 @@ struct ReadScale {
 };
 ReadScale scale_of(const std::vector<Element>& all, const Box& frame) {
     std::vector<Element> ticks;
-    for (const Element& e : named(all, "text", "tick y")) {
-        if (e.number("x") < frame.left && e.number("x") > frame.left - 20 &&
-            e.number("y") > frame.top - 10 && e.number("y") < frame.bottom + 10) {
-            ticks.push_back(e);
-        }
-    }
+    const std::vector<Element> labels = named(all, "text", "tick y");
+    std::copy_if(labels.begin(), labels.end(), std::back_inserter(ticks), [&](const Element& e) {
+        return e.number("x") < frame.left && e.number("x") > frame.left - 20 &&
+               e.number("y") > frame.top - 10 && e.number("y") < frame.bottom + 10;
+    });
     EXPECT_GE(ticks.size(), 2u);
     if (ticks.size() < 2) {
         return {};
@@ -783,6 +782,22 @@ double ceil_log2_factorial(int n) {
         EXPECT_GT(std::fabs(sum - std::round(sum)), 1e-6L) << n;
     }
     return static_cast<double>(std::ceil(sum));
+}
+
+// Every label of the plot on its page of HEIGHT, and none meeting another.
+void expect_labels_apart(const std::vector<Element>& all, double height, const std::string& run) {
+    const std::vector<Element> texts = named(all, "text");
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        const Box one = box_of(texts[a]);
+        EXPECT_TRUE(one.left >= 0 && one.top >= 0 && one.right <= 900 && one.bottom <= height)
+            << ascii(texts[a].text) << run;
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const Box two = box_of(texts[b]);
+            EXPECT_FALSE(one.left < two.right && two.left < one.right && one.top < two.bottom &&
+                         two.top < one.bottom)
+                << "'" << ascii(texts[a].text) << "' and '" << ascii(texts[b].text) << "'" << run;
+        }
+    }
 }
 
 TEST(Plot, FullCountsAddARowOfKAndOneOfWPanelsOnTheSameAxes) {
@@ -814,7 +829,7 @@ TEST(Plot, FullCountsAddARowOfKAndOneOfWPanelsOnTheSameAxes) {
         const auto all = elements(text);
         // A page taller by two rows of panels with K and W.
         const std::string height = c.full ? "960" : "560";
-        const Element& root = named(all, "svg").at(0);
+        const Element root = named(all, "svg").at(0);
         EXPECT_EQ(root["height"], height) << described(c.args);
         EXPECT_EQ(root["viewBox"], "0 0 900 " + height) << described(c.args);
         const std::vector<Panel> panels = panels_of(all);
@@ -858,21 +873,7 @@ TEST(Plot, FullCountsAddARowOfKAndOneOfWPanelsOnTheSameAxes) {
         EXPECT_TRUE(ascii(named(all, "title").at(0).text)
                         .starts_with(c.full ? "M, C, K and W of " : "M and C of "))
             << described(c.args);
-        // Labels apart, and on the page.
-        const std::vector<Element> texts = named(all, "text");
-        for (std::size_t a = 0; a < texts.size(); ++a) {
-            const Box one = box_of(texts[a]);
-            EXPECT_TRUE(one.left >= 0 && one.top >= 0 && one.right <= 900 &&
-                        one.bottom <= std::stod(height))
-                << ascii(texts[a].text) << described(c.args);
-            for (std::size_t b = a + 1; b < texts.size(); ++b) {
-                const Box two = box_of(texts[b]);
-                EXPECT_FALSE(one.left < two.right && two.left < one.right && one.top < two.bottom &&
-                             two.top < one.bottom)
-                    << "'" << ascii(texts[a].text) << "' and '" << ascii(texts[b].text) << "'"
-                    << described(c.args);
-            }
-        }
+        expect_labels_apart(all, std::stod(height), described(c.args));
         if (installed("xmllint")) {
             EXPECT_EQ(run("xmllint --noout '" + path.string() + "'"), 0) << described(c.args);
         }
@@ -905,6 +906,35 @@ std::map<std::pair<std::string, int>, double> descending_k(std::vector<const cha
     return means;
 }
 
+// The sizes under the panel in FRAME, each with where its tick label stands.
+std::map<int, double> sizes_under(const std::vector<Element>& all, const Box& frame) {
+    std::map<int, double> across;
+    for (const Element& e : named(all, "text", "tick x")) {
+        if (e.number("x") >= frame.left && e.number("x") <= frame.right &&
+            e.number("y") > frame.bottom && e.number("y") < frame.bottom + 20) {
+            across[std::stoi(ascii(e.text))] = e.number("x");
+        }
+    }
+    return across;
+}
+
+// The points of a line, one at each of SIZES: where VALUE of the size stands on the scale Y, above
+// the size's tick label where it has one.
+void expect_points_at(const std::vector<std::pair<double, double>>& points,
+                      const std::vector<int>& sizes, const ReadScale& y,
+                      const std::map<int, double>& across, double (*value)(int),
+                      const std::string& what) {
+    ASSERT_EQ(points.size(), sizes.size()) << what;
+    for (std::size_t at = 0; at < sizes.size(); ++at) {
+        const int n = sizes[at];
+        EXPECT_NEAR(points[at].second, y.at(value(n)), 0.2)
+            << what << " at n = " << n << ": " << value(n);
+        if (across.contains(n)) {
+            EXPECT_NEAR(points[at].first, across.at(n), 0.15) << what << " at n = " << n;
+        }
+    }
+}
+
 TEST(Plot, EachKPanelDrawsCeilLog2FactorialAndNLog2NAtTheirTrueValues) {
     const std::vector<int> sizes{2, 3, 5, 8, 13, 50, 400};
     const std::vector<const char*> args{"--sizes",           "2,3,5,8,13,50,400", "--inputs",
@@ -934,14 +964,7 @@ TEST(Plot, EachKPanelDrawsCeilLog2FactorialAndNLog2NAtTheirTrueValues) {
         }
         ++k_panels;
         const ReadScale y = scale_of(all, panel.frame);
-        // The sizes where the tick labels under the panel stand.
-        std::map<int, double> across;
-        for (const Element& e : named(all, "text", "tick x")) {
-            if (e.number("x") >= panel.frame.left && e.number("x") <= panel.frame.right &&
-                e.number("y") > panel.frame.bottom && e.number("y") < panel.frame.bottom + 20) {
-                across[std::stoi(ascii(e.text))] = e.number("x");
-            }
-        }
+        const std::map<int, double> across = sizes_under(all, panel.frame);
         for (const auto& [name, value] :
              {std::pair<std::string, double (*)(int)>{"least", ceil_log2_factorial},
               {"n-log2-n", [](int n) { return n * std::log2(static_cast<double>(n)); }}}) {
@@ -949,16 +972,7 @@ TEST(Plot, EachKPanelDrawsCeilLog2FactorialAndNLog2NAtTheirTrueValues) {
             ASSERT_NE(bound, nullptr) << panel.title << " " << name;
             EXPECT_EQ((*bound)["class"], "bound");
             bound_dashes.insert((*bound)["stroke-dasharray"]);
-            const auto points = points_of(*bound);
-            ASSERT_EQ(points.size(), sizes.size()) << panel.title << " " << name;
-            for (std::size_t at = 0; at < sizes.size(); ++at) {
-                const int n = sizes[at];
-                EXPECT_NEAR(points[at].second, y.at(value(n)), 0.2)
-                    << panel.title << " " << name << " at n = " << n << ": " << value(n);
-                if (across.contains(n)) {
-                    EXPECT_NEAR(points[at].first, across[n], 0.15) << name << " at n = " << n;
-                }
-            }
+            expect_points_at(points_of(*bound), sizes, y, across, value, panel.title + " " + name);
         }
         // The means of K on the scale the bounds are read on: each where the CSV's mean stands.
         const Element* descending = path("descending");
@@ -985,11 +999,10 @@ TEST(Plot, EachKPanelDrawsCeilLog2FactorialAndNLog2NAtTheirTrueValues) {
     for (const std::u32string& bound :
          {std::u32string(U"\u2308log\u2082 n!\u2309"), std::u32string(U"n log\u2082 n")}) {
         EXPECT_NE(desc[0].text.find(bound), std::u32string::npos) << ascii(bound);
-        int labelled = 0;
-        for (const Element& e : named(all, "text", "reference")) {
-            labelled += e.text == bound ? 1 : 0;
-        }
-        EXPECT_GE(labelled, 1) << ascii(bound) << " labelled nowhere";
+        const std::vector<Element> labels = named(all, "text", "reference");
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                [&](const Element& e) { return e.text == bound; }))
+            << ascii(bound) << " labelled nowhere";
         const std::vector<Element> legend = named(all, "text", "legend");
         EXPECT_EQ(std::count_if(legend.begin(), legend.end(),
                                 [&](const Element& e) { return e.text == bound + U" in K"; }),

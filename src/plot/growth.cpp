@@ -221,11 +221,13 @@ bool bound_label(Page& p, const Bound& b, bool below,
     for (int tenths = 10; tenths >= 2; --tenths) {
         const double x = from + (to - from) * tenths / 10.0;
         const double y = below ? height_at(points, x - 4 - wide) + 12 : height_at(points, x) - 5;
-        for (const double off : {0.0, 7.0, 14.0}) {
-            if (p.put({x - 4, below ? y + off : y - off, Anchor::end, b.label, 11, "reference"},
-                      panel)) {
-                return true;
-            }
+        const std::array<double, 3> offsets{0.0, 7.0, 14.0};
+        if (std::any_of(offsets.begin(), offsets.end(), [&](double off) {
+                return p.put(
+                    {x - 4, below ? y + off : y - off, Anchor::end, b.label, 11, "reference"},
+                    panel);
+            })) {
+            return true;
         }
     }
     return false;
@@ -261,9 +263,21 @@ void draw_bounds(Page& p, const Plot& plot, std::size_t figure, std::size_t k, c
     }
     // The labels after every line is taken, so that none is written over the other line.
     for (std::size_t place = 0; place < bounds.size(); ++place) {
+        bool labelled = false;
         for (const auto& piece : bound_pieces(plot, bounds[place], x, y)) {
-            if (bound_label(p, bounds[place], place == 0, piece, panel)) {
-                break;
+            labelled = labelled || bound_label(p, bounds[place], place == 0, piece, panel);
+        }
+    }
+}
+
+// The least and the most of the values above 0 of FIGURE's bounds taken into LEAST and HIGHEST,
+// a LEAST of 0 being none yet.
+void take_bounds(const Plot& plot, std::size_t figure, double& least, double& highest) {
+    for (const Bound& b : plot.bounds[figure]) {
+        for (const double value : b.values) {
+            if (value > 0.0) {
+                least = least == 0.0 ? value : std::min(least, value);
+                highest = std::max(highest, value);
             }
         }
     }
@@ -277,14 +291,7 @@ std::vector<Tick> shared_ticks(const Plot& plot, Scale& y) {
     double least = 0.0;
     double highest = 0.0;
     for (std::size_t figure = 0; figure < figures_drawn(plot); ++figure) {
-        for (const Bound& b : plot.bounds[figure]) {
-            for (const double value : b.values) {
-                if (value > 0.0) {
-                    least = least == 0.0 ? value : std::min(least, value);
-                    highest = std::max(highest, value);
-                }
-            }
-        }
+        take_bounds(plot, figure, least, highest);
         if (!drawn(plot, figure, plot.inputs.size(), plot.methods.size())) {
             continue;
         }
