@@ -151,23 +151,17 @@ double through(const Plot& plot, std::size_t figure, std::size_t k) {
 // the places along it, just above or below it, that is free inside the panel; false if none is.
 // The side away from the other reference line comes first, so that in a small panel, where the
 // two lines run close, each label stands by its own line.
-bool label_at(Page& p, std::string_view label, bool below, double x, double y, const Box& panel) {
+bool reference_label(Page& p, const Reference& r, const Box& ends, const Box& panel) {
     const std::array<double, 4> above_first{-5.0, 13.0, -12.0, 20.0};
     const std::array<double, 4> below_first{13.0, -5.0, 20.0, -12.0};
-    for (const double off : below ? below_first : above_first) {
-        const Label l{x - 4, y + off, Anchor::end, std::string(label), 11, "reference"};
-        if (p.put(l, panel)) {
-            return true;
-        }
-    }
-    return false;
-}
-bool reference_label(Page& p, const Reference& r, const Box& ends, const Box& panel) {
     for (int tenths = 10; tenths >= 2; --tenths) {
         const double x = ends.left + (ends.right - ends.left) * tenths / 10.0;
         const double y = ends.top + (ends.bottom - ends.top) * tenths / 10.0;
-        if (label_at(p, r.label, r.below, x, y, panel)) {
-            return true;
+        for (const double off : r.below ? below_first : above_first) {
+            const Label l{x - 4, y + off, Anchor::end, std::string(r.label), 11, "reference"};
+            if (p.put(l, panel)) {
+                return true;
+            }
         }
     }
     return false;

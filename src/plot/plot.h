@@ -46,9 +46,10 @@ struct Series {
     std::array<std::vector<Point>, most_figures> figures;
 };
 
-// A reference line at its true values, one for each size, such as the least number of
-// comparisons any method needs: drawn in every panel of its figure, in place of the lines of
-// growth through the panel's first mean. A value of 0 has no place on the logarithmic scale.
+// A reference line at its true values, one for each size and rising with it, such as the fewest
+// comparisons that can sort every ordering: drawn in every panel of its figure, in place of the
+// lines of growth through the panel's first mean, the lower of two first. A value of 0 has no
+// place on the logarithmic scale.
 struct Bound {
     std::string name;   // in the path's id: "K-heap-" and the name
     std::string label;  // beside the line and in the legend, with character references
