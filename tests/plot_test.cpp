@@ -188,7 +188,7 @@ TEST(Plot, RendersInAHeadlessChromium) {
 struct Element {
     std::string name;
     std::map<std::string, std::string> attributes;
-    std::u32string text;  // of a text or title, its character references decoded
+    std::u32string text;  // of a text, title or desc, its character references decoded
 
     const std::string& operator[](const std::string& attribute) const {
         static const std::string none;
@@ -244,7 +244,7 @@ std::vector<Element> elements(const std::string& svg) {
              m != std::sregex_iterator(); ++m) {
             e.attributes[(*m)[1]] = (*m)[2];
         }
-        if (!tag.ends_with('/') && (e.name == "text" || e.name == "title")) {
+        if (!tag.ends_with('/') && (e.name == "text" || e.name == "title" || e.name == "desc")) {
             const std::size_t close = svg.find("</" + e.name + ">", end);
             e.text = decoded(std::string_view(svg).substr(end + 1, close - end - 1));
         }
@@ -722,6 +722,292 @@ TEST(Plot, TheTitleAndTheLegendNameWhatIsDrawn) {
         ASSERT_EQ(named(all, "text", "title").size(), 1u);
         EXPECT_EQ(ascii(named(all, "text", "title")[0].text), c.title);
         EXPECT_EQ(texts_of(named(all, "text", "legend")), c.legend) << described(c.args);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The full counts in the growth: rows of K and W panels, and the bounds in each K panel.
+
+// The points of a path's d, as pairs of pixels.
+std::vector<std::pair<double, double>> points_of(const Element& path) {
+    std::vector<std::pair<double, double>> points;
+    std::istringstream d(path["d"]);
+    char step = 0;
+    double x = 0;
+    double y = 0;
+    char comma = 0;
+    while (d >> step >> x >> comma >> y) {
+        points.emplace_back(x, y);
+    }
+    return points;
+}
+
+// The vertical scale of the panel in FRAME read back from its tick labels: the height at which a
+// value stands.
+struct ReadScale {
+    double first_value = 1.0;
+    double first_y = 0.0;
+    double per_decade = 0.0;
+    double at(double value) const {
+        return first_y + per_decade * (std::log10(value) - std::log10(first_value));
+    }
+};
+ReadScale scale_of(const std::vector<Element>& all, const Box& frame) {
+    std::vector<Element> ticks;
+    const std::vector<Element> labels = named(all, "text", "tick y");
+    std::copy_if(labels.begin(), labels.end(), std::back_inserter(ticks), [&](const Element& e) {
+        return e.number("x") < frame.left && e.number("x") > frame.left - 20 &&
+               e.number("y") > frame.top - 10 && e.number("y") < frame.bottom + 10;
+    });
+    EXPECT_GE(ticks.size(), 2u);
+    if (ticks.size() < 2) {
+        return {};
+    }
+    // A label's baseline stands 4 pixels under its grid line.
+    const double first = tick_value(ticks.front().text);
+    const double last = tick_value(ticks.back().text);
+    return {first, ticks.front().number("y") - 4,
+            (ticks.back().number("y") - ticks.front().number("y")) /
+                (std::log10(last) - std::log10(first))};
+}
+
+// ceil(log2 n!) from the sum of the logarithms, trusted only where the sum lies clear of a whole
+// number (n! is a power of two only for n = 1 and 2, whose sums are exact).
+double ceil_log2_factorial(int n) {
+    long double sum = 0;
+    for (int k = 2; k <= n; ++k) {
+        sum += std::log2(static_cast<long double>(k));
+    }
+    if (n > 2) {
+        EXPECT_GT(std::fabs(sum - std::round(sum)), 1e-6L) << n;
+    }
+    return static_cast<double>(std::ceil(sum));
+}
+
+// Every label of the plot on its page of HEIGHT, and none meeting another.
+void expect_labels_apart(const std::vector<Element>& all, double height, const std::string& run) {
+    const std::vector<Element> texts = named(all, "text");
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        const Box one = box_of(texts[a]);
+        EXPECT_TRUE(one.left >= 0 && one.top >= 0 && one.right <= 900 && one.bottom <= height)
+            << ascii(texts[a].text) << run;
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const Box two = box_of(texts[b]);
+            EXPECT_FALSE(one.left < two.right && two.left < one.right && one.top < two.bottom &&
+                         two.top < one.bottom)
+                << "'" << ascii(texts[a].text) << "' and '" << ascii(texts[b].text) << "'" << run;
+        }
+    }
+}
+
+TEST(Plot, FullCountsAddARowOfKAndOneOfWPanelsOnTheSameAxes) {
+    struct Case {
+        std::vector<const char*> args;
+        std::vector<std::string> methods;
+        bool full;
+    };
+    const Case cases[] = {
+        {{"--sizes", "50,100,200,400", "--inputs", "random,descending,organ", "--random", "5",
+          "--full-counts"},
+         {"shell", "heap", "hoare"},
+         true},
+        {{"--sizes", "2,3,4,5", "--inputs",
+          "random,few,nearly,ascending,descending,zero,organ,permutation", "--random", "20",
+          "--methods", "hoare,heap", "--full-counts"},
+         {"heap", "hoare"},
+         true},
+        {{"--sizes", "10,100,1000", "--inputs", "random,descending", "--random", "3"},
+         {"shell", "heap", "hoare"},
+         false},
+    };
+    const std::string figures[] = {"moves M", "comparisons C", "all comparisons K", "stores W"};
+    for (const Case& c : cases) {
+        const Folder scratch;
+        const fs::path path = scratch.path / "plot.svg";
+        plot(path, c.args);
+        const std::string text = read_file(path);
+        const auto all = elements(text);
+        // A page taller by two rows of panels with K and W.
+        const std::string height = c.full ? "960" : "560";
+        const Element root = named(all, "svg").at(0);
+        EXPECT_EQ(root["height"], height) << described(c.args);
+        EXPECT_EQ(root["viewBox"], "0 0 900 " + height) << described(c.args);
+        const std::vector<Panel> panels = panels_of(all);
+        std::multiset<std::string> titles;
+        std::map<std::string, double> row_of;  // each figure's panels' top
+        for (const Panel& panel : panels) {
+            titles.insert(panel.title);
+            const std::string figure = panel.title.substr(panel.title.find(": ") + 2);
+            EXPECT_TRUE(!row_of.contains(figure) || row_of[figure] == panel.frame.top)
+                << panel.title;
+            row_of[figure] = panel.frame.top;
+        }
+        std::multiset<std::string> expected;
+        for (const std::string& method : c.methods) {
+            for (std::size_t figure = 0; figure < (c.full ? 4u : 2u); ++figure) {
+                expected.insert(method + ": " + figures[figure]);
+            }
+        }
+        EXPECT_EQ(titles, expected) << described(c.args);
+        // The rows from the top down: M, C, K, W.
+        for (std::size_t figure = 1; figure < (c.full ? 4u : 2u); ++figure) {
+            EXPECT_LT(row_of[figures[figure - 1]], row_of[figures[figure]]) << figures[figure];
+        }
+        // Every panel on the same axes; each method's line on each input inside its own panel.
+        const std::string sizes = c.args[1];
+        const auto points = static_cast<int>(std::count(sizes.begin(), sizes.end(), ',')) + 1;
+        for (const Panel& panel : panels) {
+            EXPECT_EQ(ticks_of(all, panel.frame), ticks_of(all, panels.front().frame))
+                << panel.title << described(c.args);
+            const std::string method = panel.title.substr(0, panel.title.find(':'));
+            const std::string figure = panel.title.substr(panel.title.size() - 1);
+            EXPECT_EQ(points_inside(all, figure + "-" + method + "-random", panel.frame), points)
+                << panel.title << described(c.args);
+        }
+        // The bounds, and the words that name them, only with K.
+        EXPECT_EQ(named(all, "path", "bound").size(), c.full ? 2 * c.methods.size() : 0u);
+        EXPECT_EQ(named(all, "desc").size(), c.full ? 1u : 0u);
+        const std::vector<std::string> legend = texts_of(named(all, "text", "legend"));
+        EXPECT_EQ(std::count(legend.begin(), legend.end(), "?log? n!? in K"), c.full ? 1 : 0);
+        EXPECT_EQ(std::count(legend.begin(), legend.end(), "n log? n in K"), c.full ? 1 : 0);
+        EXPECT_TRUE(ascii(named(all, "title").at(0).text)
+                        .starts_with(c.full ? "M, C, K and W of " : "M and C of "))
+            << described(c.args);
+        expect_labels_apart(all, std::stod(height), described(c.args));
+        if (installed("xmllint")) {
+            EXPECT_EQ(run("xmllint --noout '" + path.string() + "'"), 0) << described(c.args);
+        }
+    }
+}
+
+// The K means of the descending arrays in the CSV of the same run: method, size, mean.
+std::map<std::pair<std::string, int>, double> descending_k(std::vector<const char*> args) {
+    args.push_back("--csv");
+    const Result result = compare(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::map<std::pair<std::string, int>, double> means;
+    std::istringstream rows(result.out);
+    std::string row;
+    std::getline(rows, row);
+    EXPECT_NE(row.find(",K_mean,"), std::string::npos) << row;
+    const auto column = std::count(
+        row.begin(), row.begin() + static_cast<std::ptrdiff_t>(row.find(",K_mean,") + 1), ',');
+    while (std::getline(rows, row)) {
+        std::vector<std::string> cells;
+        std::istringstream cut(row);
+        for (std::string cell; std::getline(cut, cell, ',');) {
+            cells.push_back(cell);
+        }
+        if (cells.at(0) == "descending") {
+            means[{cells.at(2), std::stoi(cells.at(1))}] =
+                std::stod(cells.at(static_cast<std::size_t>(column)));
+        }
+    }
+    return means;
+}
+
+// The sizes under the panel in FRAME, each with where its tick label stands.
+std::map<int, double> sizes_under(const std::vector<Element>& all, const Box& frame) {
+    std::map<int, double> across;
+    for (const Element& e : named(all, "text", "tick x")) {
+        if (e.number("x") >= frame.left && e.number("x") <= frame.right &&
+            e.number("y") > frame.bottom && e.number("y") < frame.bottom + 20) {
+            across[std::stoi(ascii(e.text))] = e.number("x");
+        }
+    }
+    return across;
+}
+
+// The points of a line, one at each of SIZES: where VALUE of the size stands on the scale Y, above
+// the size's tick label where it has one.
+void expect_points_at(const std::vector<std::pair<double, double>>& points,
+                      const std::vector<int>& sizes, const ReadScale& y,
+                      const std::map<int, double>& across, double (*value)(int),
+                      const std::string& what) {
+    ASSERT_EQ(points.size(), sizes.size()) << what;
+    for (std::size_t at = 0; at < sizes.size(); ++at) {
+        const int n = sizes[at];
+        EXPECT_NEAR(points[at].second, y.at(value(n)), 0.2)
+            << what << " at n = " << n << ": " << value(n);
+        if (across.contains(n)) {
+            EXPECT_NEAR(points[at].first, across.at(n), 0.15) << what << " at n = " << n;
+        }
+    }
+}
+
+TEST(Plot, EachKPanelDrawsCeilLog2FactorialAndNLog2NAtTheirTrueValues) {
+    const std::vector<int> sizes{2, 3, 5, 8, 13, 50, 400};
+    const std::vector<const char*> args{"--sizes",           "2,3,5,8,13,50,400", "--inputs",
+                                        "random,descending", "--random",          "5",
+                                        "--full-counts"};
+    const auto all = plotted(args);
+    const auto k_means = descending_k(args);
+    std::set<std::string> inputs_dashes;
+    for (const Element& e : named(all, "path", "series")) {
+        inputs_dashes.insert(e["stroke-dasharray"]);
+    }
+    int k_panels = 0;
+    std::set<std::string> bound_dashes;
+    for (const Panel& panel : panels_of(all)) {
+        const std::string method = panel.title.substr(0, panel.title.find(':'));
+        const std::string figure = panel.title.substr(panel.title.size() - 1);
+        const auto path = [&](const std::string& name) {
+            const auto found = std::find_if(all.begin(), all.end(), [&](const Element& e) {
+                return e.name == "path" && e["id"] == figure + "-" + method + "-" + name;
+            });
+            return found == all.end() ? nullptr : &*found;
+        };
+        if (figure != "K") {
+            EXPECT_EQ(path("least"), nullptr) << panel.title;
+            EXPECT_EQ(path("n-log2-n"), nullptr) << panel.title;
+            continue;
+        }
+        ++k_panels;
+        const ReadScale y = scale_of(all, panel.frame);
+        const std::map<int, double> across = sizes_under(all, panel.frame);
+        for (const auto& [name, value] :
+             {std::pair<std::string, double (*)(int)>{"least", ceil_log2_factorial},
+              {"n-log2-n", [](int n) { return n * std::log2(static_cast<double>(n)); }}}) {
+            const Element* bound = path(name);
+            ASSERT_NE(bound, nullptr) << panel.title << " " << name;
+            EXPECT_EQ((*bound)["class"], "bound");
+            bound_dashes.insert((*bound)["stroke-dasharray"]);
+            expect_points_at(points_of(*bound), sizes, y, across, value, panel.title + " " + name);
+        }
+        // The means of K on the scale the bounds are read on: each where the CSV's mean stands.
+        const Element* descending = path("descending");
+        ASSERT_NE(descending, nullptr) << panel.title;
+        const auto means = points_of(*descending);
+        ASSERT_EQ(means.size(), sizes.size()) << panel.title;
+        for (std::size_t at = 0; at < sizes.size(); ++at) {
+            ASSERT_TRUE(k_means.contains({method, sizes[at]})) << method << " " << sizes[at];
+            EXPECT_NEAR(means[at].second, y.at(k_means.at({method, sizes[at]})), 0.2)
+                << panel.title << " at n = " << sizes[at];
+        }
+    }
+    EXPECT_EQ(k_panels, 3);
+    // Two dash patterns of their own, apart from every input's and from the other references'.
+    EXPECT_EQ(bound_dashes.size(), 2u);
+    for (const std::string& dash : bound_dashes) {
+        EXPECT_FALSE(inputs_dashes.contains(dash)) << dash;
+        EXPECT_NE(dash, "3 3");
+        EXPECT_NE(dash, "");
+    }
+    // The text alternative names both bounds as their labels do, and the legend too.
+    const std::vector<Element> desc = named(all, "desc");
+    ASSERT_EQ(desc.size(), 1u);
+    for (const std::u32string& bound :
+         {std::u32string(U"\u2308log\u2082 n!\u2309"), std::u32string(U"n log\u2082 n")}) {
+        EXPECT_NE(desc[0].text.find(bound), std::u32string::npos) << ascii(bound);
+        const std::vector<Element> labels = named(all, "text", "reference");
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                [&](const Element& e) { return e.text == bound; }))
+            << ascii(bound) << " labelled nowhere";
+        const std::vector<Element> legend = named(all, "text", "legend");
+        EXPECT_EQ(std::count_if(legend.begin(), legend.end(),
+                                [&](const Element& e) { return e.text == bound + U" in K"; }),
+                  1)
+            << ascii(bound);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "compare/bounds.h"
 #include "sort/sort.h"
 
 namespace sortlab::compare {
@@ -45,7 +46,7 @@ plot::Plot plot_of(const Results& all) {
                 continue;
             }
             plot::Series series{k, input, {}};
-            for (std::size_t figure = 0; figure < 2; ++figure) {
+            for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 for (std::size_t size = 0; size < all.sizes.size(); ++size) {
                     const Tally& tally = all.at(size, input, k, figure);
                     series.figures[figure].push_back({all.mean_of(size, input, k, figure),
@@ -56,6 +57,18 @@ plot::Plot plot_of(const Results& all) {
             }
             plot.series.push_back(std::move(series));
         }
+    }
+    plot.figures = all.figures();
+    if (all.full) {
+        // Beside K the bound ceil(log2 n!), under which no method sorts every ordering, and
+        // n log2 n, both exact at each size, as the table shows them.
+        plot::Bound least{"least", "&#8968;log&#8322; n!&#8969;", {}};
+        plot::Bound n_log_n{"n-log2-n", "n log&#8322; n", {}};
+        for (const int n : all.sizes) {
+            least.values.push_back(static_cast<double>(ceil_log2_factorial(n)));
+            n_log_n.values.push_back(static_cast<double>(n_log2_n_thousandths(n)) / 1000.0);
+        }
+        plot.bounds[2] = {std::move(least), std::move(n_log_n)};
     }
     plot.drawn_words = std::to_string(all.random) +
                        (all.random == 1 ? " array of each drawn kind, seed "

@@ -1,5 +1,6 @@
 // The legend of the plot: each method drawn, in its colour, then each kind of input drawn, in its
-// dashes and marker, side by side in rows that wrap at the page's width.
+// dashes and marker, then the bounds of the figures drawn, in their dashes, side by side in rows
+// that wrap at the page's width.
 #include "plot/legend.h"
 
 #include <string>
@@ -60,6 +61,18 @@ void legend(Page& p, const Plot& plot, double first_row, bool growth) {
                 (dash.empty() ? std::string() : " stroke-dasharray=\"" + std::string(dash) + "\""));
         p.out += marker(style, "#ffffff", left + 22, at.y);
         p.put({left + 52, at.y + 4, Anchor::start, plot.inputs[input].name, 12, "legend"});
+    }
+    // A bound's line is drawn even where its label finds no room in a panel: here it is named.
+    for (std::size_t figure = 0; figure < figures_drawn(plot); ++figure) {
+        for (std::size_t place = 0; place < plot.bounds[figure].size(); ++place) {
+            const Bound& b = plot.bounds[figure][place];
+            const std::string name = b.label + " in " + std::string(letter_of(figure));
+            const double left = room(at, 44.0, name);
+            p.out += line(left, at.y, left + 44, at.y,
+                          "stroke=\"#808080\" stroke-width=\"1.4\" stroke-dasharray=\"" +
+                              std::string(bound_dash(place)) + "\"");
+            p.put({left + 52, at.y + 4, Anchor::start, name, 12, "legend"});
+        }
     }
 }
 

@@ -23,7 +23,19 @@ enum class Shape { circle, square, up, diamond, down, plus, cross, star };
 constexpr Shape shapes[] = {Shape::circle, Shape::square, Shape::up,    Shape::diamond,
                             Shape::down,   Shape::plus,   Shape::cross, Shape::star};
 
+// The bounds' dashes: dots for a figure's first, which lies lower, long dashes for its second.
+constexpr std::string_view bound_dashes[] = {"1 2", "8 3"};
+constexpr std::string_view bound_dashes_words[] = {"dotted", "dashed"};
+
 }  // namespace
+
+std::string_view bound_dash(std::size_t place) {
+    return bound_dashes[place % std::size(bound_dashes)];
+}
+
+std::string_view bound_dash_words(std::size_t place) {
+    return bound_dashes_words[place % std::size(bound_dashes_words)];
+}
 
 std::string_view colour_of(std::size_t place) {
     return colours[place % std::size(colours)];
@@ -42,8 +54,22 @@ bool drawn(const Plot& plot, std::size_t figure, std::size_t input, std::size_t 
     });
 }
 
+std::string_view letter_of(std::size_t figure) {
+    constexpr std::string_view letters[most_figures] = {"M", "C", "K", "W"};
+    return letters[figure % most_figures];
+}
+
+std::size_t figures_drawn(const Plot& plot) {
+    return plot.sizes.size() > 1 ? std::min(plot.figures, most_figures) : 2;
+}
+
 bool drawn_anywhere(const Plot& plot, std::size_t input, std::size_t k) {
-    return drawn(plot, 0, input, k) || drawn(plot, 1, input, k);
+    for (std::size_t figure = 0; figure < figures_drawn(plot); ++figure) {
+        if (drawn(plot, figure, input, k)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void span_of(const Plot& plot, std::size_t figure, double& least, double& highest) {

@@ -14,11 +14,23 @@ namespace sortlab::plot {
 std::string_view colour_of(std::size_t place);
 // The dash pattern of a style, empty for a solid line.
 std::string_view dash_of(std::size_t style);
+// The dash pattern of the bound at PLACE among its figure's bounds: apart from every kind of
+// input's and from the reference lines' 3 3.
+std::string_view bound_dash(std::size_t place);
+// The dash pattern of the bound at PLACE in words, for the text alternative: "dotted", "dashed".
+std::string_view bound_dash_words(std::size_t place);
 // The marker of a style at X, Y in COLOUR.
 std::string marker(std::size_t style, std::string_view colour, double x, double y);
 
+// The letter of a figure: M, C, K or W.
+std::string_view letter_of(std::size_t figure);
+
+// How many figures the plot draws: each one the plot holds in the growth, M and C in the bars.
+std::size_t figures_drawn(const Plot& plot);
+
 // Whether the figure has a mean above 0, which a logarithmic scale can hold: of method K on
-// INPUT at any size (K or INPUT past the end: of any). A method without series has none.
+// INPUT at any size (K or INPUT past the end: of any), or any figure drawn of them. A method
+// without series has none.
 bool drawn(const Plot& plot, std::size_t figure, std::size_t input, std::size_t k);
 bool drawn_anywhere(const Plot& plot, std::size_t input, std::size_t k);
 

@@ -50,7 +50,7 @@ Box box_of(const Label& l) {
 }  // namespace
 
 bool Page::is_free(const Box& b) const {
-    return b.left >= 0.0 && b.top >= 0.0 && b.right <= page_width && b.bottom <= page_height &&
+    return b.left >= 0.0 && b.top >= 0.0 && b.right <= page_width && b.bottom <= height &&
            std::none_of(taken.begin(), taken.end(), [&b](const Box& t) { return meet(b, t); });
 }
 

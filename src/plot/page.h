@@ -9,7 +9,7 @@
 namespace sortlab::plot {
 
 inline constexpr double page_width = 900.0;
-inline constexpr double page_height = 560.0;
+inline constexpr double page_height = 560.0;  // taller by a row of panels for each of K and W
 
 // A coordinate with one decimal, rounded by the program's own rule.
 std::string num(double value);
@@ -46,10 +46,13 @@ struct Label {
 struct Page {
     std::string out;
     std::vector<Box> taken;
+    double height = page_height;
 
     bool is_free(const Box& b) const;
-    // Writes the label where it meets nothing written before, inside WITHIN; false if it would.
-    bool put(const Label& l, const Box& within = {0.0, 0.0, page_width, page_height});
+    // Writes the label where it meets nothing written before, inside WITHIN (the page when none
+    // is given); false if it would.
+    bool put(const Label& l, const Box& within);
+    bool put(const Label& l) { return put(l, {0.0, 0.0, page_width, height}); }
 };
 
 std::string line(double x1, double y1, double x2, double y2, std::string_view style);

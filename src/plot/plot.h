@@ -34,11 +34,26 @@ struct Input {
     bool drawn = false;
 };
 
-// One method's figures on one input: the points of M (0) and of C (1), size by size.
+// The figures a plot may hold: M, C, and where they were counted K (every comparison of two values)
+// and W (every store into the array).
+inline constexpr std::size_t most_figures = 4;
+
+// One method's figures on one input: the points of M (0), C (1), K (2) and W (3), size by size;
+// those past Plot::figures empty.
 struct Series {
     std::size_t method = 0;  // in Plot::methods
     std::size_t input = 0;   // in Plot::inputs
-    std::array<std::vector<Point>, 2> figures;
+    std::array<std::vector<Point>, most_figures> figures;
+};
+
+// A reference line at its true values, one for each size and rising with it, such as the fewest
+// comparisons that can sort every ordering: drawn in every panel of its figure, in place of the
+// lines of growth through the panel's first mean, the lower of two first. A value of 0 has no
+// place on the logarithmic scale.
+struct Bound {
+    std::string name;   // in the path's id: "K-heap-" and the name
+    std::string label;  // beside the line and in the legend, with character references
+    std::vector<double> values;
 };
 
 // What to draw. The sizes increase; the methods are all there are, only those with series drawn;
@@ -49,11 +64,13 @@ struct Plot {
     std::vector<Input> inputs;
     std::vector<Series> series;
     std::string drawn_words;  // "1000 arrays of each drawn kind, seed 5489", told when one is drawn
+    std::size_t figures = 2;  // M and C, or all four: with several sizes, a row of panels each
+    std::array<std::vector<Bound>, most_figures> bounds;  // of each figure, at most two
 };
 
 // Small multiples of log-log panels of the means against n when there are several sizes, one
-// for each chosen method and figure, all on the same axes; bars of the means for each input when
-// there is one; every number written by the program's own rules.
+// for each chosen method and figure, all on the same axes (the page taller for K and W); bars of
+// the means for each input when there is one; every number written by the program's own rules.
 std::string svg(const Plot& plot);
 
 }  // namespace sortlab::plot
