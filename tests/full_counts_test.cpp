@@ -226,12 +226,9 @@ TEST(FullCounts, TableGivesTheReferencesBesideK) {
     const auto holds = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
+    EXPECT_TRUE(holds("K beside ceil(log2 n!) = 3, the least worst case, and n log2 n = 4.755"));
     EXPECT_TRUE(
-        holds("K beside the least any method needs on average, ceil(log2 n!) = 3, and "
-              "n log2 n = 4.755"));
-    EXPECT_TRUE(
-        holds("K beside the least any method needs on average, ceil(log2 n!) = 1246, "
-              "and n log2 n = 1528.771"));
+        holds("K beside ceil(log2 n!) = 1246, the least worst case, and n log2 n = 1528.771"));
     // Without the option, no such line and no K column.
     const testing_support::Result plain =
         testing_support::compare({"--sizes", "3,200", "--random", "2", "--jobs", "1"});

@@ -1,5 +1,5 @@
-// The references shown beside K: the least number of comparisons any method needs on average,
-// ceil(log2 n!), and n log2 n, both computed in whole numbers so every platform shows one figure.
+// The references shown beside K: ceil(log2 n!), the fewest comparisons with which any method sorts
+// every ordering of n values, and n log2 n, both computed in whole numbers so every platform shows one figure.
 #pragma once
 
 namespace sortlab::compare {

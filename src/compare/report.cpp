@@ -79,9 +79,10 @@ void bounds_line(const Results& all, std::size_t size) {
         return;
     }
     const int n = all.sizes[size];
-    WRITELINE("K beside the least any method needs on average, ceil(log2 n!) = " +
-              std::to_string(ceil_log2_factorial(n)) +
-              ", and n log2 n = " + thousandths_text(n_log2_n_thousandths(n)));
+    // ceil(log2 n!) bounds the worst case, not the mean: a method may average fewer (8/3 at n = 3).
+    WRITELINE(
+        "K beside ceil(log2 n!) = " + std::to_string(ceil_log2_factorial(n)) +
+        ", the least worst case, and n log2 n = " + thousandths_text(n_log2_n_thousandths(n)));
 }
 
 void table_head(const Results& all, const Widths& widths) {
