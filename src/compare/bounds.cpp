@@ -5,28 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "compare/wide.h"
+
 namespace sortlab::compare {
 namespace {
-
-// The high and low halves of the product of A and B, by 32-bit parts: no 128-bit type on every
-// target.
-struct Wide {
-    std::uint64_t high;
-    std::uint64_t low;
-};
-Wide product(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t a_low = a & 0xffffffffU;
-    const std::uint64_t a_high = a >> 32;
-    const std::uint64_t b_low = b & 0xffffffffU;
-    const std::uint64_t b_high = b >> 32;
-    const std::uint64_t low_low = a_low * b_low;
-    const std::uint64_t high_low = a_high * b_low;
-    const std::uint64_t low_high = a_low * b_high;
-    const std::uint64_t middle =
-        (low_low >> 32) + (high_low & 0xffffffffU) + (low_high & 0xffffffffU);
-    return {a_high * b_high + (high_low >> 32) + (low_high >> 32) + (middle >> 32),
-            (middle << 32) | (low_low & 0xffffffffU)};
-}
 
 int bit_length(std::uint64_t value) {
     int bits = 0;

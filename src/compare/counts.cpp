@@ -5,28 +5,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "compare/wide.h"
+
 namespace sortlab::compare {
 namespace {
-
-// An unsigned number of 128 bits, as two halves: the products here outgrow 64 bits.
-struct Wide {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-};
-
-Wide product(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t a_low = a & 0xffffffffU;
-    const std::uint64_t a_high = a >> 32;
-    const std::uint64_t b_low = b & 0xffffffffU;
-    const std::uint64_t b_high = b >> 32;
-    const std::uint64_t low_low = a_low * b_low;
-    const std::uint64_t high_low = a_high * b_low;
-    const std::uint64_t low_high = a_low * b_high;
-    const std::uint64_t middle =
-        (low_low >> 32) + (high_low & 0xffffffffU) + (low_high & 0xffffffffU);
-    return Wide{a_high * b_high + (high_low >> 32) + (low_high >> 32) + (middle >> 32),
-                (middle << 32) | (low_low & 0xffffffffU)};
-}
 
 Wide sum(Wide a, Wide b) {
     const std::uint64_t low = a.low + b.low;
