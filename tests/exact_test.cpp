@@ -20,7 +20,6 @@
 #include "compare/orderings.h"
 #include "sort/sort.h"
 #include "support.h"
-#include "trace/entry.h"
 
 using namespace testing_support;
 
@@ -523,11 +522,9 @@ TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
     }
     // Replayed by sortlab-trace, which skips the first line for its letters.
     const std::string file = (folder / "hoare-200.txt").string();
-    std::vector<const char*> args{"sortlab-trace", "hoare", "--values", file.c_str(), "--text"};
-    Console console;
-    ASSERT_EQ(sortlab::trace::run(static_cast<int>(args.size()), args.data(), Console::ways()), 0)
-        << console.errors();
-    const std::vector<std::string> lines = lines_of(console.output());
+    const Result replay = run_trace({"hoare", "--values", file.c_str(), "--text"});
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    const std::vector<std::string> lines = lines_of(replay.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back() + "\n", counters(199, 1 + 199LL * 198 / 2));
     std::filesystem::remove_all(folder);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <utility>
 
@@ -14,6 +16,7 @@
 
 #include "compare/entry.h"
 #include "console/console.h"
+#include "trace/entry.h"
 
 namespace testing_support {
 
@@ -186,6 +189,40 @@ Result compare(std::vector<const char*> args) {
     const int status = sortlab::compare::compare_program(static_cast<int>(args.size()), args.data(),
                                                          Console::ways());
     return {status, console.output(), console.errors()};
+}
+
+Result run_trace(std::vector<const char*> args, const std::string& input) {
+    args.insert(args.begin(), "sortlab-trace");
+    Console console(input);
+    const int status =
+        sortlab::trace::run(static_cast<int>(args.size()), args.data(), Console::ways());
+    return {status, console.output(), console.errors()};
+}
+
+std::vector<std::string> fields_of(const std::string& row) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char ch : row) {
+        if (ch == ',') {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += ch;
+        }
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+Values random_array(std::uint32_t seed, int k) {
+    std::mt19937 generator(seed);
+    generator.discard(200ULL * static_cast<unsigned long long>(k - 1));
+    Values values{};
+    for (auto& value : values) {
+        value =
+            static_cast<sortlab::SMALLINT>((static_cast<std::uint64_t>(generator()) * 200) >> 32);
+    }
+    return values;
 }
 
 void fresh_run(std::uint32_t seed) {

@@ -155,6 +155,15 @@ struct Result {
 // sortlab-compare with these arguments, in-process on a scripted console.
 Result compare(std::vector<const char*> args);
 
+// sortlab-trace with these arguments, in-process on a console that types INPUT.
+Result run_trace(std::vector<const char*> args, const std::string& input = "");
+
+// The cells of one CSV row, an empty last one when the row ends in a comma.
+std::vector<std::string> fields_of(const std::string& row);
+
+// The K-th random array of SEED, drawn here by the random fill's rule from the standard MT19937.
+Values random_array(std::uint32_t seed, int k);
+
 // The state of a fresh run: every variable zero, and the generator seeded with SEED.
 void fresh_run(std::uint32_t seed = 5489);
 

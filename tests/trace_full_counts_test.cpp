@@ -243,26 +243,6 @@ TEST(FullTrace, ThePlainFormsTellEveryComparisonAsTheSecondImplementationMakesIt
 // ---------------------------------------------------------------------------------------------
 // sortlab-trace itself, in-process.
 
-Result trace(std::vector<const char*> args, const std::string& input = "") {
-    args.insert(args.begin(), "sortlab-trace");
-    Console console(input);
-    const int status =
-        sortlab::trace::run(static_cast<int>(args.size()), args.data(), Console::ways());
-    return {status, console.output(), console.errors()};
-}
-
-std::vector<std::string> fields_of(const std::string& row) {
-    std::vector<std::string> fields;
-    std::istringstream in(row);
-    for (std::string field; std::getline(in, field, ',');) {
-        fields.push_back(field);
-    }
-    if (!row.empty() && row.back() == ',') {
-        fields.emplace_back();
-    }
-    return fields;
-}
-
 std::string values_text(const Values& values) {
     std::string text;
     for (const SMALLINT v : values) {
@@ -277,17 +257,6 @@ struct Traced {
     std::vector<std::string> args;  // after the method; "--values -" reads INPUT
     Values values;
 };
-
-// The K-th random array of SEED, by the random fill's rule from the standard MT19937.
-Values random_array(std::uint32_t seed, int k) {
-    std::mt19937 generator(seed);
-    generator.discard(200ULL * static_cast<unsigned long long>(k - 1));
-    Values values{};
-    for (auto& value : values) {
-        value = static_cast<SMALLINT>((static_cast<std::uint64_t>(generator()) * 200) >> 32);
-    }
-    return values;
-}
 
 // Values from LOW to HIGH, drawn here.
 Values drawn_values(std::uint32_t seed, int low, int high) {
@@ -328,7 +297,7 @@ Result traced_as(const std::string& method, const Traced& array, const std::stri
         args.push_back("--full-counts");
     }
     const bool from_input = !array.args.empty() && array.args[0] == "--values";
-    return trace(args, from_input ? values_text(array.values) : "");
+    return run_trace(args, from_input ? values_text(array.values) : "");
 }
 
 std::string cell(int value) {

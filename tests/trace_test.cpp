@@ -12,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,32 +61,6 @@ Traced trace(std::vector<const char*> args, const std::string& input = "", bool 
         set_posixly_correct(false);
     }
     return {status, console.output(), console.errors(), console.writes()};
-}
-
-std::vector<std::string> fields_of(const std::string& row) {
-    std::vector<std::string> fields;
-    std::string field;
-    for (const char ch : row) {
-        if (ch == ',') {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field += ch;
-        }
-    }
-    fields.push_back(field);
-    return fields;
-}
-
-// The K-th random array of SEED, drawn here by the random fill's rule from the standard MT19937.
-Values random_array(std::uint32_t seed, int k) {
-    std::mt19937 generator(seed);
-    generator.discard(200ULL * static_cast<unsigned long long>(k - 1));
-    Values values{};
-    for (auto& value : values) {
-        value = static_cast<SMALLINT>((static_cast<std::uint64_t>(generator()) * 200) >> 32);
-    }
-    return values;
 }
 
 // The names of the kinds of input as a message lists them: "a, b or c".
