@@ -1,5 +1,6 @@
 // The references shown beside K: ceil(log2 n!), the fewest comparisons with which any method sorts
-// every ordering of n values, and n log2 n; both in whole numbers, so every platform shows one figure.
+// every ordering of n values, and n log2 n; both in whole numbers, so that every platform shows one
+// figure.
 #pragma once
 
 namespace sortlab::compare {
