@@ -218,10 +218,10 @@ Values random_array(std::uint32_t seed, int k) {
     std::mt19937 generator(seed);
     generator.discard(200ULL * static_cast<unsigned long long>(k - 1));
     Values values{};
-    for (auto& value : values) {
-        value =
-            static_cast<sortlab::SMALLINT>((static_cast<std::uint64_t>(generator()) * 200) >> 32);
-    }
+    std::generate(values.begin(), values.end(), [&generator] {
+        return static_cast<sortlab::SMALLINT>((static_cast<std::uint64_t>(generator()) * 200) >>
+                                              32);
+    });
     return values;
 }
 
