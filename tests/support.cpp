@@ -200,17 +200,14 @@ Result run_trace(std::vector<const char*> args, const std::string& input) {
 }
 
 std::vector<std::string> fields_of(const std::string& row) {
-    std::vector<std::string> fields;
-    std::string field;
+    std::vector<std::string> fields(1);
     for (const char ch : row) {
         if (ch == ',') {
-            fields.push_back(field);
-            field.clear();
+            fields.emplace_back();
         } else {
-            field += ch;
+            fields.back() += ch;
         }
     }
-    fields.push_back(field);
     return fields;
 }
 
