@@ -216,8 +216,9 @@ TEST(FullCounts, CompareShowsEveryArraysCountsAndTheirTallies) {
 
 namespace {
 
-// The table heads each size's rows with the references to set K beside: 3! = 6 lies between 4
-// and 8, and 200! has 1246 bits; 3 log2 3 = 4.75489 and 200 log2 200 = 1528.77124.
+// The table names the four counters, and heads each size's rows with the references to set K
+// beside: 3! = 6 lies between 4 and 8, and 200! has 1246 bits; 3 log2 3 = 4.75489 and
+// 200 log2 200 = 1528.77124.
 TEST(FullCounts, TableGivesTheReferencesBesideK) {
     const testing_support::Result result = testing_support::compare(
         {"--full-counts", "--sizes", "3,200", "--random", "2", "--jobs", "1"});
@@ -226,6 +227,7 @@ TEST(FullCounts, TableGivesTheReferencesBesideK) {
     const auto holds = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
+    EXPECT_EQ(lines.at(0), "M, C, K and W of each method; random rows: 2 arrays, seed 5489");
     EXPECT_TRUE(holds("K beside ceil(log2 n!) = 3, the least worst case, and n log2 n = 4.755"));
     EXPECT_TRUE(
         holds("K beside ceil(log2 n!) = 1246, the least worst case, and n log2 n = 1528.771"));

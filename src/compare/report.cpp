@@ -101,7 +101,8 @@ void table_head(const Results& all, const Widths& widths) {
 }  // namespace
 
 void write_table(const Results& all) {
-    WRITELINE("M and C of each method; random rows: " + std::to_string(all.random) +
+    WRITELINE(std::string(all.full ? "M, C, K and W" : "M and C") +
+              " of each method; random rows: " + std::to_string(all.random) +
               (all.random == 1 ? " array, seed " : " arrays, seed ") + std::to_string(all.seed));
     const Widths widths = widths_of(all);
     // sortlab's own size alone is shown as sortlab-compare always showed it; any other run
