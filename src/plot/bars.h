@@ -8,9 +8,11 @@
 
 namespace sortlab::plot {
 
-// The panel of FIGURE (0 for M, 1 for C) from TOP_OF to BOTTOM_OF: for each input the methods'
-// means side by side on a logarithmic scale whose foot lies below the least figure, so that every
-// bar above 0 shows.
-void bar_panel(Page& p, const Plot& plot, std::size_t figure, double top_of, double bottom_of);
+// The panels of bars from TOP down, one under the other: M, C, and K and W where they were
+// counted, each from its own row's top.
+void bar_panels(Page& p, const Plot& plot, double top);
+
+// How much taller than a page of M and C the bars make the page: a row for each figure past them.
+double bars_extra_height(const Plot& plot);
 
 }  // namespace sortlab::plot

@@ -25,9 +25,7 @@ constexpr double grid_right = 880.0;
 constexpr double tick_room = 52.0;  // left of each panel, for its tick labels
 constexpr double column_gap = 12.0;
 
-// The words of each figure's panels.
-constexpr std::array<std::string_view, most_figures> titles{": moves M", ": comparisons C",
-                                                            ": all comparisons K", ": stores W"};
+// What each figure's panel says where every mean of it is 0.
 constexpr std::array<std::string_view, most_figures> notes{"every M is 0", "every C is 0",
                                                            "every K is 0", "every W is 0"};
 
@@ -264,19 +262,6 @@ void draw_bounds(Page& p, const Plot& plot, std::size_t figure, std::size_t k, c
     }
 }
 
-// The least and the most of the values above 0 of FIGURE's bounds taken into LEAST and HIGHEST,
-// a LEAST of 0 being none yet.
-void take_bounds(const Plot& plot, std::size_t figure, double& least, double& highest) {
-    for (const Bound& b : plot.bounds[figure]) {
-        for (const double value : b.values) {
-            if (value > 0.0) {
-                least = least == 0.0 ? value : std::min(least, value);
-                highest = std::max(highest, value);
-            }
-        }
-    }
-}
-
 // The vertical scale every panel shares: every figure drawn, every reference line's end and
 // every bound's values.
 std::vector<Tick> shared_ticks(const Plot& plot, Scale& y) {
@@ -310,7 +295,7 @@ std::vector<Tick> shared_ticks(const Plot& plot, Scale& y) {
 
 // The words over a panel.
 std::string panel_title(const Plot& plot, std::size_t figure, std::size_t k) {
-    return plot.methods[k].name + std::string(titles[figure]);
+    return plot.methods[k].name + ": " + std::string(words_of(figure));
 }
 
 // One log-log panel of method K's FIGURE: its frame and ticks, the reference lines or the

@@ -45,10 +45,7 @@ void legend(Page& p, const Plot& plot, double first_row, bool growth) {
                                "fill=\"" + colour + "\" stroke=\"#000000\" stroke-width=\"0.6\"");
         p.put({left + swatch + 8, at.y + 4, Anchor::start, plot.methods[k].name, 12, "legend"});
     }
-    if (!growth) {
-        return;
-    }
-    for (std::size_t input = 0; input < plot.inputs.size(); ++input) {
+    for (std::size_t input = 0; input < plot.inputs.size() && growth; ++input) {
         if (!drawn_anywhere(plot, input, plot.methods.size())) {
             continue;
         }

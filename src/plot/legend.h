@@ -7,7 +7,7 @@
 namespace sortlab::plot {
 
 // The legend in rows from FIRST_ROW down: line swatches for the growth, bar swatches otherwise,
-// and the kinds of input only for the growth.
+// the kinds of input only for the growth, then the figures' bounds in either.
 void legend(Page& p, const Plot& plot, double first_row, bool growth);
 
 }  // namespace sortlab::plot

@@ -59,8 +59,25 @@ std::string_view letter_of(std::size_t figure) {
     return letters[figure % most_figures];
 }
 
+std::string_view words_of(std::size_t figure) {
+    constexpr std::string_view words[most_figures] = {"moves M", "comparisons C",
+                                                      "all comparisons K", "stores W"};
+    return words[figure % most_figures];
+}
+
 std::size_t figures_drawn(const Plot& plot) {
-    return plot.sizes.size() > 1 ? std::min(plot.figures, most_figures) : 2;
+    return std::min(plot.figures, most_figures);
+}
+
+void take_bounds(const Plot& plot, std::size_t figure, double& least, double& highest) {
+    for (const Bound& b : plot.bounds[figure]) {
+        for (const double value : b.values) {
+            if (value > 0.0) {
+                least = least == 0.0 ? value : std::min(least, value);
+                highest = std::max(highest, value);
+            }
+        }
+    }
 }
 
 bool drawn_anywhere(const Plot& plot, std::size_t input, std::size_t k) {

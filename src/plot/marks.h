@@ -24,9 +24,16 @@ std::string marker(std::size_t style, std::string_view colour, double x, double 
 
 // The letter of a figure: M, C, K or W.
 std::string_view letter_of(std::size_t figure);
+// The words of a figure over its panels: "moves M", "comparisons C", "all comparisons K",
+// "stores W".
+std::string_view words_of(std::size_t figure);
 
-// How many figures the plot draws: each one the plot holds in the growth, M and C in the bars.
+// How many figures the plot draws: each one the plot holds, in the growth and the bars alike.
 std::size_t figures_drawn(const Plot& plot);
+
+// The least and the most of the values above 0 of FIGURE's bounds taken into LEAST and HIGHEST,
+// a LEAST of 0 being none yet.
+void take_bounds(const Plot& plot, std::size_t figure, double& least, double& highest);
 
 // Whether the figure has a mean above 0, which a logarithmic scale can hold: of method K on
 // INPUT at any size (K or INPUT past the end: of any), or any figure drawn of them. A method

@@ -48,10 +48,10 @@ struct Series {
 
 // A reference line at its true values, one for each size and rising with it, such as the fewest
 // comparisons that can sort every ordering: drawn in every panel of its figure, in place of the
-// lines of growth through the panel's first mean, the lower of two first. A value of 0 has no
-// place on the logarithmic scale.
+// lines of growth through the panel's first mean, the lower of two first; with one size, a level
+// line across the figure's panel of bars. A value of 0 has no place on the logarithmic scale.
 struct Bound {
-    std::string name;   // in the path's id: "K-heap-" and the name
+    std::string name;   // in the path's id: "K-heap-" and the name, "K-" and it in the bars
     std::string label;  // beside the line and in the legend, with character references
     std::vector<double> values;
 };
@@ -64,13 +64,14 @@ struct Plot {
     std::vector<Input> inputs;
     std::vector<Series> series;
     std::string drawn_words;  // "1000 arrays of each drawn kind, seed 5489", told when one is drawn
-    std::size_t figures = 2;  // M and C, or all four: with several sizes, a row of panels each
+    std::size_t figures = 2;  // M and C, or all four: a row of panels each
     std::array<std::vector<Bound>, most_figures> bounds;  // of each figure, at most two
 };
 
 // Small multiples of log-log panels of the means against n when there are several sizes, one
-// for each chosen method and figure, all on the same axes (the page taller for K and W); bars of
-// the means for each input when there is one; every number written by the program's own rules.
+// for each chosen method and figure, all on the same axes (the page taller for K and W); a panel
+// of bars of the means for each figure when there is one size, a group for each input; every
+// number written by the program's own rules.
 std::string svg(const Plot& plot);
 
 }  // namespace sortlab::plot

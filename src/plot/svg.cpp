@@ -86,25 +86,42 @@ bool has_bounds(const Plot& plot) {
     return false;
 }
 
-// What the panels hold, for a reader who cannot see them: the rows and columns, and the lines
-// that every panel is measured against, named as their labels name them.
-std::string description(const Plot& plot) {
-    std::string text = "A row of panels for each of " + which(plot) +
-                       ", a column for each method chosen, every panel on the same axes.";
-    std::vector<std::string_view> relative;
+// The sentence of each figure with bounds of its own, "In each K panel the lines ... at their
+// true values.", the lines named as their labels name them; the letters of the others into
+// RELATIVE.
+std::string bounds_words(const Plot& plot, std::string_view which_panel,
+                         std::vector<std::string_view>& relative) {
+    std::string text;
     for (std::size_t figure = 0; figure < figures_drawn(plot); ++figure) {
         const std::vector<Bound>& bounds = plot.bounds[figure];
         if (bounds.empty()) {
             relative.push_back(letter_of(figure));
             continue;
         }
-        text += " In each " + std::string(letter_of(figure)) + " panel the lines ";
+        text += " In " + std::string(which_panel) + " " + std::string(letter_of(figure)) +
+                " panel the lines ";
         for (std::size_t place = 0; place < bounds.size(); ++place) {
             text += place == 0 ? "" : place + 1 == bounds.size() ? " and " : ", ";
             text += bounds[place].label + " (" + std::string(bound_dash_words(place)) + ")";
         }
         text += " at their true values.";
     }
+    return text;
+}
+
+// What the panels hold, for a reader who cannot see them: the rows and columns, and the lines
+// that every panel is measured against, named as their labels name them.
+std::string description(const Plot& plot) {
+    std::vector<std::string_view> relative;
+    if (plot.sizes.size() == 1) {
+        return "A panel for each of " + which(plot) +
+               ", one under the other, a group of bars for each input, a bar for each method"
+               " chosen." +
+               bounds_words(plot, "the", relative);
+    }
+    std::string text = "A row of panels for each of " + which(plot) +
+                       ", a column for each method chosen, every panel on the same axes.";
+    text += bounds_words(plot, "each", relative);
     if (!relative.empty()) {
         text += " In the panels of " + listed(relative) +
                 " the lines n log&#8322; n and n&#178; run through the panel's first mean, where"
@@ -118,7 +135,7 @@ std::string description(const Plot& plot) {
 std::string svg(const Plot& plot) {
     Page p;
     const bool growth = plot.sizes.size() > 1;
-    const double extra = growth ? growth_extra_height(plot) : 0.0;
+    const double extra = growth ? growth_extra_height(plot) : bars_extra_height(plot);
     p.height = page_height + extra;
     const std::string wide = std::to_string(static_cast<int>(page_width));
     const std::string high = std::to_string(static_cast<int>(p.height));
@@ -129,7 +146,7 @@ std::string svg(const Plot& plot) {
         "\" font-family=\"sans-serif\">\n";
     const std::string title = caption(plot);
     p.out += "<title>" + title + "</title>\n";
-    if (growth && has_bounds(plot)) {
+    if (has_bounds(plot)) {
         p.out += "<desc>" + description(plot) + "</desc>\n";
     }
     p.out +=
@@ -142,9 +159,8 @@ std::string svg(const Plot& plot) {
         growth_panels(p, plot, 64.0);
         legend(p, plot, 490.0 + extra, true);
     } else {
-        bar_panel(p, plot, 0, 62.0, 255.0);
-        bar_panel(p, plot, 1, 302.0, 495.0);
-        legend(p, plot, 535.0, false);
+        bar_panels(p, plot, 62.0);
+        legend(p, plot, 535.0 + extra, false);
     }
     p.out += "</svg>\n";
     return p.out;
