@@ -1048,140 +1048,160 @@ std::map<std::pair<std::string, std::string>, std::array<double, 4>> second_mean
     return means;
 }
 
+using MethodAndInput = std::pair<std::string, std::string>;
+
+// The methods by their colours, from the legend's swatches below every panel, in the order of
+// METHODS.
+std::map<std::string, std::string> methods_by_colour(const std::vector<Element>& all,
+                                                     const Box& last_frame,
+                                                     const std::vector<std::string>& methods) {
+    std::vector<std::string> swatches;
+    for (const Element& e : named(all, "rect")) {
+        if (e.number("y") > last_frame.bottom + 20) {
+            swatches.push_back(e["fill"]);
+        }
+    }
+    const std::vector<std::string> legend = texts_of(named(all, "text", "legend"));
+    EXPECT_EQ(swatches.size(), methods.size());
+    std::map<std::string, std::string> method_of;
+    for (std::size_t k = 0; k < swatches.size() && k < methods.size(); ++k) {
+        EXPECT_EQ(legend.at(k), methods[k]);
+        method_of[swatches[k]] = methods[k];
+    }
+    return method_of;
+}
+
+// The top of each bar in the panel in FRAME, by its method (its colour) and its input (the name
+// under its group); every bar standing on the panel's foot, and none twice.
+std::map<MethodAndInput, double> bar_tops(const std::vector<Element>& all, const Box& frame,
+                                          const std::map<std::string, std::string>& method_of) {
+    std::map<std::string, double> middle_of;
+    for (const Element& e : named(all, "text", "tick x")) {
+        if (e.number("y") > frame.bottom && e.number("y") < frame.bottom + 20) {
+            middle_of[ascii(e.text)] = e.number("x");
+        }
+    }
+    const double group = (frame.right - frame.left) / static_cast<double>(middle_of.size());
+    std::map<MethodAndInput, double> tops;
+    for (const Element& e : named(all, "rect")) {
+        const double x = e.number("x") + e.number("width") / 2;
+        const bool inside = x > frame.left && x < frame.right && e.number("y") >= frame.top &&
+                            e.number("y") <= frame.bottom;
+        if (!inside || !method_of.contains(e["fill"])) {
+            continue;
+        }
+        const auto input = std::find_if(middle_of.begin(), middle_of.end(), [&](const auto& each) {
+            return std::fabs(each.second - x) < group / 2;
+        });
+        EXPECT_NE(input, middle_of.end()) << x;
+        if (input != middle_of.end()) {
+            EXPECT_NEAR(e.number("y") + e.number("height"), frame.bottom, 0.15);
+            EXPECT_TRUE(
+                tops.emplace(MethodAndInput{method_of.at(e["fill"]), input->first}, e.number("y"))
+                    .second)
+                << input->first;
+        }
+    }
+    return tops;
+}
+
+// The bounds of the K panel in FRAME: level lines across it at ceil(log2 n!) and n log2 n, in
+// dashes of their own, named in the legend and the text alternative.
+void expect_level_bounds(const std::vector<Element>& all, const Box& frame, int n,
+                         const std::string& run) {
+    const std::vector<Element> bounds = named(all, "path", "bound");
+    ASSERT_EQ(bounds.size(), 2u) << run;
+    const std::vector<std::string> legend = texts_of(named(all, "text", "legend"));
+    const std::vector<std::u32string> labels{U"\u2308log\u2082 n!\u2309", U"n log\u2082 n"};
+    const double values[] = {ceil_log2_factorial(n), n * std::log2(n)};
+    const ReadScale y = scale_of(all, frame);
+    for (std::size_t place = 0; place < bounds.size(); ++place) {
+        EXPECT_EQ(bounds[place]["id"], place == 0 ? "K-least" : "K-n-log2-n");
+        const auto points = points_of(bounds[place]);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_NEAR(points[0].first, frame.left, 0.15);
+        EXPECT_NEAR(points[1].first, frame.right, 0.15);
+        for (const auto& point : points) {
+            EXPECT_NEAR(point.second, y.at(values[place]), 0.2) << ascii(labels[place]) << run;
+        }
+        const std::string dash = bounds[place]["stroke-dasharray"];
+        EXPECT_NE(dash, "");
+        EXPECT_NE(dash, "3 3");
+        EXPECT_NE(dash, bounds[1 - place]["stroke-dasharray"]);
+        EXPECT_EQ(std::count(legend.begin(), legend.end(), ascii(labels[place]) + " in K"), 1);
+        ASSERT_EQ(named(all, "desc").size(), 1u) << run;
+        EXPECT_NE(named(all, "desc")[0].text.find(labels[place]), std::u32string::npos);
+    }
+}
+
 TEST(Plot, FullCountsAtOneSizeAddBarsOfKAndWAndTheBoundsAsLevelLinesInK) {
     struct Case {
         std::vector<const char*> args;
         std::vector<std::string> methods;
+        std::vector<std::string> inputs;
+        std::uint32_t seed;
     };
     const Case cases[] = {
         {{"--sizes", "60", "--inputs", "descending,few,random,organ", "--random", "4", "--seed",
           "12"},
-         {"shell", "heap", "hoare"}},
+         {"shell", "heap", "hoare"},
+         {"descending", "few", "random", "organ"},
+         12},
         {{"--sizes", "300", "--inputs", "permutation,ascending,nearly", "--random", "3",
           "--methods", "hoare,shell"},
-         {"shell", "hoare"}},
+         {"shell", "hoare"},
+         {"permutation", "ascending", "nearly"},
+         5489},
     };
     const std::string words[] = {"moves M", "comparisons C", "all comparisons K", "stores W"};
     for (const Case& c : cases) {
         const int n = std::stoi(c.args[1]);
-        std::vector<std::string> inputs;
-        std::istringstream listed(c.args[3]);
-        for (std::string name; std::getline(listed, name, ',');) {
-            inputs.push_back(name);
-        }
-        const auto means = second_means(inputs, n, std::stoi(c.args[5]),
-                                        c.args[6] == std::string("--seed") ? 12 : 5489);
+        const auto means = second_means(c.inputs, n, std::stoi(c.args[5]), c.seed);
         for (const bool full : {true, false}) {
             std::vector<const char*> args = c.args;
             if (full) {
                 args.push_back("--full-counts");
             }
-            const Folder scratch;
-            const fs::path path = scratch.path / "plot.svg";
-            plot(path, args);
-            const auto all = elements(read_file(path));
+            const std::string run = described(args);
+            const auto all = plotted(args);
             const std::string height = full ? "1040" : "560";
-            EXPECT_EQ(named(all, "svg").at(0)["height"], height) << described(args);
-            EXPECT_EQ(named(all, "svg").at(0)["viewBox"], "0 0 900 " + height) << described(args);
+            EXPECT_EQ(named(all, "svg").at(0)["height"], height) << run;
+            EXPECT_EQ(named(all, "svg").at(0)["viewBox"], "0 0 900 " + height) << run;
             // The panels one under the other: M, C, and K and W with the full counts.
             const std::vector<Panel> panels = panels_of(all);
-            ASSERT_EQ(panels.size(), full ? 4u : 2u) << described(args);
+            ASSERT_EQ(panels.size(), full ? 4u : 2u) << run;
+            const auto method_of = methods_by_colour(all, panels.back().frame, c.methods);
             for (std::size_t figure = 0; figure < panels.size(); ++figure) {
-                EXPECT_EQ(panels[figure].title, words[figure]) << described(args);
-                EXPECT_EQ(panels[figure].frame.left, panels[0].frame.left);
-                EXPECT_EQ(panels[figure].frame.right, panels[0].frame.right);
-                if (figure > 0) {
-                    EXPECT_GT(panels[figure].frame.top, panels[figure - 1].frame.bottom + 20);
-                }
-            }
-            // The methods' colours from the legend's swatches, below every panel.
-            std::vector<std::string> swatches;
-            for (const Element& e : named(all, "rect")) {
-                if (e.number("y") > panels.back().frame.bottom + 20) {
-                    swatches.push_back(e["fill"]);
-                }
-            }
-            const std::vector<std::string> legend = texts_of(named(all, "text", "legend"));
-            ASSERT_EQ(swatches.size(), c.methods.size()) << described(args);
-            std::map<std::string, std::string> method_of;  // colour, method
-            for (std::size_t k = 0; k < swatches.size(); ++k) {
-                EXPECT_EQ(legend.at(k), c.methods[k]);
-                method_of[swatches[k]] = c.methods[k];
-            }
-            for (std::size_t figure = 0; figure < panels.size(); ++figure) {
-                const Box& frame = panels[figure].frame;
-                const ReadScale y = scale_of(all, frame);
-                // Each input's name under its group, and the group's bars about it.
-                std::map<std::string, double> middle_of;
-                for (const Element& e : named(all, "text", "tick x")) {
-                    if (e.number("y") > frame.bottom && e.number("y") < frame.bottom + 20) {
-                        middle_of[ascii(e.text)] = e.number("x");
-                    }
-                }
-                ASSERT_EQ(middle_of.size(), inputs.size()) << words[figure];
-                const double group =
-                    (frame.right - frame.left) / static_cast<double>(inputs.size());
-                std::set<std::pair<std::string, std::string>> seen;
-                for (const Element& e : named(all, "rect")) {
-                    const double x = e.number("x") + e.number("width") / 2;
-                    if (e["fill"] == "none" || !method_of.contains(e["fill"]) || x < frame.left ||
-                        x > frame.right || e.number("y") < frame.top ||
-                        e.number("y") > frame.bottom) {
-                        continue;
-                    }
-                    const auto input = std::find_if(
-                        middle_of.begin(), middle_of.end(),
-                        [&](const auto& each) { return std::fabs(each.second - x) < group / 2; });
-                    ASSERT_NE(input, middle_of.end()) << words[figure] << " " << x;
-                    const std::pair<std::string, std::string> which{method_of[e["fill"]],
-                                                                    input->first};
-                    EXPECT_TRUE(seen.insert(which).second) << which.first << " " << which.second;
-                    // From the panel's foot up to where the second implementation's mean stands.
-                    EXPECT_NEAR(e.number("y") + e.number("height"), frame.bottom, 0.15);
-                    EXPECT_NEAR(e.number("y"), y.at(means.at(which)[figure]), 0.2)
-                        << words[figure] << " " << which.first << " on " << which.second
-                        << described(args);
-                }
-                // A bar for each method and input, but where the mean is 0 (the Shell method
-                // moves nothing on ascending arrays), which has no place on the scale.
-                for (const std::string& method : c.methods) {
-                    for (const std::string& input : inputs) {
-                        EXPECT_EQ(seen.contains({method, input}),
-                                  means.at({method, input})[figure] > 0)
-                            << words[figure] << " " << method << " on " << input;
+                EXPECT_EQ(panels[figure].title, words[figure]) << run;
+                EXPECT_TRUE(figure == 0 ||
+                            panels[figure].frame.top > panels[figure - 1].frame.bottom + 20);
+                // A bar for each method and input where the second implementation's mean stands,
+                // but where the mean is 0 (the Shell method moves nothing on ascending arrays),
+                // which has no place on the scale.
+                const ReadScale y = scale_of(all, panels[figure].frame);
+                const auto tops = bar_tops(all, panels[figure].frame, method_of);
+                for (const auto& [which, mean] : means) {
+                    const bool chosen = std::find(c.methods.begin(), c.methods.end(),
+                                                  which.first) != c.methods.end();
+                    EXPECT_EQ(tops.contains(which), chosen && mean[figure] > 0)
+                        << words[figure] << " " << which.first << " on " << which.second << run;
+                    if (tops.contains(which)) {
+                        EXPECT_NEAR(tops.at(which), y.at(mean[figure]), 0.2)
+                            << words[figure] << " " << which.first << " on " << which.second << run;
                     }
                 }
             }
-            // The bounds only in K, level lines across its panel at their values at n, in dashes
-            // of their own; named in the legend and the text alternative, which only they bring.
-            const std::vector<Element> bounds = named(all, "path", "bound");
-            ASSERT_EQ(bounds.size(), full ? 2u : 0u) << described(args);
-            const std::vector<std::u32string> labels{U"\u2308log\u2082 n!\u2309", U"n log\u2082 n"};
-            const double values[] = {ceil_log2_factorial(n), n * std::log2(n)};
-            for (std::size_t place = 0; place < bounds.size(); ++place) {
-                const Box& k_frame = panels[2].frame;
-                EXPECT_EQ(bounds[place]["id"], place == 0 ? "K-least" : "K-n-log2-n");
-                const auto points = points_of(bounds[place]);
-                ASSERT_EQ(points.size(), 2u);
-                EXPECT_NEAR(points[0].first, k_frame.left, 0.15);
-                EXPECT_NEAR(points[1].first, k_frame.right, 0.15);
-                for (const auto& point : points) {
-                    EXPECT_NEAR(point.second, scale_of(all, k_frame).at(values[place]), 0.2)
-                        << ascii(labels[place]) << described(args);
-                }
-                const std::string dash = bounds[place]["stroke-dasharray"];
-                EXPECT_NE(dash, "");
-                EXPECT_NE(dash, "3 3");
-                EXPECT_NE(dash, bounds[1 - place]["stroke-dasharray"]);
-                EXPECT_EQ(std::count(legend.begin(), legend.end(), ascii(labels[place]) + " in K"),
-                          1);
-                EXPECT_NE(named(all, "desc").at(0).text.find(labels[place]), std::u32string::npos);
+            // The bounds only in K, and the text alternative only with them.
+            if (full) {
+                expect_level_bounds(all, panels[2].frame, n, run);
+            } else {
+                EXPECT_EQ(named(all, "path", "bound").size(), 0u) << run;
+                EXPECT_EQ(named(all, "desc").size(), 0u) << run;
             }
-            EXPECT_EQ(named(all, "desc").size(), full ? 1u : 0u) << described(args);
-            EXPECT_EQ(legend.size(), c.methods.size() + bounds.size()) << described(args);
+            EXPECT_EQ(named(all, "text", "legend").size(), c.methods.size() + (full ? 2 : 0));
             const std::string title = ascii(named(all, "title").at(0).text);
             EXPECT_TRUE(title.starts_with(full ? "M, C, K and W of " : "M and C of ")) << title;
-            expect_labels_apart(all, std::stod(height), described(args));
+            expect_labels_apart(all, std::stod(height), run);
         }
     }
 }

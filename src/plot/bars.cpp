@@ -13,8 +13,9 @@
 namespace sortlab::plot {
 namespace {
 
-constexpr double row_step = 240.0;      // from a panel's top to the next's: the inputs and a title
-constexpr double panel_height = 193.0;  // between
+// From a panel's top to the next's: the panel, then the inputs' names and the next one's title.
+constexpr double row_step = 240.0;
+constexpr double panel_height = 193.0;
 constexpr double left = 70.0;
 constexpr double right = 880.0;
 
@@ -54,9 +55,8 @@ void draw_bar(Page& p, const Point& t, std::size_t k, const Scale& y, double at,
 
 // The label of a bound whose line lies at HEIGHT: a little left of the panel's right end, or else
 // of another place further left, that is free inside the panel and clear of the bars; false if
-// none is. The two bounds
-// run close, so each label keeps to the side away from the other line, under the lower one and
-// over the upper one, and is left out where it finds no room there.
+// none is. The two bounds run close, so each label keeps to the side away from the other line,
+// under the lower one and over the upper one, and is left out where it finds no room there.
 bool bound_label(Page& p, const Bound& b, bool below, double height, const Box& panel) {
     for (int step = 40; step >= 8; --step) {
         const double x = panel.left + (panel.right - panel.left) * step / 40.0 - 4;
