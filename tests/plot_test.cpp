@@ -1108,9 +1108,9 @@ std::map<MethodAndInput, double> bar_tops(const std::vector<Element>& all, const
 // The bounds of the K panel in FRAME: level lines across it at ceil(log2 n!) and n log2 n, in
 // dashes of their own, named in the legend and the text alternative.
 void expect_level_bounds(const std::vector<Element>& all, const Box& frame, int n,
-                         const std::string& run) {
+                         const std::string& what) {
     const std::vector<Element> bounds = named(all, "path", "bound");
-    ASSERT_EQ(bounds.size(), 2u) << run;
+    ASSERT_EQ(bounds.size(), 2u) << what;
     const std::vector<std::string> legend = texts_of(named(all, "text", "legend"));
     const std::vector<std::u32string> labels{U"\u2308log\u2082 n!\u2309", U"n log\u2082 n"};
     const double values[] = {ceil_log2_factorial(n), n * std::log2(n)};
@@ -1122,14 +1122,14 @@ void expect_level_bounds(const std::vector<Element>& all, const Box& frame, int 
         EXPECT_NEAR(points[0].first, frame.left, 0.15);
         EXPECT_NEAR(points[1].first, frame.right, 0.15);
         for (const auto& point : points) {
-            EXPECT_NEAR(point.second, y.at(values[place]), 0.2) << ascii(labels[place]) << run;
+            EXPECT_NEAR(point.second, y.at(values[place]), 0.2) << ascii(labels[place]) << what;
         }
         const std::string dash = bounds[place]["stroke-dasharray"];
         EXPECT_NE(dash, "");
         EXPECT_NE(dash, "3 3");
         EXPECT_NE(dash, bounds[1 - place]["stroke-dasharray"]);
         EXPECT_EQ(std::count(legend.begin(), legend.end(), ascii(labels[place]) + " in K"), 1);
-        ASSERT_EQ(named(all, "desc").size(), 1u) << run;
+        ASSERT_EQ(named(all, "desc").size(), 1u) << what;
         EXPECT_NE(named(all, "desc")[0].text.find(labels[place]), std::u32string::npos);
     }
 }
@@ -1162,17 +1162,17 @@ TEST(Plot, FullCountsAtOneSizeAddBarsOfKAndWAndTheBoundsAsLevelLinesInK) {
             if (full) {
                 args.push_back("--full-counts");
             }
-            const std::string run = described(args);
+            const std::string what = described(args);
             const auto all = plotted(args);
             const std::string height = full ? "1040" : "560";
-            EXPECT_EQ(named(all, "svg").at(0)["height"], height) << run;
-            EXPECT_EQ(named(all, "svg").at(0)["viewBox"], "0 0 900 " + height) << run;
+            EXPECT_EQ(named(all, "svg").at(0)["height"], height) << what;
+            EXPECT_EQ(named(all, "svg").at(0)["viewBox"], "0 0 900 " + height) << what;
             // The panels one under the other: M, C, and K and W with the full counts.
             const std::vector<Panel> panels = panels_of(all);
-            ASSERT_EQ(panels.size(), full ? 4u : 2u) << run;
+            ASSERT_EQ(panels.size(), full ? 4u : 2u) << what;
             const auto method_of = methods_by_colour(all, panels.back().frame, c.methods);
             for (std::size_t figure = 0; figure < panels.size(); ++figure) {
-                EXPECT_EQ(panels[figure].title, words[figure]) << run;
+                EXPECT_EQ(panels[figure].title, words[figure]) << what;
                 EXPECT_TRUE(figure == 0 ||
                             panels[figure].frame.top > panels[figure - 1].frame.bottom + 20);
                 // A bar for each method and input where the second implementation's mean stands,
@@ -1184,24 +1184,25 @@ TEST(Plot, FullCountsAtOneSizeAddBarsOfKAndWAndTheBoundsAsLevelLinesInK) {
                     const bool chosen = std::find(c.methods.begin(), c.methods.end(),
                                                   which.first) != c.methods.end();
                     EXPECT_EQ(tops.contains(which), chosen && mean[figure] > 0)
-                        << words[figure] << " " << which.first << " on " << which.second << run;
+                        << words[figure] << " " << which.first << " on " << which.second << what;
                     if (tops.contains(which)) {
                         EXPECT_NEAR(tops.at(which), y.at(mean[figure]), 0.2)
-                            << words[figure] << " " << which.first << " on " << which.second << run;
+                            << words[figure] << " " << which.first << " on " << which.second
+                            << what;
                     }
                 }
             }
             // The bounds only in K, and the text alternative only with them.
             if (full) {
-                expect_level_bounds(all, panels[2].frame, n, run);
+                expect_level_bounds(all, panels[2].frame, n, what);
             } else {
-                EXPECT_EQ(named(all, "path", "bound").size(), 0u) << run;
-                EXPECT_EQ(named(all, "desc").size(), 0u) << run;
+                EXPECT_EQ(named(all, "path", "bound").size(), 0u) << what;
+                EXPECT_EQ(named(all, "desc").size(), 0u) << what;
             }
             EXPECT_EQ(named(all, "text", "legend").size(), c.methods.size() + (full ? 2 : 0));
             const std::string title = ascii(named(all, "title").at(0).text);
             EXPECT_TRUE(title.starts_with(full ? "M, C, K and W of " : "M and C of ")) << title;
-            expect_labels_apart(all, std::stod(height), run);
+            expect_labels_apart(all, std::stod(height), what);
         }
     }
 }
