@@ -35,7 +35,9 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
   "--all --sizes 2,5,8 --csv --spread --fractions --jobs 3 --distribution @/compare_all.csv" \
   "--inputs hardest,random --sizes 11,100 --methods heap,hoare --random 20 --spread --hardest @/" \
   "--all --sizes 3,7 --full-counts --csv --spread --fractions --distribution @/compare_all_full.csv" \
-  "--inputs all,hardest,few --sizes 4,7 --full-counts --random 5 --spread --hardest @/"; do
+  "--inputs all,hardest,few --sizes 4,7 --full-counts --random 5 --spread --hardest @/" \
+  "--csv --random 40 --seed 1 --full-counts" \
+  "--sizes 10,50 --random 40 --seed 1 --full-counts --svg @/compare_growth_full.svg"; do
   # A file that a command line writes, @/NAME, is kept in OUT_DIR beside its output.
   name="compare ${args// /_}"
   name=${name//@\//}
@@ -44,9 +46,11 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
     2> "$errors/$name.err" < /dev/null
   echo "$?" > "$out/$name.status"
 done
-# The text and CSV traces of each method on the three fixed inputs and one random array.
+# The text and CSV traces of each method on the three fixed inputs and one random array, and on
+# the random one with the full counts.
 for method in shell heap hoare; do
-  for input in ascending descending zero "random --seed 2026 --array 3"; do
+  for input in ascending descending zero "random --seed 2026 --array 3" \
+    "random --seed 2026 --array 3 --full-counts"; do
     for form in text csv; do
       args="$method --input $input --$form"
       name="trace ${args// /_}"

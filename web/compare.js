@@ -14,6 +14,7 @@ const FIELDS = [
   {option: 'seed', label: 'Seed', kind: 'number', hint: '5489'},
   {option: 'jobs', label: 'Jobs', kind: 'number', hint: '1', threads: true},
   {option: 'csv', label: 'CSV', kind: 'flag'},
+  {option: 'full-counts', label: 'Count every comparison and store (K, W)', kind: 'flag'},
 ];
 const THREADS = false;
 const PLOT = '/plot.svg';  // where the program writes its plot (--svg), read back when it ends
@@ -84,7 +85,14 @@ function shareSettings() {
 
 const latin1 = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
 
-function showTable(text, csv) {
+// What the figures count, for the table's caption and the plot's text: K and W only when the
+// run counts them, so that a run without them reads as it always has.
+function countsOf(full) {
+  return full ? 'the moves M, the comparisons C, every comparison of two values K and every ' +
+    'store into the array W' : 'the moves M and the comparisons C';
+}
+
+function showTable(text, csv, full) {
   const result = $('result');
   result.replaceChildren();
   result.hidden = text === '';
@@ -95,8 +103,9 @@ function showTable(text, csv) {
     return;
   }
   const table = document.createElement('table');
-  table.createCaption().textContent = 'The moves M and the comparisons C of each method, as ' +
-    'sortlab-compare gives them';
+  const counts = countsOf(full);
+  table.createCaption().textContent = counts[0].toUpperCase() + counts.slice(1) +
+    ' of each method, as sortlab-compare gives them';
   text.split('\n').filter((row) => row !== '').forEach((row, k) => {
     const tr = table.insertRow();
     for (const cell of row.split(',')) {
@@ -113,6 +122,7 @@ function start(event) {
   run?.stop();
   const args = argsOfForm();
   const csv = args.includes('--csv');
+  const full = args.includes('--full-counts');
   let problems = '';
   $('problems').hidden = true;
   $('result').replaceChildren();
@@ -150,7 +160,7 @@ function start(event) {
       $('stop').disabled = true;
       $('state').textContent = `sortlab-compare has ended with status ${status}.`;
       const text = run.output();
-      showTable(text, csv);
+      showTable(text, csv, full);
       if (csv && status === 0) {
         const save = $('save');
         URL.revokeObjectURL(save.href);
@@ -160,9 +170,11 @@ function start(event) {
       }
       if (files[PLOT]) {
         const img = document.createElement('img');
-        img.alt = 'The plot drawn by sortlab-compare: the moves M and the comparisons C of each ' +
-          'method against the size of the array, for each kind of input; its figures are the ' +
-          'table above.';
+        // The growth plot's K panels carry the two bounds, which the text names when drawn.
+        const bounds = full && new TextDecoder().decode(files[PLOT]).includes('log&#8322; n!');
+        img.alt = `The plot drawn by sortlab-compare: ${countsOf(full)} of each method against ` +
+          'the size of the array, for each kind of input' + (bounds ? ', K beside its bounds ' +
+          'ceil(log2 n!) and n log2 n' : '') + '; its figures are the table above.';
         const svg = URL.createObjectURL(new Blob([files[PLOT]], {type: 'image/svg+xml'}));
         img.src = svg;
         $('plot').append(img);

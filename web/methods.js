@@ -59,13 +59,31 @@ const GROWTH = {text: 'How M and C grow with the size of the array: ',
   link: 'compare.html?sizes=100,200,400,800,1600&inputs=random,ascending,descending&random=50',
   label: 'the figures of sortlab-compare for sizes 100 to 1600'};
 
+// The value that a method holds aside and compares with the array's, named as its code names it.
+const HELD = {heap: 'the sifted value', hoare: 'the pivot'};
+
+// A comparison of the full counts in words: each side an array value, or the value held aside
+// where the event has no position for it.
+function comparisonOf(trace, e) {
+  const held = HELD[trace.method] ?? 'the value held';
+  const side = (at, value) => (at > 0 ? `A[${at}] = ${value}` : `${held} ${value}`);
+  return `Compared ${side(e.i, e.first)} with ${side(e.j, e.second)}: ` +
+    `${e.less ? 'less' : 'not less'} (K + 1).`;
+}
+
 // The one sentence for event STEP of TRACE, with the array VALUES after it and its MARKS.
 function sentenceOf(trace, step, values, marks) {
   if (step === 0) return 'The start: nothing counted yet.';
   const e = trace.events[step];
   const v = (at) => `A[${at}] = ${values[at]}`;
-  const before = trace.events[step - 1];
+  // The event before, the comparisons of the full counts passed over: they count but change
+  // nothing that the sentences tell.
+  let back = step - 1;
+  while (back > 0 && trace.events[back].event === 'compare') back--;
+  const before = trace.events[back];
   switch (e.event) {
+    case 'compare':
+      return comparisonOf(trace, e);
     case 'pass':
       return `A pass along the chain with the gap ${e.j - e.i}: each value is compared with ` +
         `the one ${e.j - e.i} places on.`;
@@ -120,11 +138,21 @@ function sentenceOf(trace, step, values, marks) {
   }
 }
 
+// The event whose line of the code asks a comparison of the full counts: the Shell method's of a
+// step, the heap sort's of the two children or of the value with a child, the Hoare sort's of
+// the left scan or the right one, as the positions of the comparison tell them apart.
+function comparedAt(method, e) {
+  if (method === 'shell') return 'step';
+  if (method === 'heap') return e.i > 0 && e.j > 0 ? 'child' : 'fits';
+  return e.i > 0 ? 'left' : 'right';
+}
+
 // The line of METHOD's code that event STEP tells, or -1.
 function lineOf(method, trace, step) {
   const text = METHODTEXT[method];
   if (text === undefined || step === 0) return -1;
-  const event = trace.events[step].event;
+  const e = trace.events[step];
+  const event = e.event === 'compare' ? comparedAt(method, e) : e.event;
   return text.code.findIndex((row) => row.events.includes(event));
 }
 

@@ -1,8 +1,9 @@
 // The trace page: sortlab-trace's player in the terminal, with the array as bars beside it, the
 // method's code with the current line, and one sentence for the step, all following the player.
 // The fields choose the method and the array (an input kind, a seed and an array number, or
-// values of one's own); the slider and the address (?method=heap&input=descending&seed=S&array=K
-// &step=50) choose the step, and the address follows the player as it moves.
+// values of one's own), and whether to count K and W too; the slider and the address
+// (?method=heap&input=descending&seed=S&array=K&full-counts&step=50) choose the step, and the
+// address follows the player as it moves.
 /* global SORTLABTERMINAL, traceChoices, traceOf, traceArgs, traceSetup, arrayAt, structureAt,
    drawBars, drawTree, sentenceOf, lineOf, showCode, highlightCode, METHODTEXT, GROWTH, isolated */
 'use strict';
@@ -33,6 +34,7 @@ function setOptions(select, names, chosen) {
 // The fields' settings, as the address and sortlab-trace take them.
 function settings() {
   const chosen = {method: field('method').value};
+  if (field('full').checked) chosen.full = true;
   if (ownValues !== null) {
     chosen.values = ownValues;
     return chosen;
@@ -51,8 +53,10 @@ function remember(step) {
   for (const name of ['method', 'input', 'seed', 'array']) {
     if (chosen[name] !== undefined) fields.set(name, chosen[name]);
   }
+  if (chosen.full) fields.set('full-counts', '');
   fields.set('step', String(step));
-  history.replaceState(null, '', '?' + fields.toString());
+  // A flag stands in the address by its name alone, as on the comparison page.
+  history.replaceState(null, '', '?' + fields.toString().replace(/=(&|$)/g, '$1'));
 }
 
 function show(step) {
@@ -168,7 +172,7 @@ if (isolated()) {
     event.preventDefault();
     trace(0);
   });
-  for (const id of ['method', 'input']) field(id).addEventListener('change', () => trace(0));
+  for (const id of ['method', 'input', 'full']) field(id).addEventListener('change', () => trace(0));
   field('values').addEventListener('input', ownValuesChanged);
   field('tree').addEventListener('click', () => {
     const tree = field('tree').getAttribute('aria-pressed') !== 'true';
@@ -213,6 +217,7 @@ if (isolated()) {
     setOptions(field('input'), inputs, asked.get('input') ?? 'random');
     field('seed').value = asked.get('seed') ?? '';
     field('array').value = asked.get('array') ?? '';
+    field('full').checked = asked.has('full-counts');
     trace(Number(asked.get('step') ?? 0) || 0);
   });
 }

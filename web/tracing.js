@@ -60,9 +60,11 @@ function seeded(input) {
   return drawnKinds === null || drawnKinds.includes(input || 'random');
 }
 
-// The arguments for ASKED = {method, input, seed, array, values}: values (text) go as a file.
+// The arguments for ASKED = {method, input, seed, array, values, full}: values (text) go as a
+// file, and full asks for the full counts K and W with every comparison an event.
 function traceArgs(asked) {
   const args = [asked.method];
+  if (asked.full) args.push('--full-counts');
   if (asked.values !== undefined && asked.values !== null) {
     args.push('--values', VALUESFILE);
   } else {
@@ -105,7 +107,7 @@ function listedValues(rows) {
   return numbers.map(Number);
 }
 
-// Everything about the sort ASKED: {start, events, counter, total}, or {problem} with the
+// Everything about the sort ASKED: {start, events, counter, total, method}, or {problem} with the
 // program's message when it refuses.
 async function traceOf(asked) {
   const args = traceArgs(asked);
@@ -118,10 +120,19 @@ async function traceOf(asked) {
   const events = [null];  // numbered from 1
   for (const row of csv.out.split('\n').slice(1)) {
     if (row === '') continue;
-    const [step, event, i, j, writes, moves, comparisons] = row.split(',');
-    events.push({step: Number(step), event, i: Number(i || 0), j: Number(j || 0),
+    const [step, event, i, j, writes, moves, comparisons, all, stores, first, second, less] =
+      row.split(',');
+    const found = {step: Number(step), event, i: Number(i || 0), j: Number(j || 0),
       writes: writes === '' ? [] : writes.split(' ').map((w) => w.split('=').map(Number)),
-      M: Number(moves), C: Number(comparisons), note: ''});
+      M: Number(moves), C: Number(comparisons), note: ''};
+    // The full counts' columns, there only when the trace counts them.
+    if (all !== undefined) {
+      Object.assign(found, {K: Number(all), W: Number(stores)});
+      if (event === 'compare') {
+        Object.assign(found, {first: Number(first), second: Number(second), less: less === '1'});
+      }
+    }
+    events.push(found);
   }
   // The text trace's lines are the same events in the same order, after its header.
   for (let k = 1; k < events.length; k++) {
@@ -129,7 +140,7 @@ async function traceOf(asked) {
     if (note) events[k].note = note[1];
   }
   const counter = lines.filter((row) => /^M = /.test(row)).pop() ?? '';
-  return {start, events, counter, total: events.length - 1, args, setup};
+  return {start, events, counter, total: events.length - 1, args, setup, method: asked.method};
 }
 
 // The array after event STEP of TRACE (0: the start).

@@ -492,6 +492,160 @@ describe('the trace and race pages', {timeout: 300000, skip: !existsSync(join(si
   });
 });
 
+// The option that counts K and W too, on both pages: the figures the native program's for the
+// same arguments, the address keeping it, the words naming K and W, the pages still accessible.
+describe('the full counts', {timeout: 300000}, () => {
+  const label = 'Count every comparison and store (K, W)';
+
+  test('the comparison page\'s checkbox passes --full-counts, and the address keeps it', async () => {
+    const page = await open(base(isolated) + 'compare.html');
+    const box = page.getByLabel(label);
+    await box.waitFor();
+    assert.equal(await box.getAttribute('type'), 'checkbox');
+    assert.equal(await box.isChecked(), false);
+    await page.fill('#field-random', '40');
+    await page.fill('#field-seed', '1');
+    await page.check('#field-csv');
+    // The keyboard reaches it from the field before, and Space sets it.
+    await page.focus('#field-csv');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'field-full-counts');
+    await page.keyboard.press('Space');
+    assert.equal(await box.isChecked(), true);
+    const target = await page.locator('label:has(#field-full-counts)').boundingBox();
+    assert.ok(target.height >= 44, `the label is ${target.height} pixels high`);
+    assert.equal(await page.getAttribute('#share', 'href'),
+      'compare.html?random=40&seed=1&csv&full-counts');
+    await page.click('#go');
+    await ended(page);
+    assert.equal(await page.evaluate(() => window.sortlab.output()),
+      nativeOut('compare --csv_--random_40_--seed_1_--full-counts'));
+    // K and W after C, in the CSV's header row and the table's.
+    const head = await page.$$eval('#result tr:first-child th', (cells) => cells.map((c) => c.textContent));
+    assert.deepEqual(head.slice(head.indexOf('C_max') + 1),
+      ['K_mean', 'K_min', 'K_max', 'W_mean', 'W_min', 'W_max']);
+    assert.match(await page.textContent('#result caption'),
+      /^The moves M, the comparisons C, every comparison of two values K and every store into the array W of each method/);
+    await page.context().close();
+  });
+
+  test('an address with the full counts gives the native table, and the plot names K and W', async () => {
+    const name = 'compare --sizes_10,50_--random_40_--seed_1_--full-counts_--svg_compare_growth_full.svg';
+    const page = await open(base(isolated) + 'compare.html?sizes=10,50&random=40&seed=1&full-counts');
+    await ended(page);
+    assert.equal(await page.evaluate(() => window.sortlab.output()), nativeOut(name));
+    assert.match(await page.textContent('#result pre'), /^K beside ceil\(log2 n!\) = \d+/m);
+    assert.equal(await page.isChecked('#field-full-counts'), true);
+    assert.equal(await page.getAttribute('#share', 'href'),
+      'compare.html?sizes=10%2C50&random=40&seed=1&full-counts');
+    const alt = await page.getAttribute('#plot img', 'alt');
+    assert.match(alt, /the comparisons C, every comparison of two values K and every store into the array W/);
+    assert.match(alt, /K beside its bounds ceil\(log2 n!\) and n log2 n/);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#savesvg')]);
+    assert.equal(readFileSync(await download.path(), 'latin1'),
+      readFileSync(join(native, 'compare_growth_full.svg'), 'latin1'));
+    await page.context().close();
+  });
+
+  // The native full trace of METHOD on the third random array of 2026, as CSV.
+  const fullCsv = (method) =>
+    nativeOut(`trace ${method}_--input_random_--seed_2026_--array_3_--full-counts_--csv`);
+  const counterOf = (row) => `M = ${row[5].padStart(6)} C = ${row[6].padStart(6)} ` +
+    `K = ${row[7].padStart(6)} W = ${row[8].padStart(6)}`;
+
+  // Each method with the value it holds aside, and the line of its code that asks the comparison.
+  const cases = [
+    ['hoare', 'the pivot', /^ {2}while A\[J\] > x/],
+    ['heap', 'the sifted value', /^ {2}if v ≥ the child/],
+    ['shell', null, /^ {2}compare A\[i\] with A\[i\+D\]/],
+  ];
+  for (const [method, held, line] of cases) {
+    test(`the trace page shows the comparisons of ${method} as steps, with K and W`, async () => {
+      const csv = fullCsv(method);
+      const rows = csv.trim().split('\n').map((line) => line.split(','));
+      assert.deepEqual(rows[0], ['step', 'event', 'i', 'j', 'writes', 'M', 'C', 'K', 'W', 'first',
+        'second', 'less']);
+      // The first comparison with a value held aside, or the first of all for the Shell method.
+      const step = rows.findIndex((row) => row[1] === 'compare' && (held === null || row[2] === ''));
+      const row = rows[step];
+      const total = rows.length - 1;
+      const page = await open(base(isolated) +
+        `trace.html?method=${method}&input=random&seed=2026&array=3&full-counts&step=${step}`);
+      await page.waitForFunction((n) => window.sortlabTrace.step() === n &&
+        new RegExp(`^Step ${n} of`, 'm').test(window.sortlab.screen()), step);
+      assert.equal(await page.isChecked('#full'), true);
+      assert.equal(await page.textContent('#where'), `Step ${step} of ${total}`);
+      // The values compared are those of the array there, and the answer is theirs.
+      const values = [0, ...arrayOfCsv(csv, randomFill(2026, 3), step)];
+      const [i, j, first, second] = [2, 3, 9, 10].map((k) => Number(row[k]));
+      if (i > 0) assert.equal(values[i], first);
+      assert.equal(values[j], second);
+      assert.equal(row[11], first < second ? '1' : '0');
+      const side = (at, value) => (at > 0 ? `A[${at}] = ${value}` : `${held} ${value}`);
+      assert.equal(await page.textContent('#say'), `Compared ${side(i, first)} with ` +
+        `${side(j, second)}: ${first < second ? 'less' : 'not less'} (K + 1).`);
+      const marked = await page.$$eval('#bars rect.bar.at', (bars) => bars.length);
+      assert.equal(marked, [i, j].filter((at) => at > 0).length);
+      assert.equal(await page.locator('#code li.now').count(), 1);
+      assert.match(await page.textContent('#code li.now'), line);
+      // The terminal and its mirror show K and W beside M and C.
+      const mirror = () => page.textContent('#mirror');
+      assert.ok((await mirror()).includes(counterOf(row)), await mirror());
+      assert.match(await page.evaluate(() => location.search), new RegExp(`&full-counts&step=${step}$`));
+      await page.click('#screen');
+      await page.keyboard.press('e');
+      await page.waitForFunction((t) => window.sortlabTrace.step() === t, total);
+      const last = nativeOut(`trace ${method}_--input_random_--seed_2026_--array_3_--full-counts_--text`)
+        .trim().split('\n').pop();
+      assert.equal(counterOf(rows[total]), last);
+      await page.waitForFunction((line) => document.getElementById('mirror').textContent.includes(line), last);
+      assert.deepEqual(page.failures, []);
+      await page.context().close();
+    });
+  }
+
+  test('the trace page\'s checkbox traces again with the full counts, and without them', async () => {
+    const page = await open(base(isolated) + 'trace.html?method=shell&input=descending');
+    await page.waitForFunction(() => window.sortlab.waiting() === 'raw');
+    const plain = nativeOut('trace shell_--input_descending_--csv').trim().split('\n').length - 1;
+    assert.equal(await page.evaluate(() => window.sortlabTrace.total()), plain);
+    assert.doesNotMatch(await screenOf(page), /K = /);
+    const box = page.getByLabel(label);
+    const target = await page.locator('label:has(#full)').boundingBox();
+    assert.ok(target.height >= 44, `the label is ${target.height} pixels high`);
+    await box.focus();
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => /^M = +0 C = +0 K = +0 W = +0/m.test(window.sortlab.screen()));
+    // Every comparison is one step more: as many as K of the descending array of 200 that
+    // sortlab-compare counts for the Shell method.
+    const shell = nativeOut('compare --csv_--random_40_--seed_1_--full-counts').split('\n')
+      .map((line) => line.split(',')).find((cells) => cells[0] === 'descending' && cells[2] === 'shell');
+    await page.waitForFunction((n) => window.sortlabTrace.total() === n, plain + Number(shell[11]));
+    await page.waitForFunction(() => /&full-counts&step=0$/.test(location.search));
+    await box.uncheck();
+    await page.waitForFunction((n) => window.sortlabTrace.total() === n &&
+      !/K = /.test(window.sortlab.screen()), plain);
+    assert.match(await page.evaluate(() => location.search), /^\?method=shell&input=descending&step=0$/);
+    await page.context().close();
+  });
+
+  for (const scheme of ['light', 'dark']) {
+    test(`axe-core finds nothing with the full counts in the ${scheme} scheme`, async () => {
+      const pages = [
+        ['trace.html?method=hoare&input=random&full-counts&step=2', () => window.sortlabTrace.step() === 2],
+        ['compare.html?sizes=10,50&random=40&seed=1&full-counts&csv', () => window.sortlab.status() !== null],
+      ];
+      for (const [address, ready] of pages) {
+        const page = await open(base(isolated) + address);
+        await page.emulateMedia({colorScheme: scheme});
+        await page.waitForFunction(ready);
+        assert.deepEqual(await violations(page), [], address);
+        await page.context().close();
+      }
+    });
+  }
+});
+
 describe('every page for everyone', {timeout: 300000}, () => {
   test('index.html?seed=S fills the array that the random fill draws from S', async () => {
     const page = await open(base(isolated) + 'index.html?seed=2026');
