@@ -170,7 +170,7 @@ function start(event) {
       }
       if (files[PLOT]) {
         const img = document.createElement('img');
-        // The growth plot's K panels carry the two bounds, which the text names when drawn.
+        // The K panels, of the growth and of the bars, carry the two bounds, named when drawn.
         const bounds = full && new TextDecoder().decode(files[PLOT]).includes('log&#8322; n!');
         img.alt = `The plot drawn by sortlab-compare: ${countsOf(full)} of each method against ` +
           'the size of the array, for each kind of input' + (bounds ? ', K beside its bounds ' +
