@@ -628,22 +628,6 @@ describe('the full counts', {timeout: 300000}, () => {
     assert.match(await page.evaluate(() => location.search), /^\?method=shell&input=descending&step=0$/);
     await page.context().close();
   });
-
-  for (const scheme of ['light', 'dark']) {
-    test(`axe-core finds nothing with the full counts in the ${scheme} scheme`, async () => {
-      const pages = [
-        ['trace.html?method=hoare&input=random&full-counts&step=2', () => window.sortlabTrace.step() === 2],
-        ['compare.html?sizes=10,50&random=40&seed=1&full-counts&csv', () => window.sortlab.status() !== null],
-      ];
-      for (const [address, ready] of pages) {
-        const page = await open(base(isolated) + address);
-        await page.emulateMedia({colorScheme: scheme});
-        await page.waitForFunction(ready);
-        assert.deepEqual(await violations(page), [], address);
-        await page.context().close();
-      }
-    });
-  }
 });
 
 describe('every page for everyone', {timeout: 300000}, () => {
@@ -765,6 +749,9 @@ describe('every page for everyone', {timeout: 300000}, () => {
         ['trace.html?method=hoare&input=random&step=40', () => window.sortlabTrace.step() === 40],
         ['race.html?input=descending&tick=300', () => window.sortlabRace.last() !== null],
         ['compare.html?random=40&seed=1&csv', () => window.sortlab.status() !== null],
+        // The full counts add a box, the compare steps and K and W to the pages.
+        ['trace.html?method=hoare&input=random&full-counts&step=2', () => window.sortlabTrace.step() === 2],
+        ['compare.html?sizes=10,50&random=40&seed=1&full-counts&csv', () => window.sortlab.status() !== null],
       ];
       for (const [address, ready] of pages) {
         const page = await open(base(isolated) + address);
