@@ -78,18 +78,6 @@ std::vector<long long> spelled_out(const std::map<long long, long long>& values)
     return all;
 }
 
-std::string fraction(long long numerator, long long denominator) {
-    const long long common = std::gcd(numerator, denominator);
-    numerator /= common;
-    denominator /= common;
-    std::string text = std::to_string(numerator);
-    if (denominator != 1) {
-        text += '/';
-        text += std::to_string(denominator);
-    }
-    return text;
-}
-
 // mean,least,most of one counter: the mean with three decimals rounded half up on the quotient.
 std::string tally_cells(const std::map<long long, long long>& values) {
     const std::vector<long long> all = spelled_out(values);
@@ -167,13 +155,6 @@ const char* const full_head =
     "M_sd,M_p01,M_p25,M_p50,M_p75,M_p99,C_sd,C_p01,C_p25,C_p50,C_p75,C_p99,"
     "K_sd,K_p01,K_p25,K_p50,K_p75,K_p99,W_sd,W_p01,W_p25,W_p50,W_p75,W_p99,"
     "M_fraction,C_fraction,K_fraction,W_fraction";
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The words of a line joined by single blanks.
 std::string words_of(const std::string& line) {
@@ -333,17 +314,6 @@ TEST(EveryOrderingFullCounts, EveryNumberOfWorkersGivesTheSameBytes) {
 }
 
 // ---------------------------------------------------------------------------------------------
-
-// The values of a hardest array's file, its first line apart.
-std::vector<int> file_values(const std::string& text, std::string& first) {
-    std::istringstream lines(text);
-    std::getline(lines, first);
-    std::vector<int> values;
-    for (int value = 0; lines >> value;) {
-        values.push_back(value);
-    }
-    return values;
-}
 
 TEST(HardestFullCounts, EachArraysKAndWAreThoseOfTheArrayWritten) {
     const std::filesystem::path folder = own_temp_path("hardest-full");

@@ -18,6 +18,7 @@
 
 #include "compare/hardest.h"
 #include "compare/orderings.h"
+#include "second_methods.h"
 #include "sort/sort.h"
 #include "support.h"
 
@@ -25,114 +26,20 @@ using namespace testing_support;
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// The three methods as their descriptions give them, on a[1..n], counting M and C.
+// M and C of the methods' second implementation on the values, kept at a[1..n].
 
 struct Figures {
     long long moves = 0;
     long long comparisons = 0;
 };
 
-Figures plain_shell(std::vector<int> a) {
-    const int n = static_cast<int>(a.size()) - 1;
-    Figures f;
-    int k = n;
-    int d = n / 2;
-    while (k != 0) {
-        int i = 1;
-        k = 0;
-        while (i + d <= n) {
-            if (a[i + d] < a[i]) {
-                std::swap(a[i], a[i + d]);
-                ++f.comparisons;
-                ++f.moves;
-            }
-            i += d;
-            ++f.comparisons;
-        }
-        if (d > 1) {
-            d /= 2;
-        }
-        for (int j = 1; j <= n - 1; ++j) {
-            k += a[j] > a[j + 1] ? 1 : 0;
-        }
-    }
-    return f;
-}
-
-void plain_downheap(std::vector<int>& a, int index, int count, int current, Figures& f) {
-    auto node = [&a](int k) -> int& { return a[k + 1]; };
-    while (index < count / 2) {
-        int child = (index + 1) * 2 - 1;
-        if (child < count - 1 && node(child) < node(child + 1)) {
-            ++child;
-            ++f.comparisons;
-        }
-        if (current >= node(child)) {
-            ++f.comparisons;
-            break;
-        }
-        node(index) = node(child);
-        index = child;
-        ++f.moves;
-    }
-    node(index) = current;
-}
-
-Figures plain_heap(std::vector<int> a) {
-    const int n = static_cast<int>(a.size()) - 1;
-    Figures f;
-    for (int i = n / 2 - 1; i >= 0; --i) {
-        plain_downheap(a, i, n, a[i + 1], f);
-    }
-    for (int i = n - 1; i >= 1; --i) {
-        const int current = a[i + 1];
-        a[i + 1] = a[1];
-        plain_downheap(a, 0, i, current, f);
-    }
-    return f;
-}
-
-void plain_hoare(std::vector<int>& a, int l, int r, Figures& f) {
-    int i = l;
-    int j = r;
-    const int x = a[(l + r) / 2];
-    do {
-        while (a[i] < x) {
-            ++i;
-            ++f.comparisons;
-        }
-        while (a[j] > x) {
-            --j;
-            ++f.comparisons;
-        }
-        if (i <= j) {
-            std::swap(a[i], a[j]);
-            ++i;
-            --j;
-            ++f.moves;
-        }
-    } while (i <= j);
-    if (l < j) {
-        plain_hoare(a, l, j, f);
-    }
-    if (i < r) {
-        plain_hoare(a, i, r, f);
-    }
-}
-
-Figures plain_hoare(std::vector<int> a) {
-    Figures f;
-    plain_hoare(a, 1, static_cast<int>(a.size()) - 1, f);
-    return f;
-}
-
 const char* const method_names[] = {"shell", "heap", "hoare"};
 
 Figures plain(int method, const std::vector<int>& values) {
-    std::vector<int> a{0};
+    second_methods::Values a{0};
     a.insert(a.end(), values.begin(), values.end());
-    return method == 0 ? plain_shell(a) : method == 1 ? plain_heap(a) : plain_hoare(a);
+    const second_methods::Counts counts = second_methods::methods[method](a);
+    return {counts.moves, counts.counted};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,14 +60,6 @@ Counted every_ordering(int n) {
         }
     } while (std::next_permutation(ordering.begin(), ordering.end()));
     return counted;
-}
-
-std::string fraction(long long numerator, long long denominator) {
-    const long long common = std::gcd(numerator, denominator);
-    numerator /= common;
-    denominator /= common;
-    return denominator == 1 ? std::to_string(numerator)
-                            : std::to_string(numerator) + "/" + std::to_string(denominator);
 }
 
 // The mean of a counter with three decimals, rounded half up on the exact quotient.
@@ -221,13 +120,6 @@ std::string spread_cells(const std::map<long long, long long>& values) {
         cells += std::to_string(all[rank - 1]);
     }
     return cells;
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -469,17 +361,6 @@ TEST(Spread, FixedRowsHaveNoSpreadAndTheTableShowsIt) {
 }
 
 // ---------------------------------------------------------------------------------------------
-
-// The values of a hardest array's file, its first line apart.
-std::vector<int> file_values(const std::string& text, std::string& first) {
-    std::istringstream lines(text);
-    std::getline(lines, first);
-    std::vector<int> values;
-    for (int value = 0; lines >> value;) {
-        values.push_back(value);
-    }
-    return values;
-}
 
 bool is_ordering(std::vector<int> values) {
     std::sort(values.begin(), values.end());

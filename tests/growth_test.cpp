@@ -28,11 +28,6 @@ using namespace testing_support;
 
 namespace {
 
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A file name of this test's own in the temporary folder, nothing there yet; the file goes when
 // the test ends.
 struct Scratch {

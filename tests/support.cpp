@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -189,6 +191,33 @@ Result compare(std::vector<const char*> args) {
     const int status = sortlab::compare::compare_program(static_cast<int>(args.size()), args.data(),
                                                          Console::ways());
     return {status, console.output(), console.errors()};
+}
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<int> file_values(const std::string& text, std::string& first) {
+    std::istringstream lines(text);
+    std::getline(lines, first);
+    std::vector<int> values;
+    for (int value = 0; lines >> value;) {
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::string fraction(long long numerator, long long denominator) {
+    const long long common = std::gcd(numerator, denominator);
+    numerator /= common;
+    denominator /= common;
+    std::string text = std::to_string(numerator);
+    if (denominator != 1) {
+        text += '/';
+        text += std::to_string(denominator);
+    }
+    return text;
 }
 
 Result run_trace(std::vector<const char*> args, const std::string& input) {

@@ -145,6 +145,15 @@ std::vector<std::string> lines_of(const std::string& text);
 // one machine, as CI's may be, never meet in it. Nothing is made there.
 std::filesystem::path own_temp_path(const std::string& what);
 
+// The whole of a file, as bytes; empty if it cannot be read.
+std::string read_file(const std::filesystem::path& path);
+
+// The values of a hardest array's file, one a line, its first line (what it is) into FIRST.
+std::vector<int> file_values(const std::string& text, std::string& first);
+
+// NUMERATOR/DENOMINATOR reduced, or the whole number alone.
+std::string fraction(long long numerator, long long denominator);
+
 // What an in-process run of a companion program gave.
 struct Result {
     int status;
