@@ -28,6 +28,14 @@ export function wallClock() {
   return Date.now() % 4294967296;
 }
 
+// The runs whose program has not ended, each ended as the page is about to be left: Firefox
+// holds a navigation from a page that its service worker controls for as long as a worker of the
+// page waits in Atomics.wait, as the program's worker does whenever it reads.
+const running = new Set();
+addEventListener('beforeunload', () => {
+  for (const run of running) run.stop();
+});
+
 // One run of PROGRAM with ARGS. The callbacks: write(fd, bytes), keys(raw), reading(raw) when
 // the program waits for input that is not there yet, exit(status, files), abort(what). FILES are
 // the names of files to give back at the end; SETUP may hold inputs, {name: bytes} put in the
@@ -46,6 +54,7 @@ export class Run {
     this.control = new SharedArrayBuffer(8);
     this.data = new SharedArrayBuffer(65536);
     this.worker = new Worker(new URL('worker.js', import.meta.url), {type: 'module'});
+    running.add(this);
     this.worker.onmessage = (event) => this.message(event.data);
     this.worker.onerror = (event) => {
       event.preventDefault();
@@ -96,6 +105,7 @@ export class Run {
     this.request = null;
     this.poll = null;
     this.worker.terminate();
+    running.delete(this);
     tell();
   }
 
