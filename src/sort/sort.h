@@ -24,9 +24,9 @@ inline void TELL(STEP WHAT, int P, int Q = 0, int VALUE = 0) {
 }
 
 // The full counts of the plain forms: KK, every comparison of two values made, whether or not C
-// counts it, and WW, every store of a value into the array. Only the plain forms count them, so
-// the forms every program runs stay as fast as they are; both return or count nothing more when
-// FULL is false. A listener hears each comparison counted as the question whether one value is
+// counts it, and WW, every store of a value into the array. The plain forms count them step by
+// step here; the fast forms work them out from their own counts at the end, so they stay as fast
+// as they are. Both return or count nothing more when FULL is false. A listener hears each comparison counted as the question whether one value is
 // less than the other, A[P] < A[Q], with P or Q 0 for VALUE, a value held aside: every test of
 // the methods is that question (the sifted value's fitting, CURRENT >= A[Q], is its opposite),
 // so a listener reads the outcome off the two values.
@@ -47,7 +47,7 @@ inline void STORED(int STORES) {
 
 // Each method twice: the form every program runs, fast on new arrays, and the plain form beside
 // it, written as the method is described; both make the same steps and count the same M and C,
-// and the plain form alone counts KK and WW as well.
+// and the same KK and WW as well.
 void SHELL();                                                     // the Shell-method sort
 void SHELLPLAIN();                                                // its plain form
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift down the heap
