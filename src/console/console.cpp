@@ -57,6 +57,36 @@ constexpr auto LISTFIELDS = [] {
     return FIELDS;
 }();
 
+// A listing's field of VALUE from AT on, the end of it: a ready field from the table for 0..999,
+// else the sign and the digits, right-aligned in as many characters as they need, at least four,
+// built in a block of the widest field's size that is then stored whole. Compiled into the
+// listing's loops: a call there, or stores of single bytes into the buffer, would send PV and the
+// position back to memory after every entry.
+char* FIELDAT(char* AT, SMALLINT VALUE) {
+    if (VALUE >= 0 && VALUE < LISTED) [[likely]] {
+        std::memcpy(AT, LISTFIELDS[static_cast<std::size_t>(VALUE)].data(), LISTWIDTH);
+        return AT + LISTWIDTH;
+    }
+    const bool NEGATIVE = VALUE < 0;
+    int REST = NEGATIVE ? -VALUE : VALUE;
+    std::size_t LENGTH = NEGATIVE ? 2 : 1;
+    for (int MORE = REST; MORE >= 10; MORE /= 10) {
+        ++LENGTH;
+    }
+    LENGTH = std::max(LENGTH, std::size_t{LISTWIDTH});
+    std::array<char, WIDEST> FIELD{' ', ' ', ' ', ' ', ' ', ' '};
+    std::size_t ENDS = LENGTH;
+    do {
+        FIELD[--ENDS] = static_cast<char>('0' + REST % 10);
+        REST /= 10;
+    } while (REST != 0);
+    if (NEGATIVE) {
+        FIELD[--ENDS] = '-';
+    }
+    std::memcpy(AT, FIELD.data(), WIDEST);  // the bytes past LENGTH stay out of use
+    return AT + LENGTH;
+}
+
 // Only a caller that lists more than one listing before other output fills the room: its output
 // is reported as failed, unless it failed already, rather than stored beyond the buffer.
 void OVERRUN() {
@@ -326,33 +356,7 @@ void LISTFIELD(SMALLINT VALUE) {
         OVERRUN();
         return;
     }
-    if (VALUE >= 0 && VALUE < LISTED) [[likely]] {
-        std::memcpy(OUT + USED, LISTFIELDS[static_cast<std::size_t>(VALUE)].data(), LISTWIDTH);
-        USED += LISTWIDTH;
-        return;
-    }
-    // Any other value: the sign and the digits, right-aligned in as many characters as they need,
-    // at least four, built in a block of the widest field's size that is then stored whole. Here,
-    // not by WRITEFIELD: a call in the listing's loop, or stores of single bytes into the buffer,
-    // would send PV and the position back to memory after every entry.
-    const bool NEGATIVE = VALUE < 0;
-    int REST = NEGATIVE ? -VALUE : VALUE;
-    std::size_t LENGTH = NEGATIVE ? 2 : 1;
-    for (int MORE = REST; MORE >= 10; MORE /= 10) {
-        ++LENGTH;
-    }
-    LENGTH = std::max(LENGTH, std::size_t{LISTWIDTH});
-    std::array<char, WIDEST> FIELD{' ', ' ', ' ', ' ', ' ', ' '};
-    std::size_t AT = LENGTH;
-    do {
-        FIELD[--AT] = static_cast<char>('0' + REST % 10);
-        REST /= 10;
-    } while (REST != 0);
-    if (NEGATIVE) {
-        FIELD[--AT] = '-';
-    }
-    std::memcpy(OUT + USED, FIELD.data(), WIDEST);  // the bytes past LENGTH stay out of use
-    USED += LENGTH;
+    USED = static_cast<std::size_t>(FIELDAT(OUT + USED, VALUE) - OUT);
 }
 
 void LISTEND() {
@@ -361,6 +365,49 @@ void LISTEND() {
         return;
     }
     OUT[USED++] = '\n';
+}
+
+void LISTROWS(const SMALLINT* VALUES, int ROWS) {
+    constexpr int ROWFIELDS = 10;
+    constexpr std::size_t ROWWIDEST = ROWFIELDS * WIDEST + 1;
+    if (ROWS <= 0) {
+        return;
+    }
+    if (static_cast<std::size_t>(ROWS) > (sizeof OUT - USED) / ROWWIDEST) [[unlikely]] {
+        // More than the room is sure to hold at the widest: field by field, each checked.
+        for (int K = 0; K < ROWS * ROWFIELDS; ++K) {
+            LISTFIELD(VALUES[K]);
+            if (K % ROWFIELDS == ROWFIELDS - 1) {
+                LISTEND();
+            }
+        }
+        return;
+    }
+    char* AT = OUT + USED;
+    for (const SMALLINT* const END = VALUES + ROWS * ROWFIELDS; VALUES != END;
+         VALUES += ROWFIELDS) {
+        bool READY = true;  // every field of the row is in the table
+        for (int K = 0; K < ROWFIELDS; ++K) {
+            READY = READY && VALUES[K] >= 0 && VALUES[K] < LISTED;
+        }
+        if (READY) [[likely]] {
+            // Two fields a store, each put into place in a block of two.
+            for (int K = 0; K < ROWFIELDS; K += 2) {
+                char TWO[2 * LISTWIDTH];
+                std::memcpy(TWO, LISTFIELDS[static_cast<std::size_t>(VALUES[K])].data(), LISTWIDTH);
+                std::memcpy(TWO + LISTWIDTH,
+                            LISTFIELDS[static_cast<std::size_t>(VALUES[K + 1])].data(), LISTWIDTH);
+                std::memcpy(AT, TWO, sizeof TWO);
+                AT += sizeof TWO;
+            }
+        } else {
+            for (int K = 0; K < ROWFIELDS; ++K) {
+                AT = FIELDAT(AT, VALUES[K]);
+            }
+        }
+        *AT++ = '\n';
+    }
+    USED = static_cast<std::size_t>(AT - OUT);
 }
 
 void WRITEINT(long long VALUE, int WIDTH) {
@@ -374,7 +421,7 @@ void WRITEINT(long long VALUE, int WIDTH) {
     WRITEFIELD(VALUE, WIDTH);
 }
 
-void WRITEREAL(REAL VALUE, int WIDTH) {
+long long ROUNDED(REAL VALUE) {
     // Rounded half away from zero. Below 2^52 the part after the point is taken exactly as the
     // difference from the whole part; from there on every REAL is whole. Only values outside the
     // range of long long are held at its ends.
@@ -389,7 +436,11 @@ void WRITEREAL(REAL VALUE, int WIDTH) {
         const REAL PART = VALUE - static_cast<REAL>(WHOLE);
         WHOLE += PART >= 0.5 ? 1 : PART <= -0.5 ? -1 : 0;
     }
-    WRITEINT(WHOLE, WIDTH);
+    return WHOLE;
+}
+
+void WRITEREAL(REAL VALUE, int WIDTH) {
+    WRITEINT(ROUNDED(VALUE), WIDTH);
 }
 
 void WRITEFIXED(unsigned long long THOUSANDTHS, int WIDTH) {

@@ -1,9 +1,11 @@
 // The fill menu and the fill screen, which lists each value the moment it is stored.
 #include "fill/fill.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 #include "array/listing.h"
@@ -13,8 +15,30 @@ namespace sortlab {
 
 namespace {
 
+// The value that the K-th filling stores at position I.
+template <std::size_t K>
+constexpr SMALLINT VALUEOF(SMALLINT I) {
+    return FILLINGS[K].VALUE(I);
+}
+
+// Whether the values of the K-th filling are known at compile time, as those of every filling
+// that draws nothing are: then its rule can be run by the compiler for every position.
+template <std::size_t K>
+constexpr bool RUNSALONE() {
+    for (SMALLINT I = 1; I <= N; ++I) {
+        static_cast<void>(VALUEOF<K>(I));
+    }
+    return true;
+}
+template <std::size_t K>
+inline constexpr bool KNOWNFILLING = requires {
+    typename std::bool_constant<RUNSALONE<K>()>;
+};
+
 // The fill screen of the K-th filling. Its rule is known here, so that the compiler builds it into
-// the loop rather than calling it through a pointer for every value.
+// the loop rather than calling it through a pointer for every value; a filling whose values are
+// known at compile time has its values, its listing and its summary line made then, and its screen
+// is those bytes as they stand.
 template <std::size_t K>
 bool FILLWITH() {
     CLRSCR();
@@ -22,13 +46,32 @@ bool FILLWITH() {
     CHECK = 0.0;
     SER = 0;
     WRITELINE("Massiv a:");
-    for (SMALLINT I = 1; I <= N; ++I) {
-        A[I] = FILLINGS[K].VALUE(I);
-        VIVOD(I);
+    if constexpr (KNOWNFILLING<K>) {
+        static constexpr auto VALUES = [] {
+            std::array<SMALLINT, N> MADE{};
+            for (SMALLINT I = 1; I <= N; ++I) {
+                MADE[static_cast<std::size_t>(I - 1)] = VALUEOF<K>(I);
+            }
+            return MADE;
+        }();
+        static constexpr const KNOWNLISTING& SCREEN = LISTINGOF<VALUEOF<K>>;
+        std::copy(VALUES.begin(), VALUES.end(), A + 1);
+        WRITETEXT({SCREEN.TEXT.data(), SCREEN.TEXT.size()});
+        CHECK = SCREEN.SUM;  // as CHECKSUM and SERIES leave them
+        SER = SCREEN.SERIESCOUNT;
+    } else {
+        if constexpr (FILLINGS[K].VALUE == DRAWAT) {
+            BELOWEACH(RNG, {A + 1, N}, N);  // a draw for every position: the next N in one loop
+        } else {
+            for (SMALLINT I = 1; I <= N; ++I) {
+                A[I] = FILLINGS[K].VALUE(I);
+            }
+        }
+        LISTING();   // as VIVOD(I) would have listed each value as it was stored
+        CHECKSUM();  // the sum of the values just stored, taken as every screen takes it
+        SERIES();
+        SUMMARY();
     }
-    CHECKSUM();  // the sum of the values just stored, taken as every screen takes it
-    SERIES();
-    SUMMARY();
     return WAITENTER();
 }
 
