@@ -82,6 +82,33 @@ TEST(NumberFormats, EveryLongLongInFull) {
     }
 }
 
+// Around every power of ten, where a number gains a digit, and at the ends of long long: in full
+// (width 0), in a field of 20 and in one of 24; and each as the digits of a line built whole.
+TEST(NumberFormats, EveryNumberOfDigits) {
+    std::vector<long long> values = {0, std::numeric_limits<long long>::max(),
+                                     std::numeric_limits<long long>::min()};
+    long long power = 1;
+    for (int digits = 1; digits <= 18; ++digits) {
+        power *= 10;
+        for (const long long near : {power - 1, power, power + 1}) {
+            values.push_back(near);
+            values.push_back(-near);
+        }
+    }
+    for (const long long value : values) {
+        for (const int width : {0, 20, 24}) {
+            Console console;
+            sortlab::WRITEINT(value, width);
+            EXPECT_EQ(console.output(), testing_support::field(value, width))
+                << value << " in " << width;
+        }
+        char line[24];
+        const char* const end = sortlab::DIGITSINTO(line, value);
+        EXPECT_EQ(std::string(static_cast<const char*>(line), end),
+                  testing_support::field(value, 0));
+    }
+}
+
 TEST(NumberFormats, TextLinesAndClearScreen) {
     Console console;
     sortlab::CLRSCR();

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -55,6 +57,43 @@ constexpr auto LISTFIELDS = [] {
         } while (REST != 0);
     }
     return FIELDS;
+}();
+
+// The magnitude of VALUE, taken in unsigned arithmetic, where the most negative value has one too.
+unsigned long long MAGNITUDEOF(long long VALUE) {
+    return VALUE < 0 ? 0ULL - static_cast<unsigned long long>(VALUE)
+                     : static_cast<unsigned long long>(VALUE);
+}
+
+// 10 to the power of K, for K = 0..19: the least number of K + 1 digits.
+constexpr auto TENS = [] {
+    std::array<unsigned long long, 20> ALL{};
+    unsigned long long POWER = 1;
+    for (unsigned long long& EACH : ALL) {
+        EACH = POWER;
+        POWER *= 10;
+    }
+    return ALL;
+}();
+
+// The characters of VALUE written in full: its digits, and its sign where it is negative. The
+// digits counted without a loop: a number of B bits has at least floor(B log10 2) digits, and
+// one more when it is as large as the power of ten with that many; 1233 / 4096 is log10 2 to
+// within what 64 bits need.
+int SIGNEDLENGTH(long long VALUE) {
+    const unsigned long long MAGNITUDE = MAGNITUDEOF(VALUE);
+    const auto AT_LEAST = static_cast<std::size_t>(std::bit_width(MAGNITUDE | 1U) * 1233 >> 12);
+    const int DIGITS = static_cast<int>(AT_LEAST) + (MAGNITUDE >= TENS[AT_LEAST] ? 1 : 0);
+    return std::max(DIGITS, 1) + (VALUE < 0 ? 1 : 0);
+}
+
+// The digits of 0..99, two each.
+constexpr auto PAIRS = [] {
+    std::array<std::array<char, 2>, 100> ALL{};
+    for (std::size_t VALUE = 0; VALUE < ALL.size(); ++VALUE) {
+        ALL[VALUE] = {static_cast<char>('0' + VALUE / 10), static_cast<char>('0' + VALUE % 10)};
+    }
+    return ALL;
 }();
 
 // A listing's field of VALUE from AT on, the end of it: a ready field from the table for 0..999,
@@ -328,6 +367,17 @@ void CLRSCR() {
 }
 
 void WRITETEXT(std::string_view TEXT) {
+    // A short text, as most are (a comma, a word of a trace), is copied byte by byte where it
+    // fits: a call of the library's copy would cost more than the copy.
+    constexpr std::size_t SHORT = 16;
+    if (TEXT.size() <= SHORT && USED <= FULL - SHORT) {
+        char* const AT = OUT + USED;
+        for (std::size_t K = 0; K < TEXT.size(); ++K) {
+            AT[K] = TEXT[K];
+        }
+        USED += TEXT.size();
+        return;
+    }
     PUT(TEXT.data(), TEXT.size());
 }
 
@@ -418,7 +468,59 @@ void WRITEINT(long long VALUE, int WIDTH) {
         USED += LISTWIDTH;
         return;
     }
+    // Any other field that surely fits is written straight into the buffer: the blanks before it,
+    // then the sign and the digits.
+    constexpr int LONGEST = 20;  // the sign and the 19 digits of the widest long long
+    if (WIDTH <= LONGEST && USED <= FULL - 2 * LONGEST) {
+        char* AT = OUT + USED;
+        for (int BLANKS = WIDTH - SIGNEDLENGTH(VALUE); BLANKS > 0; --BLANKS) {
+            *AT++ = ' ';
+        }
+        USED = static_cast<std::size_t>(DIGITSINTO(AT, VALUE) - OUT);
+        return;
+    }
     WRITEFIELD(VALUE, WIDTH);
+}
+
+char* DIGITSINTO(char* AT, long long VALUE) {
+    // The digits from the right, two at a time from a table of 00..99, once their number is known;
+    // in 32-bit arithmetic, which costs less, as soon as the rest fits it, as most numbers do.
+    unsigned long long MAGNITUDE = MAGNITUDEOF(VALUE);
+    const int LENGTH = SIGNEDLENGTH(VALUE);
+    if (VALUE < 0) {
+        *AT = '-';
+    }
+    char* const END = AT + LENGTH;
+    char* DIGIT = END;
+    while (MAGNITUDE > std::numeric_limits<std::uint32_t>::max()) {
+        DIGIT -= 2;
+        std::memcpy(DIGIT, PAIRS[static_cast<std::size_t>(MAGNITUDE % 100)].data(), 2);
+        MAGNITUDE /= 100;
+    }
+    auto REST = static_cast<std::uint32_t>(MAGNITUDE);
+    while (REST >= 100) {
+        DIGIT -= 2;
+        std::memcpy(DIGIT, PAIRS[REST % 100].data(), 2);
+        REST /= 100;
+    }
+    if (REST >= 10) {
+        DIGIT -= 2;
+        std::memcpy(DIGIT, PAIRS[REST].data(), 2);
+    } else {
+        *--DIGIT = static_cast<char>('0' + REST);
+    }
+    return END;
+}
+
+char* OUTPUTROOM(std::size_t SIZE) {
+    if (USED > FULL - std::min(SIZE, FULL)) {
+        FLUSH();
+    }
+    return OUT + USED;
+}
+
+void OUTPUTKEPT(const char* END) {
+    USED = static_cast<std::size_t>(END - OUT);
 }
 
 long long ROUNDED(REAL VALUE) {

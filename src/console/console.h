@@ -104,7 +104,15 @@ constexpr bool FIELDINTO(char* AT, long long VALUE, int WIDTH) {
     }
     return true;
 }
-long long ROUNDED(REAL VALUE);          // the whole number that WRITEREAL writes for VALUE
+long long ROUNDED(REAL VALUE);  // the whole number that WRITEREAL writes for VALUE
+// The digits of VALUE, after a '-' where it is negative, as WRITEINT(VALUE, 0) writes them, from AT
+// on (at most 20 characters): for a line built whole before it is written. The end of them.
+char* DIGITSINTO(char* AT, long long VALUE);
+// Room for SIZE bytes (at most a few KiB) of output written in place, for a line built whole:
+// OUTPUTROOM gives where they go, what is pending written first where they would not fit, and
+// OUTPUTKEPT(END) keeps what was written there up to END.
+char* OUTPUTROOM(std::size_t SIZE);
+void OUTPUTKEPT(const char* END);
 void WRITEREAL(REAL VALUE, int WIDTH);  // rounded, no fractional digits, right-aligned in WIDTH
 void WRITEFIXED(unsigned long long THOUSANDTHS, int WIDTH);  // with three decimals, in WIDTH
 Read READANSWER(SMALLINT& ANSWER);  // one whole number, then the rest of its line is dropped
