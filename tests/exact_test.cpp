@@ -414,7 +414,8 @@ TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
 TEST(Hardest, TheHoareConstructionIsTheTrueMostOfEveryOrdering) {
     for (int n = 2; n <= 8; ++n) {
         const Counted counted = every_ordering(n);
-        const std::vector<sortlab::SMALLINT> built = sortlab::compare::hoare_hardest_ordering(n);
+        std::vector<sortlab::SMALLINT> built(static_cast<std::size_t>(n));
+        sortlab::METHODS[2].HARDEST(built.data(), static_cast<sortlab::SMALLINT>(n));
         const std::vector<int> values(built.begin(), built.end());
         EXPECT_EQ(plain(2, values).comparisons, counted[2][1].rbegin()->first) << n;
     }

@@ -427,34 +427,15 @@ static_assert((sortlab::MOST / 2 + 1) * 2 <= std::numeric_limits<sortlab::SMALLI
 int listened_size = 0;
 long long listened_outside = 0;
 
-// Every position a step names lies in 1..n, every gap and count within n, every value within the
-// values the inputs hold (0..n).
-void listen(void* /*to*/, sortlab::STEP what, sortlab::SMALLINT p, sortlab::SMALLINT q,
+// Every position a step names lies in 1..n (0 where it names none), a pass's gap within n / 2,
+// every value within the values the inputs hold (0..n).
+void listen(void* /*to*/, const sortlab::EVENT& what, sortlab::SMALLINT p, sortlab::SMALLINT q,
             sortlab::SMALLINT value) {
-    using sortlab::STEP;
     const int n = listened_size;
-    const auto position = [n](int at) { return at >= 1 && at <= n; };
-    bool fine = value >= 0 && value <= n;
-    switch (what) {
-        case STEP::PASS:
-            fine = fine && p >= 1 && p <= n / 2;
-            break;
-        case STEP::BUILD:
-            fine = fine && p == n / 2;
-            break;
-        case STEP::SIFT:
-            fine = fine && position(p) && q >= 1 && q <= n;
-            break;
-        case STEP::RIGHTCHILD:
-        case STEP::FITS:
-        case STEP::PLACE:
-        case STEP::LEFTSCAN:
-        case STEP::RIGHTSCAN:
-            fine = fine && position(p);
-            break;
-        default:  // CHAIN, EXCHANGE, MOVE, ROOT, PARTITION, SWAP
-            fine = fine && position(p) && position(q);
-            break;
+    const auto position = [n](int at) { return at >= 0 && at <= n; };
+    bool fine = value >= 0 && value <= n && position(p) && position(q);
+    if (what.AT == sortlab::PLACES::FIRSTPAIR) {
+        fine = fine && p >= 1 && p <= n / 2;
     }
     listened_outside += fine ? 0 : 1;
 }

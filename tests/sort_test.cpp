@@ -134,15 +134,15 @@ TEST_F(Sort, EveryMethodYieldsTheSortedCopyAndKeepsTheChecksum) {
 
 // A step as a method tells it.
 struct Event {
-    sortlab::STEP what;
+    const sortlab::EVENT* what;
     SMALLINT p;
     SMALLINT q;
     SMALLINT value;
     bool operator==(const Event&) const = default;
 };
 std::vector<Event>* heard = nullptr;
-void hear(void* /*to*/, sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
-    heard->push_back({what, p, q, value});
+void hear(void* /*to*/, const sortlab::EVENT& what, SMALLINT p, SMALLINT q, SMALLINT value) {
+    heard->push_back({&what, p, q, value});
 }
 
 // What one sort of START did: the array it left, its counters and, when listened to, its steps.
@@ -175,7 +175,7 @@ Sorted sorted_by(void (*sort)(), const std::vector<SMALLINT>& start, bool listen
 std::vector<Event> counted_steps(const std::vector<Event>& events) {
     std::vector<Event> steps;
     std::copy_if(events.begin(), events.end(), std::back_inserter(steps),
-                 [](const Event& each) { return each.what != sortlab::STEP::COMPARE; });
+                 [](const Event& each) { return each.what->COMPARED == 0; });
     return steps;
 }
 

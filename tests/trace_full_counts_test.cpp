@@ -198,8 +198,8 @@ int told_value(int at, int held) {
     return at <= sortlab::LENGTH ? sortlab::A[at] : 0;
 }
 
-void hear(void* /*to*/, sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
-    if (what == sortlab::STEP::COMPARE) {
+void hear(void* /*to*/, const sortlab::EVENT& what, SMALLINT p, SMALLINT q, SMALLINT value) {
+    if (what.COMPARED > 0) {
         told->push_back({p, q, told_value(p, value), told_value(q, value)});
     }
 }

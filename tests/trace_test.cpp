@@ -247,29 +247,45 @@ struct Shadow {
     static inline Values copy{};
     static inline int mismatches = 0;
     static inline int events = 0;
-    static inline sortlab::STEP dropped{};
+    static inline std::string_view dropped;
     static inline bool dropping = false;
 
-    static void listen(void* /*to*/, sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
-        using sortlab::STEP;
+    // What each event that writes does, by its word: the methods' exchanges, a value copied into
+    // P from Q, and a value held aside stored at P.
+    enum class Write { none, exchange, copy, value };
+    static Write write_of(std::string_view word) {
+        for (const auto& [name, write] : {std::pair{"exchange", Write::exchange},
+                                          {"swap", Write::exchange},
+                                          {"move", Write::copy},
+                                          {"root", Write::copy},
+                                          {"shift", Write::copy},
+                                          {"place", Write::value},
+                                          {"put", Write::value}}) {
+            if (word == name) {
+                return write;
+            }
+        }
+        return Write::none;
+    }
+
+    static void listen(void* /*to*/, const sortlab::EVENT& what, SMALLINT p, SMALLINT q,
+                       SMALLINT value) {
         ++events;
         const auto at = [](SMALLINT position) -> SMALLINT& {
             return copy[static_cast<std::size_t>(position - 1)];
         };
-        if (!(dropping && what == dropped)) {
-            switch (what) {
-                case STEP::EXCHANGE:
-                case STEP::SWAP:
+        if (!(dropping && what.WORD == dropped)) {
+            switch (write_of(what.WORD)) {
+                case Write::exchange:
                     std::swap(at(p), at(q));
                     break;
-                case STEP::MOVE:
-                case STEP::ROOT:
+                case Write::copy:
                     at(p) = at(q);
                     break;
-                case STEP::PLACE:
+                case Write::value:
                     at(p) = value;
                     break;
-                default:
+                case Write::none:
                     break;
             }
         }
@@ -280,7 +296,7 @@ struct Shadow {
     }
 
     static int run(const sortlab::METHOD& method, const Values& start, bool drop = false,
-                   sortlab::STEP which = {}) {
+                   std::string_view which = {}) {
         copy = start;
         mismatches = events = 0;
         dropping = drop;
@@ -295,7 +311,6 @@ struct Shadow {
 };
 
 TEST(Trace, EveryWriteOfEveryMethodIsToldAndAWriteLeftUntoldIsCaught) {
-    using sortlab::STEP;
     const Values inputs[] = {ascending(), descending(), Values{}, random_array(5489, 1),
                              random_array(3, 7)};
     for (const sortlab::METHOD& method : sortlab::METHODS) {
@@ -307,15 +322,15 @@ TEST(Trace, EveryWriteOfEveryMethodIsToldAndAWriteLeftUntoldIsCaught) {
     // Each kind of write, left unheard, shows: a method that did not tell it would fail above.
     struct Untold {
         const char* method;
-        STEP step;
+        const char* word;
     };
     for (const Untold& u :
-         {Untold{"shell", STEP::EXCHANGE}, Untold{"heap", STEP::MOVE}, Untold{"heap", STEP::PLACE},
-          Untold{"heap", STEP::ROOT}, Untold{"hoare", STEP::SWAP}}) {
+         {Untold{"shell", "exchange"}, Untold{"heap", "move"}, Untold{"heap", "place"},
+          Untold{"heap", "root"}, Untold{"hoare", "swap"}}) {
         for (const sortlab::METHOD& method : sortlab::METHODS) {
             if (method.NAME == u.method) {
-                EXPECT_GT(Shadow::run(method, random_array(5489, 1), true, u.step), 0)
-                    << u.method << " " << static_cast<int>(u.step);
+                EXPECT_GT(Shadow::run(method, random_array(5489, 1), true, u.word), 0)
+                    << u.method << " " << u.word;
             }
         }
     }
@@ -579,12 +594,14 @@ TEST(Player, WithTheFullCountsComparisonsAreStepsAndTheCounterLineHasKAndW) {
     Screen s = play(hoare, "  ");
     EXPECT_EQ(s.line(22), "M =      0 C =      0 K =      1 W =      0");
     EXPECT_NE(s.line(23).find("Step 2 of "), std::string::npos) << s.line(23);
-    EXPECT_NE(s.line(23).find("compared A[1] = 1 < 100: yes; K + 1"), std::string::npos)
+    EXPECT_NE(s.line(23).find("compared A[1] = 1 < 100: yes, the left scan goes on; K + 1"),
+              std::string::npos)
         << s.line(23);
     EXPECT_TRUE(s.digit(1).reverse && !s.digit(1).bold);
     s = play(hoare, "g200\n");
     EXPECT_EQ(s.line(22), "M =      0 C =     99 K =    100 W =      0");
-    EXPECT_NE(s.line(23).find("compared A[100] = 100 < 100: no; K + 1"), std::string::npos)
+    EXPECT_NE(s.line(23).find("compared A[100] = 100 < 100: no, the left scan stops; K + 1"),
+              std::string::npos)
         << s.line(23);
     // m: the first write, the exchange of A[100] with itself after the right scan's comparisons
     // of A[200]..A[100] with the pivot, all but the last passed.
