@@ -25,17 +25,41 @@ unsigned long long arrays_of(const INPUTKIND& kind, int size, unsigned long long
     return kind.DRAWN ? drawn : 1;
 }
 
-std::string method_names() {
-    std::string names;
-    for (std::size_t k = 0; k < method_count; ++k) {
-        names += k == 0 ? "" : k + 1 == method_count ? " or " : ", ";
-        names += METHODS[k].NAME;
+std::vector<std::string_view> method_choices() {
+    std::vector<std::string_view> names;
+    for (const METHOD& method : METHODS) {
+        names.push_back(method.NAME);
     }
+    names.push_back(every_method);
     return names;
+}
+
+std::vector<std::string_view> kind_choices() {
+    std::vector<std::string_view> names;
+    for (const INPUTKIND& kind : INPUTKINDS) {
+        names.push_back(kind.NAME);
+    }
+    names.push_back(every_ordering_kind.NAME);
+    names.push_back(hardest_kind.NAME);
+    return names;
+}
+
+std::string method_names() {
+    const std::vector<std::string_view> names = method_choices();
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        text += k == 0 ? "" : k + 1 == names.size() ? " or " : ", ";
+        text += names[k];
+    }
+    return text;
 }
 
 std::string methods_of(std::string_view list, MethodChoice& chosen) {
     chosen.fill(false);
+    if (list == every_method) {
+        chosen.fill(true);
+        return "";
+    }
     for (std::size_t from = 0;;) {
         const std::size_t comma = std::min(list.find(',', from), list.size());
         const std::string_view name = list.substr(from, comma - from);

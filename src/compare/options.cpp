@@ -51,6 +51,18 @@ std::string kind_names(bool about) {
     return names;
 }
 
+// The names of the methods of sortlab's menu, "shell,heap,hoare".
+std::string menu_names() {
+    std::string names;
+    for (std::size_t k = 0; k < method_count; ++k) {
+        if (menu_methods[k]) {
+            names += names.empty() ? "" : ",";
+            names += METHODS[k].NAME;
+        }
+    }
+    return names;
+}
+
 // The items of a comma-separated LIST; false when one is empty.
 bool items_of(std::string_view list, std::vector<std::string_view>& into) {
     into.clear();
@@ -179,7 +191,8 @@ std::vector<Row> rows() {
          }},
         {{"inputs", "LIST",
           "kinds of input, separated by commas (default " + names_of(defaults.inputs, ",") +
-              "), from: " + kind_names(true)},
+              "), from: " + kind_names(true),
+          0, 0, 0, kind_choices()},
          [](const cli::Given& given, Reading& reading) {
              return inputs_of(given.value, reading.asked);
          }},
@@ -220,7 +233,8 @@ std::vector<Row> rows() {
          }},
         {{"methods", "LIST",
           "the methods to run, separated by commas, from: " + method_names() +
-              " (default all three)"},
+              " (all of them; default " + menu_names() + ", those of sortlab's menu)",
+          0, 0, 0, method_choices()},
          [](const cli::Given& given, Reading& reading) {
              return methods_of(given.value, reading.asked.chosen);
          }},

@@ -14,6 +14,7 @@
 #include "cli/messages.h"
 #include "cli/output_file.h"
 #include "console/console.h"
+#include "trace/describe.h"
 
 namespace sortlab::trace {
 namespace {
@@ -27,13 +28,19 @@ std::string choice_of(const std::vector<std::string_view>& names) {
     return text;
 }
 
-// The names of a table's rows as a choice.
+// The names of a table's rows, as a command's choices.
 template <typename Rows>
-std::string names_of(const Rows& rows) {
+std::vector<std::string_view> choices_of(const Rows& rows) {
     std::vector<std::string_view> names(std::size(rows));
     std::transform(std::begin(rows), std::end(rows), names.begin(),
                    [](const auto& row) { return row.NAME; });
-    return choice_of(names);
+    return names;
+}
+
+// The names of a table's rows as a choice.
+template <typename Rows>
+std::string names_of(const Rows& rows) {
+    return choice_of(choices_of(rows));
 }
 
 // The drawn kinds of input, which --seed and --array choose among, as a choice.
@@ -96,7 +103,8 @@ std::string shown_as(const cli::Given& /*given*/, Request& request, Seen& /*seen
 
 std::vector<Row> rows() {
     return {
-        {{"input", "KIND", names_of(INPUTKINDS) + " (default random)"},
+        {{"input", "KIND", names_of(INPUTKINDS) + " (default random)", 0, 0, 0,
+          choices_of(INPUTKINDS)},
          [](const cli::Given& given, Request& request, Seen& seen) {
              std::string why;
              request.kind = named(INPUTKINDS, given.value, "input", why);
@@ -158,6 +166,8 @@ cli::Command command_of(const std::vector<Row>& table) {
         "one event a line: the same procedure, on the same array, as sortlab's sort.",
     };
     command.stops_at_operand = true;
+    command.operand_choices = choices_of(METHODS);
+    command.described = describe;
     for (const Row& row : table) {
         command.options.push_back(row.option);
     }

@@ -164,6 +164,14 @@ std::string filled(std::string_view text, const Scene& scene) {
     return out;
 }
 
+std::vector<std::string_view> template_fields() {
+    std::vector<std::string_view> names(std::begin(event_fields), std::end(event_fields));
+    for (const PartField& field : part_fields) {
+        names.push_back(field.name);
+    }
+    return names;
+}
+
 std::string sentence_of(const Scene& scene) {
     const EVENT& kind = *scene.event.kind;
     const bool no =

@@ -41,6 +41,9 @@ std::string filled(std::string_view text, const Scene& scene);
 // EVENT_ONLY (a note, which the text trace writes without the pictures' parts).
 bool known_fields(std::string_view text, bool event_only);
 
+// Every field a template may name, the event's first, then the pictures' parts.
+std::vector<std::string_view> template_fields();
+
 // The sentence of the event: its row's, the one for the answer no where a comparison's is no.
 std::string sentence_of(const Scene& scene);
 
