@@ -98,18 +98,17 @@ TEST_F(Sort, HeapSiftStopsAtOnceWhenTheValueFits) {
 }
 
 TEST_F(Sort, EveryMethodYieldsTheSortedCopyAndKeepsTheChecksum) {
-    std::mt19937 random(7);
+    sortlab::MT19937 random(7);
     struct Kind {
         int low;
         int high;
     };
     const Kind kinds[] = {{0, 199}, {0, 3}, {5, 6}, {42, 42}, {-32768, 32767}, {0, 200}};
     for (const Kind& kind : kinds) {
-        std::uniform_int_distribution<int> value(kind.low, kind.high);
         for (int round = 0; round < 300; ++round) {
             Values values{};
             for (auto& v : values) {
-                v = static_cast<SMALLINT>(value(random));
+                v = static_cast<SMALLINT>(between(random, kind.low, kind.high));
             }
             if (round == 1) {
                 values = sorted_copy(values);

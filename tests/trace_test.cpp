@@ -18,6 +18,7 @@
 
 #include "cli/driver.h"
 #include "fill/inputs.h"
+#include "second_methods.h"
 #include "sort/sort.h"
 #include "support.h"
 #include "trace/entry.h"
@@ -752,10 +753,11 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         std::string says;
     };
     const Row rows[] = {
-        {{}, "no METHOD: shell, heap or hoare"},
-        {{"quick"}, "unknown method 'quick': shell, heap or hoare"},
-        {{"h"}, "ambiguous method 'h': shell, heap or hoare"},
-        {{""}, "unknown method '': shell, heap or hoare"},
+        {{}, "no METHOD: " + second_methods::choice_of(second_methods::names())},
+        {{"quick"},
+         "unknown method 'quick': " + second_methods::choice_of(second_methods::names())},
+        {{"h"}, "ambiguous method 'h': " + second_methods::choice_of(second_methods::names())},
+        {{""}, "unknown method '': " + second_methods::choice_of(second_methods::names())},
         {{"heap", "hoare"}, "unexpected argument 'hoare'"},
         {{"heap", "--input", "sorted"}, "unknown input 'sorted': " + kinds_choice()},
         {{"heap", "--input"}, "--input needs a value"},
@@ -772,7 +774,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
          "--input and --values cannot be used together"},
         {{"heap", "--values", "-", "--play"},
          "--play reads its keys from standard input, which --values - takes"},
-        {{"he\x1b"}, "unknown method 'he\\e': shell, heap or hoare"},
+        {{"he\x1b"},
+         "unknown method 'he\\e': " + second_methods::choice_of(second_methods::names())},
         // A one-dash argument is named whole as given, whatever its first byte; a byte of no
         // character of UTF-8 and a C1 control are escaped.
         {{"ho", "-\xc3\xa9"}, "unknown option '-\xc3\xa9'"},
@@ -785,7 +788,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
          "unknown option '-\\xc2\\x9b1m'"},
         {{"q\xc2\x9b"
           "2J\xe9"},
-         "unknown method 'q\\xc2\\x9b2J\\xe9': shell, heap or hoare"},
+         "unknown method 'q\\xc2\\x9b2J\\xe9': " +
+             second_methods::choice_of(second_methods::names())},
         {{"heap", "--inpu\xc2\x85"}, "unknown option '--inpu\\xc2\\x85'"},
         // Options that the rest of the command line leaves without a use.
         {{"hoare", "--input", "ascending", "--seed", "7"},
