@@ -1,6 +1,7 @@
 // The exact runs' kinds and the choice of methods.
 #include "compare/choices.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cli/messages.h"
@@ -42,6 +43,16 @@ std::vector<std::string_view> kind_choices() {
     names.push_back(every_ordering_kind.NAME);
     names.push_back(hardest_kind.NAME);
     return names;
+}
+
+std::size_t method_width(const MethodChoice& chosen) {
+    std::size_t width = 6;
+    for (std::size_t k = 0; k < method_count; ++k) {
+        if (chosen[k]) {
+            width = std::max(width, METHODS[k].NAME.size() + 1);
+        }
+    }
+    return width;
 }
 
 std::string method_names() {

@@ -42,6 +42,10 @@ unsigned long long arrays_of(const INPUTKIND& kind, int size, unsigned long long
 // wrong, or empty.
 std::string methods_of(std::string_view list, MethodChoice& chosen);
 
+// The width of the method column: six, as the menu's names need, or one more than the longest
+// name chosen where a longer one is in the run.
+std::size_t method_width(const MethodChoice& chosen);
+
 // "shell, heap, hoare, ... or all".
 std::string method_names();
 

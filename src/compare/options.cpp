@@ -269,9 +269,10 @@ cli::Command command_of(const std::vector<Row>& table) {
     command.program = "sortlab-compare";
     command.remarks = "--random and --seed need a drawn kind among the inputs.";
     command.about = {
-        "Runs the Shell-method sort, the heap sort and the Hoare sort of sortlab on",
-        "arrays of the sizes and kinds of input asked for, one array of each fixed kind",
-        "and R of each drawn kind, and shows the moves M and the comparisons C of each.",
+        "Runs sortlab's sorting methods (by default those of its menu: the Shell-method",
+        "sort, the heap sort and the Hoare sort) on arrays of the sizes and kinds of",
+        "input asked for, one array of each fixed kind and R of each drawn kind, and",
+        "shows the moves M and the comparisons C of each.",
     };
     for (const Row& row : table) {
         command.options.push_back(row.option);
