@@ -206,7 +206,8 @@ TEST(Trace, EveryKindIsSortlabComparesArrayOfTheSameSeedAndNumber) {
         const std::string name(kind.NAME);
         const std::string k = kind.DRAWN ? "3" : "1";
         std::vector<const char*> compare_args = {"--sizes",    "200",         "--inputs",
-                                                 name.c_str(), "--per-array", path.c_str()};
+                                                 name.c_str(), "--per-array", path.c_str(),
+                                                 "--methods",  "all"};
         if (kind.DRAWN) {
             compare_args.insert(compare_args.end(), {"--random", "3", "--seed", "9"});
         }
