@@ -252,20 +252,16 @@ struct Shadow {
     static inline std::string_view dropped;
     static inline bool dropping = false;
 
-    // What each event that writes does, by its word: the methods' exchanges, a value copied into
-    // P from Q, and a value held aside stored at P.
+    // What an event that writes does, by the rows' convention: two writes are an exchange of P
+    // and Q; one is the value of Q copied into P where the event names a Q, else its VALUE, a
+    // value held aside, stored at P.
     enum class Write { none, exchange, copy, value };
-    static Write write_of(std::string_view word) {
-        for (const auto& [name, write] : {std::pair{"exchange", Write::exchange},
-                                          {"swap", Write::exchange},
-                                          {"move", Write::copy},
-                                          {"root", Write::copy},
-                                          {"shift", Write::copy},
-                                          {"place", Write::value},
-                                          {"put", Write::value}}) {
-            if (word == name) {
-                return write;
-            }
+    static Write write_of(const sortlab::EVENT& what, SMALLINT q) {
+        if (what.WRITES == 2) {
+            return Write::exchange;
+        }
+        if (what.WRITES == 1) {
+            return q > 0 ? Write::copy : Write::value;
         }
         return Write::none;
     }
@@ -277,7 +273,7 @@ struct Shadow {
             return copy[static_cast<std::size_t>(position - 1)];
         };
         if (!(dropping && what.WORD == dropped)) {
-            switch (write_of(what.WORD)) {
+            switch (write_of(what, q)) {
                 case Write::exchange:
                     std::swap(at(p), at(q));
                     break;

@@ -86,7 +86,9 @@ struct EVENT {
     SMALLINT MOVES = 0;        // what it adds to M
     SMALLINT COMPARISONS = 0;  // to C
     SMALLINT COMPARED = 0;     // to K, every comparison of two values: a comparison's own event
-    SMALLINT WRITES = 0;       // 0, 1 (at P) or 2 (at P, then at Q), each a store that W counts
+    // 0, 1 or 2, each a store that W counts: two are the exchange of A[P] and A[Q]; one is at P,
+    // of A[Q] where the event tells a Q, or else of the VALUE it tells.
+    SMALLINT WRITES = 0;
     PLACES AT = PLACES::PQ;
     bool MARK = false;   // a pass, a partition, a sift or the like: where the player's key p goes
     bool FRESH = false;  // its pictures start afresh: every part is cleared before its SHOWS
