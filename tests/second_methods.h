@@ -159,6 +159,29 @@ inline void hoare(Values& a, Record& record) {
     hoare_part(a, 1, static_cast<int>(a.size()) - 1, 1, record);
 }
 
+// Straight insertion: for I from 2 to n, X = A[I] taken out and J = I - 1; while J >= 1, C + 1
+// for the comparison of A[J] with X; if A[J] <= X the loop is left, else A[J] moves up to J + 1,
+// M + 1, and J = J - 1. Then X goes to A[J + 1], not counted in M.
+inline void insertion(Values& a, Record& record) {
+    const int n = static_cast<int>(a.size()) - 1;
+    for (int i = 2; i <= n; ++i) {
+        const int x = a[i];
+        int j = i - 1;
+        while (j >= 1) {
+            ++record.counts.counted;
+            if (!asks(record, a, 0, j, x)) {  // a[j] <= x
+                break;
+            }
+            a[j + 1] = a[j];
+            ++record.counts.stores;
+            ++record.counts.moves;
+            --j;
+        }
+        a[j + 1] = x;
+        ++record.counts.stores;
+    }
+}
+
 // Each method by its name for the tools, in the order of the program's methods.
 struct Method {
     const char* name;
@@ -168,6 +191,7 @@ inline constexpr Method methods[] = {
     {"shell", shell},
     {"heap", heap},
     {"hoare", hoare},
+    {"insertion", insertion},
 };
 
 // The names of the methods, in order; those of sortlab's sorting menu are the first three.

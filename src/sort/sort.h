@@ -65,10 +65,16 @@ void HOARWHOLEPLAIN();  // HOARPLAIN(1, LENGTH)
 // pivot to be the least value of its stretch.
 void HOARHARDEST(SMALLINT* VALUES, SMALLINT COUNT);
 
+void INSERTION();       // straight insertion
+void INSERTIONPLAIN();  // its plain form
+// The descending order 1..COUNT into VALUES[0..COUNT-1], straight insertion's hardest.
+void INSERTIONHARDEST(SMALLINT* VALUES, SMALLINT COUNT);
+
 // Each method's description, in its own source file.
 extern const TEACHING SHELLTEXT;
 extern const TEACHING PYRAMIDTEXT;
 extern const TEACHING HOARTEXT;
+extern const TEACHING INSERTIONTEXT;
 
 // One sorting method: its answer in the sorting menu and its line there (0 and empty for a method
 // that the lab's menu does not offer), its name for tools, the procedure that sorts the whole
@@ -105,6 +111,10 @@ inline constexpr METHOD METHODS[] = {
      "partition around the middle element's value, then sort both parts",
      "exchanges, of an element with itself included", "steps of the two scans", &HOARTEXT,
      "#0072b2", MARKER::UP, HOARHARDEST},
+    {0, "", "insertion", INSERTION, INSERTIONPLAIN,
+     "each value in turn put back into the sorted part before it, the larger ones moved up",
+     "values moved up one place", "comparisons of a value with the one taken out", &INSERTIONTEXT,
+     "#009e73", MARKER::DIAMOND, INSERTIONHARDEST},
 };
 
 // The sorting menu's methods, the first rows, numbered 1, 2, 3 as the menu shows them, each
