@@ -182,16 +182,33 @@ inline void insertion(Values& a, Record& record) {
     }
 }
 
+// Straight selection: for I from 1 to n - 1, K = I; for J from I + 1 to n, C + 1, and where
+// A[J] < A[K], K = J. Where K differs from I, A[I] and A[K] are exchanged, M + 1.
+inline void selection(Values& a, Record& record) {
+    const int n = static_cast<int>(a.size()) - 1;
+    for (int i = 1; i <= n - 1; ++i) {
+        int k = i;
+        for (int j = i + 1; j <= n; ++j) {
+            ++record.counts.counted;
+            if (asks(record, a, j, k)) {
+                k = j;
+            }
+        }
+        if (k != i) {
+            exchange(a, i, k, record);
+            ++record.counts.moves;
+        }
+    }
+}
+
 // Each method by its name for the tools, in the order of the program's methods.
 struct Method {
     const char* name;
     void (*sort)(Values& a, Record& record);
 };
 inline constexpr Method methods[] = {
-    {"shell", shell},
-    {"heap", heap},
-    {"hoare", hoare},
-    {"insertion", insertion},
+    {"shell", shell},         {"heap", heap},           {"hoare", hoare},
+    {"insertion", insertion}, {"selection", selection},
 };
 
 // The names of the methods, in order; those of sortlab's sorting menu are the first three.

@@ -70,11 +70,17 @@ void INSERTIONPLAIN();  // its plain form
 // The descending order 1..COUNT into VALUES[0..COUNT-1], straight insertion's hardest.
 void INSERTIONHARDEST(SMALLINT* VALUES, SMALLINT COUNT);
 
+void SELECTION();       // straight selection
+void SELECTIONPLAIN();  // its plain form
+// 2, 3, ..., COUNT, 1 into VALUES[0..COUNT-1]: an exchange in every round of straight selection.
+void SELECTIONHARDEST(SMALLINT* VALUES, SMALLINT COUNT);
+
 // Each method's description, in its own source file.
 extern const TEACHING SHELLTEXT;
 extern const TEACHING PYRAMIDTEXT;
 extern const TEACHING HOARTEXT;
 extern const TEACHING INSERTIONTEXT;
+extern const TEACHING SELECTIONTEXT;
 
 // One sorting method: its answer in the sorting menu and its line there (0 and empty for a method
 // that the lab's menu does not offer), its name for tools, the procedure that sorts the whole
@@ -115,6 +121,10 @@ inline constexpr METHOD METHODS[] = {
      "each value in turn put back into the sorted part before it, the larger ones moved up",
      "values moved up one place", "comparisons of a value with the one taken out", &INSERTIONTEXT,
      "#009e73", MARKER::DIAMOND, INSERTIONHARDEST},
+    {0, "", "selection", SELECTION, SELECTIONPLAIN,
+     "the least of the values not yet in place found by a scan and exchanged into the first place",
+     "exchanges", "comparisons of the scans", &SELECTIONTEXT, "#cc79a7", MARKER::DOWN,
+     SELECTIONHARDEST},
 };
 
 // The sorting menu's methods, the first rows, numbered 1, 2, 3 as the menu shows them, each
