@@ -201,14 +201,38 @@ inline void selection(Values& a, Record& record) {
     }
 }
 
+// The bubble exchange: for LAST from n - 1 down to 1, for J from 1 to LAST, C + 1, and where
+// A[J] > A[J+1] they are exchanged, M + 1; a pass that made no exchange ends the sort.
+inline void bubble(Values& a, Record& record) {
+    const int n = static_cast<int>(a.size()) - 1;
+    for (int last = n - 1; last >= 1; --last) {
+        bool exchanged = false;
+        for (int j = 1; j <= last; ++j) {
+            ++record.counts.counted;
+            if (asks(record, a, j + 1, j)) {  // a[j] > a[j + 1]
+                exchange(a, j, j + 1, record);
+                ++record.counts.moves;
+                exchanged = true;
+            }
+        }
+        if (!exchanged) {
+            break;
+        }
+    }
+}
+
 // Each method by its name for the tools, in the order of the program's methods.
 struct Method {
     const char* name;
     void (*sort)(Values& a, Record& record);
 };
 inline constexpr Method methods[] = {
-    {"shell", shell},         {"heap", heap},           {"hoare", hoare},
-    {"insertion", insertion}, {"selection", selection},
+    {"shell", shell},          // the sorting menu's 1
+    {"heap", heap},            // its 2
+    {"hoare", hoare},          // its 3
+    {"insertion", insertion},  // the companions' alone
+    {"selection", selection},  // the companions' alone
+    {"bubble", bubble},        // the companions' alone
 };
 
 // The names of the methods, in order; those of sortlab's sorting menu are the first three.

@@ -75,12 +75,18 @@ void SELECTIONPLAIN();  // its plain form
 // 2, 3, ..., COUNT, 1 into VALUES[0..COUNT-1]: an exchange in every round of straight selection.
 void SELECTIONHARDEST(SMALLINT* VALUES, SMALLINT COUNT);
 
+void BUBBLE();       // the bubble exchange
+void BUBBLEPLAIN();  // its plain form
+// The descending order 1..COUNT into VALUES[0..COUNT-1], the bubble exchange's hardest.
+void BUBBLEHARDEST(SMALLINT* VALUES, SMALLINT COUNT);
+
 // Each method's description, in its own source file.
 extern const TEACHING SHELLTEXT;
 extern const TEACHING PYRAMIDTEXT;
 extern const TEACHING HOARTEXT;
 extern const TEACHING INSERTIONTEXT;
 extern const TEACHING SELECTIONTEXT;
+extern const TEACHING BUBBLETEXT;
 
 // One sorting method: its answer in the sorting menu and its line there (0 and empty for a method
 // that the lab's menu does not offer), its name for tools, the procedure that sorts the whole
@@ -125,6 +131,9 @@ inline constexpr METHOD METHODS[] = {
      "the least of the values not yet in place found by a scan and exchanged into the first place",
      "exchanges", "comparisons of the scans", &SELECTIONTEXT, "#cc79a7", MARKER::DOWN,
      SELECTIONHARDEST},
+    {0, "", "bubble", BUBBLE, BUBBLEPLAIN,
+     "passes exchanging neighbours out of order, until a pass makes no exchange", "exchanges",
+     "comparisons of neighbours", &BUBBLETEXT, "#882255", MARKER::STAR, BUBBLEHARDEST},
 };
 
 // The sorting menu's methods, the first rows, numbered 1, 2, 3 as the menu shows them, each
