@@ -1,9 +1,8 @@
 // The bubble exchange, the method the Hoare sort improves on: passes over the part not yet in
 // place, each exchanging every pair of neighbours out of order, so that the largest value rises to
-// the pass's end, until a pass makes no exchange. The pass is written once for two forms, chosen
-// by a template flag: the plain one counts into M and C at each step, as the method is described,
-// and counts K and W; the fast one counts into whole numbers added to M and C at the end. Both
-// make the very same steps and counts.
+// the pass's end, until a pass makes no exchange. The pass is written twice, side by side, chosen
+// by a template flag: plainly, as the method is described, counting K and W as well, and in a
+// fast form that makes the very same exchanges and counts.
 #include "sort/sort.h"
 
 namespace sortlab {
@@ -50,29 +49,64 @@ constexpr std::string_view CODE[] = {
 constexpr const EVENT* EVENTS[] = {&PASSBEGUN, &TESTED, &STEPPED, &EXCHANGED, &DONE};
 constexpr PICTURE PICTURES[] = {PICTURE::SORTED};
 
-// The sort, counting into MOVES and COMPARISONS: M and C themselves in the plain form, whole
-// numbers in the fast one; K and W too in the plain form.
-template <bool FAST, bool HEARD, typename TALLY>
-void BUBBLEWITH(TALLY& MOVES, TALLY& COMPARISONS) {
-    // Invariant: A[LAST+2]..A[n] holds the largest values in ascending order.
-    for (SMALLINT LAST = static_cast<SMALLINT>(LENGTH - 1); LAST >= 1; --LAST) {
-        TELL<HEARD>(PASSBEGUN, 1, LAST + 1);
-        bool EXCHANGES = false;
-        // Invariant: A[J] is the largest of A[1]..A[J].
-        for (SMALLINT J = 1; J <= LAST; ++J) {
-            COMPARISONS += 1;  // every comparison of neighbours
-            if (COMPARED<!FAST, HEARD>(TESTED, A[J + 1] < A[J], J + 1, J)) {
-                const SMALLINT T = A[J];
-                A[J] = A[J + 1];
-                A[J + 1] = T;
-                STORED<!FAST>(2);
-                MOVES += 1;
-                EXCHANGES = true;
+// One pass over A[1]..A[LAST+1], as the method is described; whether it made an exchange.
+template <bool HEARD>
+bool PASS(SMALLINT LAST) {
+    bool EXCHANGES = false;
+    // Invariant: A[J] is the largest of A[1]..A[J].
+    for (SMALLINT J = 1; J <= LAST; ++J) {
+        C = C + 1;  // every comparison of neighbours
+        if (COMPARED<true, HEARD>(TESTED, A[J + 1] < A[J], J + 1, J)) {
+            const SMALLINT T = A[J];
+            A[J] = A[J + 1];
+            A[J + 1] = T;
+            STORED<true>(2);
+            M = M + 1;
+            EXCHANGES = true;
+            TELL<HEARD>(EXCHANGED, J, J + 1);
+        } else {
+            TELL<HEARD>(STEPPED, J, J + 1);
+        }
+    }
+    return EXCHANGES;
+}
+
+// The same pass, made for speed on new arrays: the larger of each pair goes on with the pass, so
+// it is carried along in a register, and the exchange is a choice between two values rather than
+// a branch that the processor would often guess wrong; for a pair in order it stores the value
+// already there. It counts in whole numbers added to M and C at its end.
+template <bool HEARD>
+bool PASSFAST(SMALLINT LAST) {
+    int MOVES = 0;
+    SMALLINT CARRIED = A[1];
+    // Invariant: CARRIED is the largest of A[1]..A[J], and A[J] is not yet stored.
+    for (SMALLINT J = 1; J <= LAST; ++J) {
+        const SMALLINT NEXT = A[J + 1];
+        const bool EXCHANGE = NEXT < CARRIED;
+        A[J] = EXCHANGE ? NEXT : CARRIED;
+        CARRIED = EXCHANGE ? CARRIED : NEXT;
+        MOVES += EXCHANGE;
+        if constexpr (HEARD) {
+            A[J + 1] = CARRIED;  // a listener sees each exchange whole
+            if (EXCHANGE) {
                 TELL<HEARD>(EXCHANGED, J, J + 1);
             } else {
                 TELL<HEARD>(STEPPED, J, J + 1);
             }
         }
+    }
+    A[LAST + 1] = CARRIED;  // the pass's end gets the largest value
+    M += MOVES;
+    C += LAST;  // every comparison of neighbours
+    return MOVES > 0;
+}
+
+template <bool FAST, bool HEARD>
+void BUBBLEWITH() {
+    // Invariant: A[LAST+2]..A[n] holds the largest values in ascending order.
+    for (SMALLINT LAST = static_cast<SMALLINT>(LENGTH - 1); LAST >= 1; --LAST) {
+        TELL<HEARD>(PASSBEGUN, 1, LAST + 1);
+        const bool EXCHANGES = FAST ? PASSFAST<HEARD>(LAST) : PASS<HEARD>(LAST);
         if (!EXCHANGES) {  // no pair out of order: the array is sorted
             TELL<HEARD>(DONE, 1, LENGTH);
             break;
@@ -80,25 +114,12 @@ void BUBBLEWITH(TALLY& MOVES, TALLY& COMPARISONS) {
     }
 }
 
-template <bool FAST, bool HEARD>
-void BUBBLEFORM() {
-    if constexpr (FAST) {
-        int MOVES = 0;
-        int COMPARISONS = 0;
-        BUBBLEWITH<true, HEARD>(MOVES, COMPARISONS);
-        M += MOVES;
-        C += COMPARISONS;
-    } else {
-        BUBBLEWITH<false, HEARD>(M, C);
-    }
-}
-
 template <bool FAST>
 void BUBBLESORTED() {
     if (TRACE.HEAR == nullptr) {
-        BUBBLEFORM<FAST, false>();
+        BUBBLEWITH<FAST, false>();
     } else {
-        BUBBLEFORM<FAST, true>();
+        BUBBLEWITH<FAST, true>();
     }
 }
 

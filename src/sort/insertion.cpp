@@ -1,9 +1,8 @@
 // Straight insertion, the method the Shell method improves on: each value in turn, from the second
 // on, is taken out and put back into the sorted part before it, every larger value there moved up
-// one place to make room. The loop is written once for two forms, chosen by a template flag: the
-// plain one counts into M and C at each step, as the method is described, and counts K and W; the
-// fast one counts into whole numbers added to M and C at the end, which spares a chain of
-// floating-point additions through the inner loop. Both make the very same steps and counts.
+// one place to make room. It is written once, as the method is described, and a flag chooses
+// whether it counts K and W as well: a form that counted in whole numbers ran no faster
+// (bench/README.md).
 #include "sort/sort.h"
 
 namespace sortlab {
@@ -56,10 +55,9 @@ constexpr std::string_view CODE[] = {
 constexpr const EVENT* EVENTS[] = {&TAKEN, &TESTED, &STOPPED, &SHIFTED, &PUT};
 constexpr PICTURE PICTURES[] = {PICTURE::SORTED, PICTURE::HELD};
 
-// The sort, counting into MOVES and COMPARISONS: M and C themselves in the plain form, whole
-// numbers in the fast one; K and W too in the plain form.
-template <bool FAST, bool HEARD, typename TALLY>
-void INSERTIONWITH(TALLY& MOVES, TALLY& COMPARISONS) {
+// The sort; with FULL, K and W are counted and each comparison told as well.
+template <bool FULL, bool HEARD>
+void INSERTIONWITH() {
     // Read once: a store into A could otherwise be taken to change it.
     const SMALLINT LAST = LENGTH;
     // Invariant: A[1]..A[I-1] holds the first I - 1 values in ascending order.
@@ -70,42 +68,29 @@ void INSERTIONWITH(TALLY& MOVES, TALLY& COMPARISONS) {
         // Invariant: A[J+2]..A[I] are the values of A[J+1]..A[I-1] before, each larger than X,
         // and A[J+1] is the hole where X may go.
         while (J >= 1) {
-            COMPARISONS += 1;  // every comparison of A[J] with X, the one that leaves the loop too
-            if (!COMPARED<!FAST, HEARD>(TESTED, X < A[J], 0, J, X)) {  // A[J] <= X
+            C = C + 1;  // every comparison of A[J] with X, the one that leaves the loop too
+            if (!COMPARED<FULL, HEARD>(TESTED, X < A[J], 0, J, X)) {  // A[J] <= X
                 TELL<HEARD>(STOPPED, J);
                 break;
             }
             A[J + 1] = A[J];
-            STORED<!FAST>(1);
-            MOVES += 1;
+            STORED<FULL>(1);
+            M = M + 1;
             TELL<HEARD>(SHIFTED, J + 1, J);
             J = static_cast<SMALLINT>(J - 1);
         }
         A[J + 1] = X;  // not counted in M, even where it is the place X came from
-        STORED<!FAST>(1);
+        STORED<FULL>(1);
         TELL<HEARD>(PUT, J + 1, 0, X);
     }
 }
 
-template <bool FAST, bool HEARD>
-void INSERTIONFORM() {
-    if constexpr (FAST) {
-        int MOVES = 0;
-        int COMPARISONS = 0;
-        INSERTIONWITH<true, HEARD>(MOVES, COMPARISONS);
-        M += MOVES;
-        C += COMPARISONS;
-    } else {
-        INSERTIONWITH<false, HEARD>(M, C);
-    }
-}
-
-template <bool FAST>
-void INSERTIONSORTED() {
+template <bool FULL>
+void INSERTIONCOUNTED() {
     if (TRACE.HEAR == nullptr) {
-        INSERTIONFORM<FAST, false>();
+        INSERTIONWITH<FULL, false>();
     } else {
-        INSERTIONFORM<FAST, true>();
+        INSERTIONWITH<FULL, true>();
     }
 }
 
@@ -121,18 +106,18 @@ const TEACHING INSERTIONTEXT{
     .KCOUNTS = "every comparison of a value with the one taken out, as C",
     .WCOUNTS = "each value moved up, and each value put back",
     .HELDNAME = "the value taken out",
-    .FASTFORM = true,
+    .FASTFORM = false,
     .STEPS = CODE,
     .EVENTS = EVENTS,
     .PICTURES = PICTURES,
 };
 
 void INSERTION() {
-    INSERTIONSORTED<true>();
+    INSERTIONCOUNTED<false>();
 }
 
 void INSERTIONPLAIN() {
-    INSERTIONSORTED<false>();
+    INSERTIONCOUNTED<true>();
 }
 
 void INSERTIONHARDEST(SMALLINT* VALUES, SMALLINT COUNT) {

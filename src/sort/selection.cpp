@@ -1,8 +1,7 @@
 // Straight selection, the method the heap sort improves on: for each place from the first on, the
-// least of the values from there to the end is found by a scan and exchanged into it. The scan is
-// written once for two forms, chosen by a template flag: the plain one counts into M and C at each
-// step, as the method is described, and counts K and W; the fast one counts into whole numbers
-// added to M and C at the end. Both make the very same steps and counts.
+// least of the values from there to the end is found by a scan and exchanged into it. It is
+// written once, as the method is described, and a flag chooses whether it counts K and W as
+// well: a form that counted in whole numbers ran no faster (bench/README.md).
 #include "sort/sort.h"
 
 namespace sortlab {
@@ -54,10 +53,9 @@ constexpr std::string_view CODE[] = {
 constexpr const EVENT* EVENTS[] = {&ROUNDBEGUN, &TESTED, &LOOKED, &LEASTFOUND, &EXCHANGED};
 constexpr PICTURE PICTURES[] = {PICTURE::SORTED, PICTURE::LEAST};
 
-// The sort, counting into MOVES and COMPARISONS: M and C themselves in the plain form, whole
-// numbers in the fast one; K and W too in the plain form.
-template <bool FAST, bool HEARD, typename TALLY>
-void SELECTIONWITH(TALLY& MOVES, TALLY& COMPARISONS) {
+// The sort; with FULL, K and W are counted and each comparison told as well.
+template <bool FULL, bool HEARD>
+void SELECTIONWITH() {
     // Read once: a store into A could otherwise be taken to change it.
     const SMALLINT LAST = LENGTH;
     // Invariant: A[1]..A[I-1] holds the I - 1 least values in ascending order.
@@ -66,8 +64,8 @@ void SELECTIONWITH(TALLY& MOVES, TALLY& COMPARISONS) {
         TELL<HEARD>(ROUNDBEGUN, I);
         // Invariant: A[K] is the least of A[I]..A[J-1], the first of them where several are.
         for (SMALLINT J = static_cast<SMALLINT>(I + 1); J <= LAST; ++J) {
-            COMPARISONS += 1;  // every comparison of the scan
-            if (COMPARED<!FAST, HEARD>(TESTED, A[J] < A[K], J, K)) {
+            C = C + 1;  // every comparison of the scan
+            if (COMPARED<FULL, HEARD>(TESTED, A[J] < A[K], J, K)) {
                 TELL<HEARD>(LEASTFOUND, J, K);
                 K = J;
             } else {
@@ -78,32 +76,19 @@ void SELECTIONWITH(TALLY& MOVES, TALLY& COMPARISONS) {
             const SMALLINT T = A[I];
             A[I] = A[K];
             A[K] = T;
-            STORED<!FAST>(2);
-            MOVES += 1;  // an exchange; a least already in its place is left, and not counted
+            STORED<FULL>(2);
+            M = M + 1;  // an exchange; a least already in its place is left, and not counted
             TELL<HEARD>(EXCHANGED, I, K);
         }
     }
 }
 
-template <bool FAST, bool HEARD>
-void SELECTIONFORM() {
-    if constexpr (FAST) {
-        int MOVES = 0;
-        int COMPARISONS = 0;
-        SELECTIONWITH<true, HEARD>(MOVES, COMPARISONS);
-        M += MOVES;
-        C += COMPARISONS;
-    } else {
-        SELECTIONWITH<false, HEARD>(M, C);
-    }
-}
-
-template <bool FAST>
-void SELECTIONSORTED() {
+template <bool FULL>
+void SELECTIONCOUNTED() {
     if (TRACE.HEAR == nullptr) {
-        SELECTIONFORM<FAST, false>();
+        SELECTIONWITH<FULL, false>();
     } else {
-        SELECTIONFORM<FAST, true>();
+        SELECTIONWITH<FULL, true>();
     }
 }
 
@@ -118,18 +103,18 @@ const TEACHING SELECTIONTEXT{
     .INVARIANT = "Before round I, A[1]..A[I-1] holds the I - 1 least values in ascending order.",
     .KCOUNTS = "every comparison of the scans, as C",
     .WCOUNTS = "two stores an exchange",
-    .FASTFORM = true,
+    .FASTFORM = false,
     .STEPS = CODE,
     .EVENTS = EVENTS,
     .PICTURES = PICTURES,
 };
 
 void SELECTION() {
-    SELECTIONSORTED<true>();
+    SELECTIONCOUNTED<false>();
 }
 
 void SELECTIONPLAIN() {
-    SELECTIONSORTED<false>();
+    SELECTIONCOUNTED<true>();
 }
 
 void SELECTIONHARDEST(SMALLINT* VALUES, SMALLINT COUNT) {

@@ -49,9 +49,10 @@ inline void STORED(int STORES) {
     }
 }
 
-// Each method twice: the form every program runs, fast on new arrays, and the plain form beside
-// it, written as the method is described; both make the same steps and count the same M and C,
-// and the plain form alone counts KK and WW as well.
+// Each method twice, where a faster form pays: the form every program runs, fast on new arrays,
+// and the plain form beside it, written as the method is described; both make the same steps and
+// count the same M and C, and the plain form alone counts KK and WW as well. A method whose faster
+// form would not pay is written once, and its two procedures differ only in counting KK and WW.
 void SHELL();                                                     // the Shell-method sort
 void SHELLPLAIN();                                                // its plain form
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift down the heap
@@ -66,12 +67,12 @@ void HOARWHOLEPLAIN();  // HOARPLAIN(1, LENGTH)
 void HOARHARDEST(SMALLINT* VALUES, SMALLINT COUNT);
 
 void INSERTION();       // straight insertion
-void INSERTIONPLAIN();  // its plain form
+void INSERTIONPLAIN();  // the same, with K and W
 // The descending order 1..COUNT into VALUES[0..COUNT-1], straight insertion's hardest.
 void INSERTIONHARDEST(SMALLINT* VALUES, SMALLINT COUNT);
 
 void SELECTION();       // straight selection
-void SELECTIONPLAIN();  // its plain form
+void SELECTIONPLAIN();  // the same, with K and W
 // 2, 3, ..., COUNT, 1 into VALUES[0..COUNT-1]: an exchange in every round of straight selection.
 void SELECTIONHARDEST(SMALLINT* VALUES, SMALLINT COUNT);
 
