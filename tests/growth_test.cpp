@@ -67,7 +67,6 @@ Counts model_sort(std::size_t method, Array a, int n) {
 
 // The methods that sortlab-compare runs by default, those of sortlab's menu.
 const std::vector<std::string> method_names = second_methods::menu_names();
-const int menu_count = static_cast<int>(second_methods::menu_methods);
 
 const char* const kind_names[] = {"ascending", "descending",  "zero",   "organ",
                                   "random",    "permutation", "nearly", "few"};

@@ -77,7 +77,9 @@ std::string Object::line() const {
     std::string out = "{";
     for (const auto& [name, value] : members_) {
         out += out.size() > 1 ? ", " : "";
-        out += name + ": " + value;
+        out += name;
+        out += ": ";
+        out += value;
     }
     return out + "}";
 }
@@ -86,7 +88,9 @@ std::string Object::block(std::size_t indent) const {
     std::string out = "{\n";
     for (std::size_t k = 0; k < members_.size(); ++k) {
         out.append(indent, ' ');
-        out += members_[k].first + ": " + members_[k].second;
+        out += members_[k].first;
+        out += ": ";
+        out += members_[k].second;
         out += k + 1 < members_.size() ? ",\n" : "\n";
     }
     out.append(indent - 2, ' ');

@@ -174,9 +174,9 @@ struct Row {
 };
 
 // A row that only sets a flag of what is asked.
-template <bool Options::*FLAG>
+template <bool Options::*flag>
 std::string set_flag(const cli::Given& /*given*/, Reading& reading) {
-    reading.asked.*FLAG = true;
+    reading.asked.*flag = true;
     return "";
 }
 

@@ -40,8 +40,8 @@ struct PictureParts {
     std::vector<PART> parts;
 };
 
-template <typename Enum, std::size_t Count>
-std::string name_of(const std::string_view (&names)[Count], Enum value) {
+template <typename Enum, std::size_t count>
+std::string name_of(const std::string_view (&names)[count], Enum value) {
     return cli::json::quoted(names[static_cast<std::size_t>(value)]);
 }
 

@@ -92,12 +92,12 @@ struct Row {
 };
 
 // The row of a way of showing the trace, which excludes the others.
-template <Mode MODE>
+template <Mode mode>
 std::string shown_as(const cli::Given& /*given*/, Request& request, Seen& /*seen*/) {
-    if (request.mode != Mode::chosen && request.mode != MODE) {
+    if (request.mode != Mode::chosen && request.mode != mode) {
         return "only one of --csv, --text and --play";
     }
-    request.mode = MODE;
+    request.mode = mode;
     return "";
 }
 

@@ -54,28 +54,54 @@ int source_value(SOURCE from, const Positions& at, const Event& event, int lengt
     return 0;
 }
 
+// The value at POSITION of the scene's array, or "?" where it has none.
+std::string value_at(const Scene& scene, int position) {
+    return position >= 1 && position <= scene.length ? std::to_string(scene.values[position])
+                                                     : std::string("?");
+}
+
+// A position field, "i", "j", "i-1", ... of the event's positions AT into TEXT; false when NAME is
+// none of them.
+bool position_field(std::string_view name, const Positions& at, std::string& text) {
+    if (name.empty() || (name[0] != 'i' && name[0] != 'j') ||
+        (name.size() != 1 && name.size() != 3)) {
+        return false;
+    }
+    const int base = name[0] == 'i' ? at.i : at.j;
+    if (name.size() == 1) {
+        text = std::to_string(base);
+        return true;
+    }
+    if (name.substr(1) != "-1" && name.substr(1) != "+1") {
+        return false;
+    }
+    text = std::to_string(name[1] == '-' ? base - 1 : base + 1);
+    return true;
+}
+
+// A comparison's field, "first", "second" or "answer", into TEXT; false when NAME is none.
+bool comparison_field(std::string_view name, const Scene& scene, std::string& text) {
+    if (name != "first" && name != "second" && name != "answer") {
+        return false;
+    }
+    const bool comparison = scene.event.kind != nullptr && scene.event.kind->COMPARED > 0;
+    const Compared compared = comparison ? compared_of(scene.event, scene.values) : Compared{};
+    text = name == "answer"  ? (compared.less ? "yes" : "no")
+           : name == "first" ? std::to_string(compared.first)
+                             : std::to_string(compared.second);
+    return true;
+}
+
 // The value of the field NAME of the event alone into TEXT; false when it is none of them.
 bool event_field(std::string_view name, const Scene& scene, std::string& text) {
-    const Event& event = scene.event;
-    const Positions at = positions_of(event);
-    const auto value_at = [&scene](int position) {
-        return position >= 1 && position <= scene.length ? std::to_string(scene.values[position])
-                                                         : std::string("?");
-    };
-    const bool comparison = event.kind != nullptr && event.kind->COMPARED > 0;
-    const Compared compared = comparison ? compared_of(event, scene.values) : Compared{};
-    if (name == "i" || name == "j" || name == "i-1" || name == "i+1" || name == "j-1" ||
-        name == "j+1") {
-        const int base = name[0] == 'i' ? at.i : at.j;
-        text = std::to_string(name.size() == 1 ? base : name[1] == '-' ? base - 1 : base + 1);
-    } else if (name == "A[i]" || name == "A[j]") {
-        text = value_at(name[2] == 'i' ? at.i : at.j);
+    const Positions at = positions_of(scene.event);
+    if (position_field(name, at, text) || comparison_field(name, scene, text)) {
+        return true;
+    }
+    if (name == "A[i]" || name == "A[j]") {
+        text = value_at(scene, name[2] == 'i' ? at.i : at.j);
     } else if (name == "value") {
-        text = std::to_string(event.value);
-    } else if (name == "first" || name == "second") {
-        text = std::to_string(name == "first" ? compared.first : compared.second);
-    } else if (name == "answer") {
-        text = compared.less ? "yes" : "no";
+        text = std::to_string(scene.event.value);
     } else if (name == "n") {
         text = std::to_string(scene.length);
     } else {
