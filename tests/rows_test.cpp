@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -97,10 +98,9 @@ struct Told {
     sortlab::SMALLINT p;
     sortlab::SMALLINT q;
 };
-std::vector<Told>* heard = nullptr;
-void hear(void* /*to*/, const sortlab::EVENT& kind, sortlab::SMALLINT p, sortlab::SMALLINT q,
+void hear(void* to, const sortlab::EVENT& kind, sortlab::SMALLINT p, sortlab::SMALLINT q,
           sortlab::SMALLINT /*value*/) {
-    heard->push_back({&kind, p, q});
+    static_cast<std::vector<Told>*>(to)->push_back({&kind, p, q});
 }
 
 // Every event METHOD tells on a few arrays of every kind, by its fast form and by its plain one.
@@ -111,15 +111,13 @@ std::vector<Told> told_by(const sortlab::METHOD& method) {
         for (const int size : {2, 3, 9, 40}) {
             std::vector<sortlab::SMALLINT> values(static_cast<std::size_t>(size));
             kind.MAKE(values, generator);
-            for (void (*sort)() : {method.SORT, method.PLAIN}) {
+            for (const bool plain : {false, true}) {
                 fresh_run();
                 sortlab::LENGTH = static_cast<sortlab::SMALLINT>(size);
                 std::copy(values.begin(), values.end(), sortlab::A + 1);
-                heard = &told;
-                sortlab::TRACE = {hear, nullptr};
-                sort();
+                sortlab::TRACE = {hear, &told};
+                (plain ? method.PLAIN : method.SORT)();
                 sortlab::TRACE = {};
-                heard = nullptr;
             }
         }
     }
@@ -187,11 +185,9 @@ const sortlab::EVENT* comparison_read(const sortlab::METHOD& method, const Told&
                                       const Told* next) {
     std::vector<const sortlab::EVENT*> alike;
     const int held = told.p == 0 ? 1 : told.q == 0 ? 2 : 0;
-    for (const sortlab::EVENT* kind : method.TEXT->EVENTS) {
-        if (kind->COMPARED > 0 && kind->HELDAT == held) {
-            alike.push_back(kind);
-        }
-    }
+    std::copy_if(
+        method.TEXT->EVENTS.begin(), method.TEXT->EVENTS.end(), std::back_inserter(alike),
+        [held](const sortlab::EVENT* kind) { return kind->COMPARED > 0 && kind->HELDAT == held; });
     if (alike.empty()) {
         return nullptr;
     }

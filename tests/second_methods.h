@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -237,10 +238,9 @@ inline constexpr Method methods[] = {
 
 // The names of the methods, in order; those of sortlab's sorting menu are the first three.
 inline std::vector<std::string> names() {
-    std::vector<std::string> all;
-    for (const Method& method : methods) {
-        all.emplace_back(method.name);
-    }
+    std::vector<std::string> all(std::size(methods));
+    std::transform(std::begin(methods), std::end(methods), all.begin(),
+                   [](const Method& method) { return std::string(method.name); });
     return all;
 }
 inline constexpr std::size_t menu_methods = 3;
@@ -268,12 +268,10 @@ inline std::string methods_option_choice() {
 
 // The method of that name, or nullptr.
 inline const Method* method_named(std::string_view name) {
-    for (const Method& method : methods) {
-        if (name == method.name) {
-            return &method;
-        }
-    }
-    return nullptr;
+    const Method* const found =
+        std::find_if(std::begin(methods), std::end(methods),
+                     [name](const Method& method) { return name == method.name; });
+    return found == std::end(methods) ? nullptr : found;
 }
 
 // What METHOD made of START, its comparisons kept when KEEP_ASKED.

@@ -1,6 +1,8 @@
 // JSON's texts, lists and objects.
 #include "cli/json.h"
 
+#include <algorithm>
+
 namespace sortlab::cli::json {
 
 std::string quoted(std::string_view text) {
@@ -34,11 +36,8 @@ std::string list(const std::vector<std::string>& items) {
 }
 
 std::string words(const std::vector<std::string_view>& texts) {
-    std::vector<std::string> items;
-    items.reserve(texts.size());
-    for (const std::string_view text : texts) {
-        items.push_back(quoted(text));
-    }
+    std::vector<std::string> items(texts.size());
+    std::transform(texts.begin(), texts.end(), items.begin(), quoted);
     return list(items);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "cli/messages.h"
 #include "compare/orderings.h"
@@ -27,19 +28,17 @@ unsigned long long arrays_of(const INPUTKIND& kind, int size, unsigned long long
 }
 
 std::vector<std::string_view> method_choices() {
-    std::vector<std::string_view> names;
-    for (const METHOD& method : METHODS) {
-        names.push_back(method.NAME);
-    }
+    std::vector<std::string_view> names(method_count);
+    std::transform(std::begin(METHODS), std::end(METHODS), names.begin(),
+                   [](const METHOD& method) { return method.NAME; });
     names.push_back(every_method);
     return names;
 }
 
 std::vector<std::string_view> kind_choices() {
-    std::vector<std::string_view> names;
-    for (const INPUTKIND& kind : INPUTKINDS) {
-        names.push_back(kind.NAME);
-    }
+    std::vector<std::string_view> names(INPUTKINDS.size());
+    std::transform(INPUTKINDS.begin(), INPUTKINDS.end(), names.begin(),
+                   [](const INPUTKIND& kind) { return kind.NAME; });
     names.push_back(every_ordering_kind.NAME);
     names.push_back(hardest_kind.NAME);
     return names;

@@ -1,8 +1,10 @@
 // The methods' rows as JSON, each name of the rows' small sets written as the pages read it.
 #include "trace/describe.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,14 @@ struct PictureParts {
     std::vector<PART> parts;
 };
 
+// What F makes of each of the ROWS, in order.
+template <typename Rows, typename F>
+std::vector<std::string> mapped(const Rows& rows, F f) {
+    std::vector<std::string> made(std::size(rows));
+    std::transform(std::begin(rows), std::end(rows), made.begin(), f);
+    return made;
+}
+
 template <typename Enum, std::size_t count>
 std::string name_of(const std::string_view (&names)[count], Enum value) {
     return cli::json::quoted(names[static_cast<std::size_t>(value)]);
@@ -59,13 +69,12 @@ std::string word_list(std::string_view text) {
 }
 
 std::string event_line(const EVENT& event) {
-    std::vector<std::string> shows;
-    for (const SHOW& show : event.SHOWS) {
-        shows.push_back(Object()
-                            .add("part", name_of(part_names, show.WHAT))
-                            .add("from", name_of(source_names, show.FROM))
-                            .line());
-    }
+    const std::vector<std::string> shows = mapped(event.SHOWS, [](const SHOW& show) {
+        return Object()
+            .add("part", name_of(part_names, show.WHAT))
+            .add("from", name_of(source_names, show.FROM))
+            .line();
+    });
     return Object()
         .add_text("word", event.WORD)
         .add_number("M", event.MOVES)
@@ -87,18 +96,12 @@ std::string event_line(const EVENT& event) {
 
 std::string method_block(const METHOD& method) {
     const TEACHING& text = *method.TEXT;
-    std::vector<std::string> events;
-    for (const EVENT* event : text.EVENTS) {
-        events.push_back(event_line(*event));
-    }
-    std::vector<std::string> pictures;
-    for (const PICTURE picture : text.PICTURES) {
-        pictures.push_back(name_of(picture_names, picture));
-    }
-    std::vector<std::string> steps;
-    for (const std::string_view step : text.STEPS) {
-        steps.push_back(cli::json::quoted(step));
-    }
+    const std::vector<std::string> events =
+        mapped(text.EVENTS, [](const EVENT* event) { return event_line(*event); });
+    const std::vector<std::string> pictures =
+        mapped(text.PICTURES, [](PICTURE picture) { return name_of(picture_names, picture); });
+    const std::vector<std::string> steps =
+        mapped(text.STEPS, [](std::string_view step) { return cli::json::quoted(step); });
     Object row;
     row.add_text("name", method.NAME).add_text("title", text.TITLE);
     if (method.ANSWER != 0) {
@@ -129,19 +132,14 @@ std::string method_block(const METHOD& method) {
 }  // namespace
 
 void describe(Object& description) {
-    std::vector<std::string> methods;
-    for (const METHOD& method : METHODS) {
-        methods.push_back(method_block(method));
-    }
-    description.add("methods", cli::json::lines(methods, 4));
-    std::vector<std::string> inputs;
-    for (const INPUTKIND& kind : INPUTKINDS) {
-        inputs.push_back(Object()
-                             .add_text("name", kind.NAME)
-                             .add_flag("drawn", kind.DRAWN)
-                             .add_text("about", kind.ABOUT)
-                             .line());
-    }
+    description.add("methods", cli::json::lines(mapped(METHODS, method_block), 4));
+    const std::vector<std::string> inputs = mapped(INPUTKINDS, [](const INPUTKIND& kind) {
+        return Object()
+            .add_text("name", kind.NAME)
+            .add_flag("drawn", kind.DRAWN)
+            .add_text("about", kind.ABOUT)
+            .line();
+    });
     description.add("inputs", cli::json::lines(inputs, 4));
     const PictureParts drawn_from[] = {
         {PICTURE::CHAIN, {PART::GAP}},
@@ -153,10 +151,8 @@ void describe(Object& description) {
     };
     Object pictures;
     for (const PictureParts& each : drawn_from) {
-        std::vector<std::string> parts;
-        for (const PART part : each.parts) {
-            parts.push_back(name_of(part_names, part));
-        }
+        const std::vector<std::string> parts =
+            mapped(each.parts, [](PART part) { return name_of(part_names, part); });
         pictures.add(picture_names[static_cast<std::size_t>(each.picture)], cli::json::list(parts));
     }
     description.add("pictures", pictures.line());

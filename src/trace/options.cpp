@@ -153,25 +153,25 @@ std::vector<Row> rows() {
 
 // The command of the rows.
 cli::Command command_of(const std::vector<Row>& table) {
-    cli::Command command;
-    command.program = "sortlab-trace";
-    command.operands = "METHOD";
-    command.operands_help = names_of(METHODS) + " (or the start of one)";
-    command.remarks =
+    cli::Command made;
+    made.program = "sortlab-trace";
+    made.operands = "METHOD";
+    made.operands_help = names_of(METHODS) + " (or the start of one)";
+    made.remarks =
         "Options may stand before METHOD and after it. --seed and --array are for the "
         "drawn inputs only (" +
         drawn_kinds() + "); --values takes no --input, and --values - no --play.";
-    command.about = {
+    made.about = {
         "Shows every step that one method of sortlab counts and every value it writes,",
         "one event a line: the same procedure, on the same array, as sortlab's sort.",
     };
-    command.stops_at_operand = true;
-    command.operand_choices = choices_of(METHODS);
-    command.described = describe;
+    made.stops_at_operand = true;
+    made.operand_choices = choices_of(METHODS);
+    made.described = describe;
     for (const Row& row : table) {
-        command.options.push_back(row.option);
+        made.options.push_back(row.option);
     }
-    return command;
+    return made;
 }
 
 // The options of ARGV up to the first operand, which stands first in OPERANDS with all after it.

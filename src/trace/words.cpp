@@ -192,9 +192,8 @@ std::string filled(std::string_view text, const Scene& scene) {
 
 std::vector<std::string_view> template_fields() {
     std::vector<std::string_view> names(std::begin(event_fields), std::end(event_fields));
-    for (const PartField& field : part_fields) {
-        names.push_back(field.name);
-    }
+    std::transform(std::begin(part_fields), std::end(part_fields), std::back_inserter(names),
+                   [](const PartField& field) { return field.name; });
     return names;
 }
 
