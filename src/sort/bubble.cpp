@@ -27,7 +27,7 @@ constexpr EVENT TESTED{.WORD = "compare",
 constexpr EVENT STEPPED{.WORD = "step",
                         .COMPARISONS = 1,
                         .LINE = 2,
-                        .SAYS = "A[{i}] = {A[i]} is not greater than A[{j}] = {A[j]}: they stay"};
+                        .SAYS = "A[{i}] = {A[i]} <= A[{j}] = {A[j]}: they stay"};
 constexpr EVENT EXCHANGED{.WORD = "exchange",
                           .MOVES = 1,
                           .COMPARISONS = 1,

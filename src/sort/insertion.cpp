@@ -32,13 +32,13 @@ constexpr EVENT STOPPED{.WORD = "stop",
                         .COMPARISONS = 1,
                         .AT = PLACES::P,
                         .LINE = 3,
-                        .SAYS = "A[{i}] = {A[i]} is not greater than {held}: the place is found"};
+                        .SAYS = "A[{i}] = {A[i]} <= {held}: the place is found"};
 constexpr EVENT SHIFTED{.WORD = "shift",
                         .MOVES = 1,
                         .COMPARISONS = 1,
                         .WRITES = 1,
                         .LINE = 4,
-                        .SAYS = "A[{j}] is greater than {held}: moved up, now A[{i}] = {A[i]}"};
+                        .SAYS = "A[{j}] > {held} moves up: now A[{i}] = {A[i]}"};
 constexpr SHOW PUTSHOWS[] = {{PART::SORTEDTO, SOURCE::GROWN}, {PART::HELD, SOURCE::NONE}};
 constexpr EVENT PUT{.WORD = "put",
                     .WRITES = 1,

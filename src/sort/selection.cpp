@@ -25,16 +25,15 @@ constexpr EVENT TESTED{.WORD = "compare",
                        .SAYS = "compared A[{i}] = {first} < A[{j}] = {second}: yes, a new least",
                        .SAYSNO = "compared A[{i}] = {first} < A[{j}] = {second}: no",
                        .DECIDES = "least look"};
-constexpr EVENT LOOKED{
-    .WORD = "look",
-    .COMPARISONS = 1,
-    .LINE = 2,
-    .SAYS = "A[{i}] = {A[i]} is not less than the least so far, A[{j}] = {A[j]}"};
+constexpr EVENT LOOKED{.WORD = "look",
+                       .COMPARISONS = 1,
+                       .LINE = 2,
+                       .SAYS = "A[{i}] = {A[i]} is not below the least A[{j}] = {A[j]}"};
 constexpr SHOW LEASTSHOWS[] = {{PART::LEAST, SOURCE::I}};
 constexpr EVENT LEASTFOUND{.WORD = "least",
                            .COMPARISONS = 1,
                            .LINE = 3,
-                           .SAYS = "A[{i}] = {A[i]} is less than A[{j}] = {A[j]}: the new least",
+                           .SAYS = "A[{i}] = {A[i]} < A[{j}] = {A[j]}: the new least",
                            .SHOWS = LEASTSHOWS};
 constexpr SHOW EXCHANGESHOWS[] = {{PART::SORTEDTO, SOURCE::I}, {PART::LEAST, SOURCE::I}};
 constexpr EVENT EXCHANGED{.WORD = "exchange",
