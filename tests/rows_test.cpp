@@ -166,6 +166,11 @@ TEST(Rows, EveryEventHasItsSentenceItsStepAndOnlyFieldsThatAreKnown) {
             EXPECT_TRUE(sortlab::trace::known_fields(kind->SAYS, false)) << what << kind->SAYS;
             EXPECT_TRUE(sortlab::trace::known_fields(kind->SAYSNO, false)) << what;
             EXPECT_TRUE(sortlab::trace::known_fields(kind->NOTE, true)) << what << kind->NOTE;
+            // The value told is read off the note, so a sentence names it only where that does.
+            if (kind->NOTE.find("{value}") == std::string_view::npos) {
+                EXPECT_EQ(kind->SAYS.find("{value}"), std::string_view::npos) << what;
+                EXPECT_EQ(kind->SAYSNO.find("{value}"), std::string_view::npos) << what;
+            }
             if (kind->COMPARED > 0) {
                 EXPECT_EQ(kind->WORD, "compare") << what;
                 EXPECT_FALSE(kind->SAYSNO.empty()) << what;

@@ -44,7 +44,7 @@ constexpr EVENT PUT{.WORD = "put",
                     .WRITES = 1,
                     .AT = PLACES::P,
                     .LINE = 5,
-                    .SAYS = "{value} put into A[{i}], the sorted part one longer",
+                    .SAYS = "{A[i]} put into A[{i}], the sorted part one longer",
                     .SHOWS = PUTSHOWS};
 
 constexpr std::string_view CODE[] = {

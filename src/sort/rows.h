@@ -77,7 +77,9 @@ enum class PICTURE : unsigned char {
 // braces, the trace, the player and the pages fill alike:
 //   {i} {j}            the event's positions, and {i-1} {i+1} {j-1} {j+1}
 //   {A[i]} {A[j]}      the values at them once the event is made
-//   {value}            the value the event tells (a pivot, a sifted or held value)
+//   {value}            the value the event tells (a pivot, a sifted or held value), named only
+//                      by an event whose note names it: the note is where a reader of the
+//                      trace's text finds it
 //   {first} {second}   a comparison's two values, and {answer}, "yes" or "no"
 //   {n}                the array's length
 //   {gap} {heap} {pivot} {held} {I} {J} {least}   the pictures' parts as they stand after it
