@@ -16,7 +16,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -335,6 +334,7 @@ TEST(OutputFile, AFailedWriteEndsTheRunAtOnceAndLeavesTheFileAsItWas) {
         bool full_device;  // else a regular file past the size limit
         const char* reason;
     };
+    // The full device last: where none can be made, the test is skipped after the other row.
     const Row rows[] = {{"a file past its size limit", false, "File too large"},
                         {"a full device", true, "No space left on device"}};
     for (const Row& row : rows) {
@@ -342,8 +342,7 @@ TEST(OutputFile, AFailedWriteEndsTheRunAtOnceAndLeavesTheFileAsItWas) {
         const std::string file = folder.at("rows.csv");
         if (row.full_device) {
             if (const std::string why = make_device(file, 1, 7); !why.empty()) {
-                std::cout << "[  SKIPPED ] " << row.what << ": " << why << "\n";
-                continue;
+                GTEST_SKIP() << row.what << ": " << why;
             }
         } else {
             write_file(file, "the rows of an earlier run\n");
