@@ -43,6 +43,23 @@ std::string names_of(const Rows& rows) {
     return choice_of(choices_of(rows));
 }
 
+// The methods as the help names them: the sorting menu's first, then the simple methods that
+// only the companions run, apart, after the remark in brackets (a reader of the help that takes
+// the words before the brackets, as the pages did before they read --describe, finds the
+// menu's).
+std::string method_help() {
+    std::vector<std::string_view> menu;
+    std::vector<std::string_view> simple;
+    for (const METHOD& method : METHODS) {
+        (method.ANSWER != 0 ? menu : simple).push_back(method.NAME);
+    }
+    std::string help = choice_of(menu) + ", the sorting menu's (any start of a name will do)";
+    if (!simple.empty()) {
+        help += ", or one of the simple methods " + choice_of(simple);
+    }
+    return help;
+}
+
 // The drawn kinds of input, which --seed and --array choose among, as a choice.
 std::string drawn_kinds() {
     std::vector<std::string_view> names;
@@ -156,7 +173,7 @@ cli::Command command_of(const std::vector<Row>& table) {
     cli::Command made;
     made.program = "sortlab-trace";
     made.operands = "METHOD";
-    made.operands_help = names_of(METHODS) + " (or the start of one)";
+    made.operands_help = method_help();
     made.remarks =
         "Options may stand before METHOD and after it. --seed and --array are for the "
         "drawn inputs only (" +
