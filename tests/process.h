@@ -2,8 +2,6 @@
 // pseudo-terminal, their whole output, their exit status, and the kernel's view of them.
 #pragma once
 
-#include <chrono>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +12,6 @@ namespace testing_support {
 // against a test that would never end, far beyond what a run needs on any machine, emulator or
 // sanitizer; no test asserts anything about how long a run took.
 inline constexpr double SAFETY_SECONDS = 600;
-// The moment SAFETY_SECONDS from now, past which a wait for a state of the program gives up.
-inline std::chrono::steady_clock::time_point safety_net() {
-    return std::chrono::steady_clock::now() +
-           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-               std::chrono::duration<double>(SAFETY_SECONDS));
-}
 
 // What a run of the built program did.
 struct Outcome {
