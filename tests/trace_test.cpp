@@ -183,7 +183,11 @@ TEST(Trace, RandomArraysAreSortlabComparesAndTheirTotalsTheMethodsOwn) {
          {Case{"5489", "1"}, Case{"0", "3"}, Case{"4294967295", "2"}, Case{"77", "10"}}) {
         const Values start =
             random_array(static_cast<std::uint32_t>(std::stoul(c.seed)), std::stoi(c.k));
-        for (const char* method : {"shell", "heap", "hoare"}) {
+        // The sorting menu's methods, whose events check_csv counts by their words; every
+        // method's totals and writes are checked against its second implementation in
+        // methods_test.cpp.
+        for (const std::string& name : second_methods::menu_names()) {
+            const char* const method = name.c_str();
             const std::string what = std::string(method) + " seed " + c.seed + " array " + c.k;
             const auto expected = direct_figures(method, start);
             const Traced csv = trace({method, "--seed", c.seed, "--array", c.k, "--csv"});
