@@ -33,11 +33,18 @@ struct Tally {
         most = std::max(most, value);
         ++arrays;
     }
+    // Appended piece by piece: g++ 12 for MinGW warns falsely of an overlap in "," + string.
     std::string cells() const {
         const long long thousandths = (sum * 1000 + arrays / 2) / arrays;
-        const std::string part = std::to_string(1000 + thousandths % 1000).substr(1);
-        return "," + std::to_string(thousandths / 1000) + "." + part + "," + std::to_string(least) +
-               "," + std::to_string(most);
+        std::string text = ",";
+        text += std::to_string(thousandths / 1000);
+        text += '.';
+        text += std::to_string(1000 + thousandths % 1000).substr(1);
+        text += ',';
+        text += std::to_string(least);
+        text += ',';
+        text += std::to_string(most);
+        return text;
     }
 };
 
@@ -94,7 +101,8 @@ TEST(Methods, EveryOrderingOfSmallArraysGivesTheSecondImplementationsFigures) {
 TEST(Methods, EveryKindOfInputGivesTheSecondImplementationsFigures) {
     std::string kinds;
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
-        kinds += (kinds.empty() ? "" : ",") + std::string(kind.NAME);
+        kinds += kinds.empty() ? "" : ",";
+        kinds += kind.NAME;
     }
     const Result run = compare({"--csv", "--full-counts", "--methods", "all", "--sizes", "2,7,50",
                                 "--inputs", kinds.c_str(), "--random", "4", "--seed", "11"});
