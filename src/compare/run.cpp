@@ -36,8 +36,8 @@ struct Batch {
     std::size_t count = 0;         // arrays in the batch
     std::vector<SMALLINT> values;  // the arrays one after another
     std::vector<ArrayFigures> figures;
-    MethodChoice chosen{true, true, true};
-    bool full = false;  // K and W shown too
+    MethodChoice chosen = menu_methods;
+    bool full = false;  // K and W counted, by the plain forms
 };
 
 struct Dealer {
@@ -121,8 +121,12 @@ void sort_one(Batch& work, std::size_t k) {
         C = 0.0;
         KK = 0.0;
         WW = 0.0;
-        // The fast form counts K and W as the plain form does.
-        METHODS[method].SORT();
+        // The plain form alone counts K and W; it makes the same steps as the fast one.
+        if (work.full) {
+            METHODS[method].PLAIN();
+        } else {
+            METHODS[method].SORT();
+        }
         unsigned long long* const figures = into.data() + figure_count * method;
         figures[0] = static_cast<unsigned long long>(M);  // counters hold whole numbers
         figures[1] = static_cast<unsigned long long>(C);
