@@ -484,7 +484,16 @@ void WRITEINT(long long VALUE, int WIDTH) {
 
 char* DIGITSINTO(char* AT, long long VALUE) {
     // The digits from the right, two at a time from a table of 00..99, once their number is known;
-    // in 32-bit arithmetic, which costs less, as soon as the rest fits it, as most numbers do.
+    // in 32-bit arithmetic, which costs less, as soon as the rest fits it, as most numbers do. The
+    // numbers below 100, most of a trace's, are one character or one pair.
+    if (VALUE >= 0 && VALUE < 100) {
+        if (VALUE < 10) {
+            *AT = static_cast<char>('0' + VALUE);
+            return AT + 1;
+        }
+        std::memcpy(AT, PAIRS[static_cast<std::size_t>(VALUE)].data(), 2);
+        return AT + 2;
+    }
     unsigned long long MAGNITUDE = MAGNITUDEOF(VALUE);
     const int LENGTH = SIGNEDLENGTH(VALUE);
     if (VALUE < 0) {
