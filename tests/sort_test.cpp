@@ -253,7 +253,7 @@ TEST_F(Sort, FastAndPlainFormsOfEachMethodDoTheSame) {
             for (const bool listening : {false, true}) {
                 Sorted fast = sorted_by(each.SORT, start.values, listening);
                 Sorted plain = sorted_by(each.PLAIN, start.values, listening);
-                if (counting_fully.count(each.NAME) == 0) {
+                if (!counting_fully.contains(each.NAME)) {
                     fast.compared = plain.compared;
                     fast.stores = plain.stores;
                 }

@@ -434,8 +434,8 @@ void LISTROWS(const SMALLINT* VALUES, int ROWS) {
         return;
     }
     char* AT = OUT + USED;
-    for (const SMALLINT* const END = VALUES + ROWS * ROWFIELDS; VALUES != END;
-         VALUES += ROWFIELDS) {
+    for (const SMALLINT* const END = VALUES + static_cast<std::ptrdiff_t>(ROWS) * ROWFIELDS;
+         VALUES != END; VALUES += ROWFIELDS) {
         bool READY = true;  // every field of the row is in the table
         for (int K = 0; K < ROWFIELDS; ++K) {
             READY = READY && VALUES[K] >= 0 && VALUES[K] < LISTED;
@@ -471,7 +471,7 @@ void WRITEINT(long long VALUE, int WIDTH) {
     // Any other field that surely fits is written straight into the buffer: the blanks before it,
     // then the sign and the digits.
     constexpr int LONGEST = 20;  // the sign and the 19 digits of the widest long long
-    if (WIDTH <= LONGEST && USED <= FULL - 2 * LONGEST) {
+    if (WIDTH <= LONGEST && USED <= FULL - 2 * static_cast<std::size_t>(LONGEST)) {
         char* AT = OUT + USED;
         for (int BLANKS = WIDTH - SIGNEDLENGTH(VALUE); BLANKS > 0; --BLANKS) {
             *AT++ = ' ';

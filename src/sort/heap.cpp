@@ -148,10 +148,10 @@ template <bool FAST, bool HEARD, typename TALLY>
     TELL<HEARD>(PLACED, INDEX + 1, 0, CURRENT);
 }
 
-// FIRST when TAKE is 0, SECOND when it is 1: picked by arithmetic, which the compiler keeps free of
+// WHEN0 when TAKE is 0, WHEN1 when it is 1: picked by arithmetic, which the compiler keeps free of
 // branches, where a choice written with ?: may become a branch.
-SMALLINT PICK(int TAKE, SMALLINT FIRST, SMALLINT SECOND) {
-    return static_cast<SMALLINT>(FIRST ^ ((FIRST ^ SECOND) & -TAKE));
+SMALLINT PICK(int TAKE, SMALLINT WHEN0, SMALLINT WHEN1) {
+    return static_cast<SMALLINT>(WHEN0 ^ ((WHEN0 ^ WHEN1) & -TAKE));
 }
 
 // The same sift without a branch on the values, for new arrays, where whether a value fits is a
@@ -271,7 +271,8 @@ void PYRAMIDWITH() {
         // As the plain form counts them: every comparison of two values, and every store, which
         // is each move, the end of each sift and each root moved.
         KK += TESTS;
-        WW += MOVES + COUNT / 2 + 2 * (COUNT - 1);
+        const int SIFTS = COUNT / 2 + COUNT - 1;  // the build's and the sort's, whole
+        WW += MOVES + SIFTS + COUNT - 1;
     }
 }
 

@@ -294,7 +294,8 @@ void SHELLWITH() {
         if constexpr (FAST) {
             // As the plain form counts them: each step of the chain, and the check's neighbours.
             const int MOVES = EXCHANGEPASSFAST<HEARD>(D, LAST);
-            KK += (LAST - 1) / D + LAST - 1;
+            const int STEPS = (LAST - 1) / D;  // the steps of the chain, whole
+            KK += STEPS + LAST - 1;
             WW += 2 * MOVES;
         } else {
             EXCHANGEPASS<HEARD>(D, LAST);
