@@ -91,16 +91,16 @@ void BM_RandomProgram(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(asked.random));
 }
 
-constexpr long long arrays = 100000;
+constexpr long long arrays_of_a_run = 100000;
 
 BENCHMARK(BM_RandomPlainLoop)
-    ->ArgsProduct({{0, 1, 2, 3}, {arrays}})
+    ->ArgsProduct({{0, 1, 2, 3}, {arrays_of_a_run}})
     ->ArgNames({"method", "arrays"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RandomProgram)
-    ->ArgsProduct({{0, 1, 2, 3}, {arrays}, {1}})
-    ->ArgsProduct({{0}, {arrays}, {7, 15}})
+    ->ArgsProduct({{0, 1, 2, 3}, {arrays_of_a_run}, {1}})
+    ->ArgsProduct({{0}, {arrays_of_a_run}, {7, 15}})
     ->ArgNames({"method", "arrays", "jobs"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 
 namespace {
@@ -40,11 +41,11 @@ size_t used = 0;
 
 void flush() {
     for (size_t done = 0; done < used;) {
-        const ssize_t put = write(1, out + done, used - done);
-        if (put <= 0) {
+        const ssize_t written = write(1, out + done, used - done);
+        if (written <= 0) {
             std::exit(1);
         }
-        done += static_cast<size_t>(put);
+        done += static_cast<size_t>(written);
     }
     used = 0;
 }
@@ -275,15 +276,12 @@ char* list(char* at) {
         *at++ = '\n';
     }
     std::int16_t series = 0;
-    int sum = 0;
     for (size_t k = 0; k + 1 < values; ++k) {
         series = static_cast<std::int16_t>(
             series + (static_cast<int>(a[k] < a[k + 1]) &
                       static_cast<int>(static_cast<std::int16_t>(a[k] + 1) == a[k + 1])));
     }
-    for (const std::int16_t value : a) {
-        sum += value;
-    }
+    const int sum = std::accumulate(a.begin(), a.end(), 0);
     std::memcpy(at, summary_template.data(), summary_size);
     field10(at + serii.size(), series);
     field10(at + summary_size - 11, sum);
@@ -301,14 +299,14 @@ void screen(std::string_view header) {
 // The fill screen of a fixed fill, the array stored as the fill stores it.
 template <int (*rule)(int)>
 void fixed_fill() {
-    constexpr auto filled = [] {
+    constexpr auto stored = [] {
         std::array<std::int16_t, values> all{};
         for (int i = 1; i <= values; ++i) {
             all[static_cast<size_t>(i - 1)] = static_cast<std::int16_t>(rule(i));
         }
         return all;
     }();
-    a = filled;
+    a = stored;
     put(fill_header);
     put({listing_of<rule>.data(), listing_of<rule>.size()});
 }

@@ -227,9 +227,8 @@ std::vector<Start> starts_of_every_kind() {
             Start start{"values " + std::to_string(span.low) + ".." + std::to_string(span.high) +
                             " of " + std::to_string(size),
                         std::vector<SMALLINT>(size)};
-            for (SMALLINT& each : start.values) {
-                each = static_cast<SMALLINT>(value(random));
-            }
+            std::generate(start.values.begin(), start.values.end(),
+                          [&] { return static_cast<SMALLINT>(value(random)); });
             starts.push_back(std::move(start));
         }
     }

@@ -90,8 +90,11 @@ int SIGNEDLENGTH(long long VALUE) {
 // The digits of 0..99, two each.
 constexpr auto PAIRS = [] {
     std::array<std::array<char, 2>, 100> ALL{};
-    for (std::size_t VALUE = 0; VALUE < ALL.size(); ++VALUE) {
-        ALL[VALUE] = {static_cast<char>('0' + VALUE / 10), static_cast<char>('0' + VALUE % 10)};
+    int VALUE = 0;
+    for (std::array<char, 2>& PAIR : ALL) {
+        PAIR[0] = static_cast<char>('0' + VALUE / 10);
+        PAIR[1] = static_cast<char>('0' + VALUE % 10);
+        ++VALUE;
     }
     return ALL;
 }();

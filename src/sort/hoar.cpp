@@ -9,11 +9,11 @@
 #include "sort/sort.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <numeric>
 #include <utility>
-#include <vector>
 
 // The blocks' bits are found eight or sixteen values at a time where the processor has vector
 // instructions for them (x86-64, WebAssembly with SIMD), elsewhere one value at a time.
@@ -342,9 +342,11 @@ void HOARHARDEST(SMALLINT* VALUES, SMALLINT COUNT) {
     // goes: the stretch L..COUNT (the stretch L+1..COUNT comes next) takes as its pivot the
     // element at its middle, which is given the least value left, L; the partition then exchanges
     // it with the element at L, and with all others larger no other exchange is made. ORIGIN[K] is
-    // where the element now at K stood at the start, in 0..COUNT-1.
-    std::vector<SMALLINT> ORIGIN(static_cast<std::size_t>(COUNT) + 1);
-    std::iota(ORIGIN.begin(), ORIGIN.end(), SMALLINT{-1});
+    // where the element now at K stood at the start, in 0..COUNT-1. A block of the longest array's
+    // size rather than one from the heap, so that sortlab, whose table names this procedure, needs
+    // nothing of the C++ library at run time.
+    std::array<SMALLINT, MOST + 1> ORIGIN{};
+    std::iota(ORIGIN.begin(), ORIGIN.begin() + COUNT + 1, SMALLINT{-1});
     for (SMALLINT L = 1; L < COUNT; ++L) {
         const auto MIDDLE = static_cast<std::size_t>((L + COUNT) / 2);
         VALUES[ORIGIN[MIDDLE]] = L;
