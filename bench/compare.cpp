@@ -20,11 +20,15 @@ namespace {
 
 constexpr unsigned long long seed = 5489;
 
-// The methods a benchmark's argument names: 0 for all three, else the row of METHODS from 1.
+// The methods a benchmark's argument names: 0 for the sorting menu's three, sortlab-compare's
+// default, else the row of METHODS from 1.
 sortlab::compare::MethodChoice methods_of(long long which) {
+    if (which == 0) {
+        return sortlab::compare::menu_methods;
+    }
     sortlab::compare::MethodChoice chosen{};
     for (std::size_t k = 0; k < std::size(sortlab::METHODS); ++k) {
-        chosen[k] = which == 0 || static_cast<std::size_t>(which) == k + 1;
+        chosen[k] = static_cast<std::size_t>(which) == k + 1;
     }
     return chosen;
 }

@@ -244,8 +244,15 @@ void PYRAMIDWITH() {
     int COMPARISONS = 0;
     int TESTS = 0;
     const auto SIFTDOWN = [&](SMALLINT INDEX, SMALLINT NODES, SMALLINT CURRENT) {
+        // The path pays from heaps of about 32 nodes on; in smaller ones a sift is so short that
+        // its own bookkeeping costs more than the branch it spares.
+        constexpr SMALLINT ALONGFROM = 32;
         if constexpr (FAST && !HEARD) {
-            SIFTALONG(INDEX, NODES, CURRENT, MOVES, COMPARISONS, TESTS);
+            if (NODES >= ALONGFROM) {
+                SIFTALONG(INDEX, NODES, CURRENT, MOVES, COMPARISONS, TESTS);
+            } else {
+                SIFT<true, false>(INDEX, NODES, CURRENT, MOVES, COMPARISONS, TESTS);
+            }
         } else if constexpr (FAST) {
             SIFT<true, HEARD>(INDEX, NODES, CURRENT, MOVES, COMPARISONS, TESTS);
         } else {

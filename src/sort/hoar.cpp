@@ -261,14 +261,19 @@ void HOARWITH(SMALLINT L, SMALLINT R, TALLIES& COUNTS) {
     SMALLINT J = R;
     const SMALLINT X = A[(L + R) / 2];
     TELL<HEARD>(PARTITIONED, L, R, X);
-    if constexpr (FAST && HEARD) {
-        const int BEFORE = COUNTS.COMPARISONS;
-        int CYCLES = 0;
-        PARTITION<false, HEARD>(X, I, J, COUNTS.MOVES, COUNTS.COMPARISONS, CYCLES);
-        // Each round's two comparisons that stop a scan are made but not counted in C.
-        COUNTS.TESTS += COUNTS.COMPARISONS - BEFORE + 2 * CYCLES;
-    } else if constexpr (FAST) {
-        PARTITIONBYBLOCKS(L, R, X, I, J, COUNTS.MOVES, COUNTS.COMPARISONS, COUNTS.TESTS);
+    // The blocks pay from stretches of about 16 values on; in shorter ones the scans' own steps
+    // cost less than making the blocks.
+    constexpr int BLOCKSFROM = 16;
+    if constexpr (FAST) {
+        if (HEARD || R - L + 1 < BLOCKSFROM) {
+            const int BEFORE = COUNTS.COMPARISONS;
+            int CYCLES = 0;
+            PARTITION<false, HEARD>(X, I, J, COUNTS.MOVES, COUNTS.COMPARISONS, CYCLES);
+            // Each round's two comparisons that stop a scan are made but not counted in C.
+            COUNTS.TESTS += COUNTS.COMPARISONS - BEFORE + 2 * CYCLES;
+        } else {
+            PARTITIONBYBLOCKS(L, R, X, I, J, COUNTS.MOVES, COUNTS.COMPARISONS, COUNTS.TESTS);
+        }
     } else {
         int CYCLES = 0;
         PARTITION<true, HEARD>(X, I, J, M, C, CYCLES);
