@@ -25,10 +25,23 @@ ProgressLine::ProgressLine(ProgressWays ways, unsigned long long total)
 }
 
 std::string progress_text(unsigned long long done, unsigned long long total, int columns) {
-    std::string line =
-        "sortlab-compare: " + std::to_string(done) + " of " + std::to_string(total) + " arrays";
-    if (columns > 0 && line.size() >= static_cast<std::size_t>(columns)) {
-        line.resize(static_cast<std::size_t>(columns - 1));  // the cursor stays on the line
+    const std::string counts = std::to_string(done) + " of " + std::to_string(total);
+    // The line as it fits, whole words dropped from the longest form, never a number cut: the
+    // word "arrays" first, then the program's name, then the total.
+    const std::string forms[] = {
+        "sortlab-compare: " + counts + " arrays",
+        "sortlab-compare: " + counts,
+        counts + " arrays",
+        counts,
+        std::to_string(done),
+    };
+    std::string line;
+    for (const std::string& form : forms) {
+        // Short of the last column, so that the cursor stays on the line.
+        if (columns <= 0 || form.size() < static_cast<std::size_t>(columns)) {
+            line = form;
+            break;
+        }
     }
     return "\r" + line + "\x1b[K";
 }
