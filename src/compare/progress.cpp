@@ -1,6 +1,8 @@
 // The progress line of sortlab-compare, decided by the clock it is given.
 #include "compare/progress.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "console/console.h"
@@ -35,15 +37,12 @@ std::string progress_text(unsigned long long done, unsigned long long total, int
         counts,
         std::to_string(done),
     };
-    std::string line;
-    for (const std::string& form : forms) {
-        // Short of the last column, so that the cursor stays on the line.
-        if (columns <= 0 || form.size() < static_cast<std::size_t>(columns)) {
-            line = form;
-            break;
-        }
-    }
-    return "\r" + line + "\x1b[K";
+    // Short of the last column, so that the cursor stays on the line; nothing when none is.
+    const std::string* const fits =
+        std::find_if(std::begin(forms), std::end(forms), [columns](const std::string& form) {
+            return columns <= 0 || form.size() < static_cast<std::size_t>(columns);
+        });
+    return "\r" + (fits == std::end(forms) ? std::string() : *fits) + "\x1b[K";
 }
 
 void ProgressLine::show(unsigned long long done) {
