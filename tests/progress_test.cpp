@@ -116,8 +116,10 @@ TEST(ProgressLine, InANarrowTerminalDropsWholeWordsAndNeverCutsANumber) {
         ProgressLine line(terminal.ways(), 12345678);
         terminal.set_time(1000);
         line.show(1234567);
-        EXPECT_EQ(terminal.shown, "\r" + std::string(row.line) + "\x1b[K")
-            << row.columns << " columns";
+        std::string expected(1, '\r');  // piece by piece: g++ 12 warns wrongly of "\r" + a string
+        expected += row.line;
+        expected += "\x1b[K";
+        EXPECT_EQ(terminal.shown, expected) << row.columns << " columns";
     }
 }
 

@@ -741,7 +741,7 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         const Traced missing = trace({"heap", "--values", row.name});
         EXPECT_EQ(missing.status, 2) << row.name;
         EXPECT_EQ(missing.out, "") << row.name;
-        EXPECT_EQ(missing.err, "sortlab-trace: " + std::string(row.says) + reason + "\n" + usage);
+        EXPECT_EQ(missing.err, std::string("sortlab-trace: ") + row.says + reason + "\n" + usage);
     }
     // And a file that opens but holds no values.
     const std::string path = ::testing::TempDir() + "sortlab_trace_few values.txt";
@@ -752,7 +752,12 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
     const Traced short_file = trace({"heap", "--values", path.c_str()});
     std::remove(path.c_str());
     EXPECT_EQ(short_file.status, 2);
-    EXPECT_EQ(short_file.err, "sortlab-trace: --values '" + path +
+    // A backslash, as Windows' folders have, is shown doubled.
+    std::string shown;
+    for (const char ch : path) {
+        shown += ch == '\\' ? std::string(2, '\\') : std::string(1, ch);
+    }
+    EXPECT_EQ(short_file.err, "sortlab-trace: --values '" + shown +
                                   "': line 2, column 1: the input ends after 3 numbers; 200 are "
                                   "needed\n" +
                                   usage);

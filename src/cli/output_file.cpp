@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -102,7 +103,10 @@ std::string reason(int fault) {
 
 // The folder's name as a message shows it.
 std::string folder_shown(const std::string& folder, ShowName show) {
-    return "'" + show(folder.empty() ? "." : folder) + "'";
+    std::string shown(1, '\'');  // piece by piece: g++ 12 warns wrongly of "'" + a string
+    shown += show(folder.empty() ? "." : folder);
+    shown += '\'';
+    return shown;
 }
 
 }  // namespace
@@ -328,8 +332,10 @@ std::string OutputFile::put_in_place(std::string& folder) {
         return failure_;
     }
     if (const int fault = platform::replace(temporary_.c_str(), target_.c_str()); fault != 0) {
-        return failed("cannot rename the temporary file '" + show_(temporary_) + "' over " +
-                      shown_ + ": " + reason(fault));
+        std::string message = "cannot rename the temporary file '";
+        message += show_(temporary_);
+        message += "' over " + shown_ + ": " + reason(fault);
+        return failed(std::move(message));
     }
     forget(kept_);
     temporary_.clear();

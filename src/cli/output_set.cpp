@@ -108,8 +108,12 @@ std::string OutputSet::rename_all() {
     // The new names kept on the device too, so that a crash cannot lose them.
     for (const auto& [folder, file] : folders) {
         if (const int fault = file_platform::sync_folder(folder); fault != 0 && wrong.empty()) {
-            wrong = "cannot sync the folder '" + show_(folder.empty() ? "." : folder) + "' of " +
-                    named(file->option, file->path, show_) + ": " + std::strerror(fault);
+            wrong = "cannot sync the folder '";
+            wrong += show_(folder.empty() ? "." : folder);
+            wrong += "' of ";
+            wrong += named(file->option, file->path, show_);
+            wrong += ": ";
+            wrong += std::strerror(fault);
         }
     }
     return wrong;
