@@ -13,19 +13,19 @@ namespace sortlab::cli {
 namespace {
 
 // The rows the driver adds to every command, after the command's own.
-const Option HELP_ROW{"help", "", "this text"};
-const Option VERSION_ROW{"version", "", "the version of sortlab"};
+const Option help_row{"help", "", "this text"};
+const Option version_row{"version", "", "the version of sortlab"};
 
 // getopt_long's codes: the row's index past every character, so that no code is a short option's.
-constexpr int FIRST_CODE = 256;
+constexpr int first_code = 256;
 
 // The rows of the command with the driver's own after them.
 std::vector<const Option*> rows_of(const Command& command) {
     std::vector<const Option*> rows(command.options.size());
     std::transform(command.options.begin(), command.options.end(), rows.begin(),
                    [](const Option& row) { return &row; });
-    rows.push_back(&HELP_ROW);
-    rows.push_back(&VERSION_ROW);
+    rows.push_back(&help_row);
+    rows.push_back(&version_row);
     return rows;
 }
 
@@ -175,7 +175,7 @@ Parsed parse(const Command& command, int argc, const char* const* argv) {
     for (std::size_t at = 0; at < rows.size(); ++at) {
         table.push_back({rows[at]->name.data(),
                          rows[at]->value.empty() ? no_argument : required_argument, nullptr,
-                         FIRST_CODE + static_cast<int>(at)});
+                         first_code + static_cast<int>(at)});
     }
     table.push_back({nullptr, 0, nullptr, 0});
     std::vector<char*> args = start_options(argc, argv);
@@ -183,15 +183,15 @@ Parsed parse(const Command& command, int argc, const char* const* argv) {
     const char* const shorts = command.stops_at_operand ? "+:" : ":";
     for (int code = 0;
          (code = getopt_long(argc, args.data(), shorts, table.data(), nullptr)) != -1;) {
-        if (code < FIRST_CODE) {  // '?' or ':'
+        if (code < first_code) {  // '?' or ':'
             parsed.outcome = Parsed::Outcome::bad;
             parsed.fault = refused_option(table.data(), args.data(), optopt);
             return parsed;
         }
-        const auto at = static_cast<std::size_t>(code - FIRST_CODE);
-        if (rows[at] == &HELP_ROW || rows[at] == &VERSION_ROW) {
+        const auto at = static_cast<std::size_t>(code - first_code);
+        if (rows[at] == &help_row || rows[at] == &version_row) {
             parsed.outcome =
-                rows[at] == &HELP_ROW ? Parsed::Outcome::help : Parsed::Outcome::version;
+                rows[at] == &help_row ? Parsed::Outcome::help : Parsed::Outcome::version;
             return parsed;
         }
         Given given{at, optarg != nullptr ? optarg : "", 0};

@@ -19,10 +19,10 @@ struct Identity {
 };
 
 enum class Kind {
-    ABSENT,   // nothing of that name
-    REGULAR,  // a regular file
-    STREAM,   // a device, a FIFO or a socket: written through
-    FOLDER,   // a folder, which no output can be
+    absent,   // nothing of that name
+    regular,  // a regular file
+    stream,   // a device, a FIFO or a socket: written through
+    folder,   // a folder, which no output can be
 };
 
 // The folder that holds PATH, as given ("" for the current folder): where its temporary goes.

@@ -27,10 +27,20 @@ namespace {
 
 // The signals a run stops on, and what each did before catch_stops, put back by restore_stops.
 // Kept here because a handler's setting belongs to the process, not to any one object.
-constexpr int STOPS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction saved_stops[std::size(STOPS)];
+constexpr int stops[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction saved_stops[std::size(stops)];
 struct sigaction saved_file_size;
 bool stops_caught = false;
+
+// The stop signals as a set, for a handler's mask and for holding them back.
+sigset_t stop_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int stop : stops) {
+        sigaddset(&set, stop);
+    }
+    return set;
+}
 
 Identity identity_from(const struct stat& status) {
     return {static_cast<unsigned long long>(status.st_dev),
@@ -51,9 +61,9 @@ mode_t new_file_mode() {
 
 // What STATUS, of a name that is no link, is as an output.
 Kind kind_from(const struct stat& status) {
-    return S_ISREG(status.st_mode)   ? Kind::REGULAR
-           : S_ISDIR(status.st_mode) ? Kind::FOLDER
-                                     : Kind::STREAM;
+    return S_ISREG(status.st_mode)   ? Kind::regular
+           : S_ISDIR(status.st_mode) ? Kind::folder
+                                     : Kind::stream;
 }
 
 // The name that the link at PATH holds, read whole into TEXT: 0 or the errno.
@@ -83,7 +93,7 @@ std::string folder_of(const std::string& path) {
 
 int resolve(const std::string& path, std::string& target, Kind& kind) {
     target = path;
-    kind = Kind::ABSENT;
+    kind = Kind::absent;
     for (int links = 0;; ++links) {
         struct stat status {};
         if (lstat(target.c_str(), &status) != 0) {
@@ -237,13 +247,10 @@ void remove_now(const char* path) noexcept {
 void catch_stops(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    for (const int stop : STOPS) {
-        sigaddset(&action.sa_mask, stop);
-    }
+    action.sa_mask = stop_set();
     action.sa_flags = 0;  // no SA_RESTART: an open that waits for a FIFO's reader ends on a stop
-    for (std::size_t k = 0; k < std::size(STOPS); ++k) {
-        sigaction(STOPS[k], &action, &saved_stops[k]);
+    for (std::size_t k = 0; k < std::size(stops); ++k) {
+        sigaction(stops[k], &action, &saved_stops[k]);
     }
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
@@ -256,29 +263,21 @@ void restore_stops() {
     if (!stops_caught) {
         return;
     }
-    for (std::size_t k = 0; k < std::size(STOPS); ++k) {
-        sigaction(STOPS[k], &saved_stops[k], nullptr);
+    for (std::size_t k = 0; k < std::size(stops); ++k) {
+        sigaction(stops[k], &saved_stops[k], nullptr);
     }
     sigaction(SIGXFSZ, &saved_file_size, nullptr);
     stops_caught = false;
 }
 
 void hold_stops() {
-    sigset_t stops;
-    sigemptyset(&stops);
-    for (const int stop : STOPS) {
-        sigaddset(&stops, stop);
-    }
-    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    const sigset_t held = stop_set();
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
 }
 
 void release_stops() {
-    sigset_t stops;
-    sigemptyset(&stops);
-    for (const int stop : STOPS) {
-        sigaddset(&stops, stop);
-    }
-    pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
+    const sigset_t held = stop_set();
+    pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
 }
 
 }  // namespace sortlab::file_platform

@@ -80,7 +80,7 @@ Identity identity_of_host_handle(HANDLE handle) {
 // which answers to its name without being a disk file.
 Kind kind_at(const char* path, DWORD attributes) {
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return Kind::FOLDER;
+        return Kind::folder;
     }
     const HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -88,7 +88,7 @@ Kind kind_at(const char* path, DWORD attributes) {
     if (handle != INVALID_HANDLE_VALUE) {
         CloseHandle(handle);
     }
-    return disk || handle == INVALID_HANDLE_VALUE ? Kind::REGULAR : Kind::STREAM;
+    return disk || handle == INVALID_HANDLE_VALUE ? Kind::regular : Kind::stream;
 }
 
 // The name a link at PATH ends at, as the system resolves it when the link is opened: 0 or the
@@ -114,7 +114,7 @@ int final_name(const char* path, std::string& target) {
 // Creates a file of a name nobody can guess in START (a folder's name with its separator, or ""),
 // with FLAGS besides exclusive creation; its name into NAME.
 int create_exclusive(const std::string& start, int flags, std::string& name, int& fd) {
-    static constexpr char DIGITS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = start + ".sortlab-";
         for (int k = 0; k < 8; ++k) {
@@ -123,7 +123,7 @@ int create_exclusive(const std::string& start, int flags, std::string& name, int
                 name.clear();
                 return EIO;
             }
-            name += DIGITS[number % (sizeof DIGITS - 1)];
+            name += digits[number % (sizeof digits - 1)];
         }
         const int fault = _sopen_s(&fd, name.c_str(), flags | _O_CREAT | _O_EXCL | _O_BINARY,
                                    _SH_DENYNO, _S_IREAD | _S_IWRITE);
@@ -152,7 +152,7 @@ std::string folder_of(const std::string& path) {
 
 int resolve(const std::string& path, std::string& target, Kind& kind) {
     target = path;
-    kind = Kind::ABSENT;
+    kind = Kind::absent;
     DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD code = GetLastError();

@@ -75,7 +75,7 @@ void forget(KeptTemporary*& node) {
 }
 
 // Writes are gathered into blocks of this size, so that a run makes few system calls.
-constexpr std::size_t BLOCK = std::size_t{1} << 16;
+constexpr std::size_t block_size = std::size_t{1} << 16;
 
 // The whole of DATA written, a write interrupted by a signal made again unless it was a stop (a
 // FIFO whose reader takes nothing would keep the program waiting): 0, or the errno.
@@ -95,7 +95,7 @@ int write_all(int fd, const char* data, std::size_t size) {
 }
 
 // The status of a program whose reader has gone, as a shell reports one killed by SIGPIPE.
-constexpr int READER_GONE = 141;
+constexpr int reader_gone_status = 141;
 
 std::string reason(int fault) {
     return std::strerror(fault);
@@ -174,12 +174,12 @@ std::string OutputFile::open(const std::string& path, ShowName show) {
         open_ = true;
         return "";
     }
-    platform::Kind kind = platform::Kind::ABSENT;
+    platform::Kind kind = platform::Kind::absent;
     if (const int fault = platform::resolve(path, target_, kind); fault != 0) {
         return failed("cannot write " + shown_ + ": " + reason(fault));
     }
     folder_ = platform::folder_of(target_);
-    if (kind == platform::Kind::ABSENT) {
+    if (kind == platform::Kind::absent) {
         const std::string& folder = folder_;
         identity_.folder = platform::identity_of(folder.empty() ? "." : folder.c_str());
         const std::size_t start =
@@ -188,10 +188,10 @@ std::string OutputFile::open(const std::string& path, ShowName show) {
     } else {
         identity_.file = platform::identity_of(target_.c_str());
     }
-    if (kind == platform::Kind::FOLDER) {
+    if (kind == platform::Kind::folder) {
         return failed("cannot write " + shown_ + ": " + reason(EISDIR));
     }
-    stream_ = kind == platform::Kind::STREAM;
+    stream_ = kind == platform::Kind::stream;
     if (stream_) {
         if (const int fault = platform::may_write(target_.c_str()); fault != 0) {
             return failed("cannot write " + shown_ + ": " + reason(fault));
@@ -205,7 +205,7 @@ std::string OutputFile::open(const std::string& path, ShowName show) {
         return failed("cannot create a temporary file for " + shown_ + " in the folder " +
                       folder_shown(folder_, show) + ": " + reason(fault));
     }
-    buffer_.reserve(BLOCK);
+    buffer_.reserve(block_size);
     open_ = true;
     return "";
 }
@@ -261,7 +261,7 @@ std::string OutputFile::write(std::string_view text) {
     if (!open_ || sealed_) {
         return failure_;
     }
-    if (buffer_.size() + text.size() < BLOCK) {
+    if (buffer_.size() + text.size() < block_size) {
         buffer_.append(text);
         return "";
     }
@@ -302,7 +302,7 @@ std::string OutputFile::deliver() {
         }
     }
     int fault = platform::seek_start(fd_);
-    std::vector<char> block(fault == 0 ? BLOCK : 0);
+    std::vector<char> block(fault == 0 ? block_size : 0);
     // Block by block, the flag looked at between them: a stop ends a long delivery too.
     while (fault == 0 && stop_flag.load() == 0) {
         const long long got = platform::read_some(fd_, block.data(), block.size());
@@ -361,7 +361,7 @@ void OutputFile::discard() {
 int close_standard_output() {
     FLUSH();
     if (OUTPUTFAILURE() == EPIPE) {
-        return READER_GONE;
+        return reader_gone_status;
     }
     return CLOSECONSOLE();
 }

@@ -44,12 +44,12 @@ struct OutputKind {
     std::string (*text)(const RunDone& done, const std::string& item);
 };
 
-template <std::string Options::*PATH>
+template <std::string Options::*path>
 std::vector<OutputName> one_file(const Options& asked) {
-    if ((asked.*PATH).empty()) {
+    if ((asked.*path).empty()) {
         return {};
     }
-    return {{asked.*PATH, ""}};
+    return {{asked.*path, ""}};
 }
 
 // Each chosen method's hardest array of each size, as a file of the folder of --hardest.
