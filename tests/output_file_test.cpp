@@ -21,6 +21,7 @@
 
 #include "output_folder.h"
 #include "process.h"
+#include "second_methods.h"
 #include "support.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +38,7 @@ std::vector<const char*> short_run(const std::string& per_array) {
 // Whether TEXT is the rows of short_run: the header, then one row for each method in order.
 ::testing::AssertionResult short_rows(const std::string& text) {
     const std::vector<std::string> lines = lines_of(text);
-    const char* const methods[] = {"shell", "heap", "hoare"};
+    const std::vector<std::string> methods = second_methods::menu_names();  // the default run's
     bool right =
         lines.size() == 4 && lines[0] == "input,size,method,array,M,C" && text.ends_with('\n');
     for (std::size_t k = 0; right && k < 3; ++k) {
