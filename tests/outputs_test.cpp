@@ -22,6 +22,7 @@
 
 #include "output_folder.h"
 #include "process.h"
+#include "second_methods.h"
 #include "support.h"
 
 namespace fs = std::filesystem;
@@ -318,8 +319,8 @@ TEST(Outputs, EveryOutputIsPutInPlaceWhenAllAreWritten) {
         read_file(folder.at("sub/target.csv")).starts_with("input,size,method,array,M,C\n"));
     EXPECT_TRUE(read_file(folder.at("plot.svg")).ends_with("</svg>\n"));
     EXPECT_EQ(after.at("null"), "device 1:3");
-    for (const char* method : {"shell", "heap", "hoare"}) {
-        const std::string file = folder.at(std::string("hd/") + method + "-8.txt");
+    for (const std::string& method : second_methods::menu_names()) {  // the default run's
+        const std::string file = folder.at("hd/" + method + "-8.txt");
         EXPECT_TRUE(
             read_file(file).starts_with(std::string("hardest array of 8 values for ") + method))
             << method;
