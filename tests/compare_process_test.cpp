@@ -32,10 +32,9 @@ TEST(ProgressLine, OnATerminalItIsDrawnInPlaceCutToTheWidthAndErased) {
         EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
         EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
         // Each state: a carriage return, its text, and the escape that clears the rest of the row.
-        // Whole, with the three fixed arrays; in 24 columns, short of the last so that it never
-        // wraps onto a row that would stay, the words dropped and the numbers whole.
-        const std::string rest = columns == 0 ? " of 10000003 arrays" : " of 10000003";
-        const std::string start = columns == 0 ? "sortlab-compare: " : "";
+        // Whole, with the three fixed arrays; in 24 columns short of the last, so that it never
+        // wraps onto a row that would stay: the program's name dropped, and the word "arrays"
+        // too once the count is long, never a number cut.
         for (std::size_t at = 0; (at = shown.find('\r', at)) != std::string::npos; ++at) {
             const std::size_t end = shown.find("\x1b[K", at);
             ASSERT_NE(end, std::string::npos) << shown;
@@ -44,11 +43,16 @@ TEST(ProgressLine, OnATerminalItIsDrawnInPlaceCutToTheWidthAndErased) {
                 EXPECT_EQ(text, "");  // the erasing
                 break;
             }
-            ASSERT_TRUE(text.starts_with(start) && text.ends_with(rest)) << text;
-            const std::string done =
-                text.substr(start.size(), text.size() - start.size() - rest.size());
-            EXPECT_TRUE(!done.empty() && done.find_first_not_of("0123456789") == std::string::npos)
-                << text;
+            // The count shown, after the program's name where it is, and the line it makes.
+            const std::string name = columns == 0 ? "sortlab-compare: " : "";
+            const std::size_t digits = text.find_first_not_of("0123456789", name.size());
+            const std::string done = text.substr(name.size(), digits - name.size());
+            const std::string counts = name + done + " of 10000003";
+            const std::string with_word = counts + " arrays";
+            const std::string expected =
+                columns == 0 || with_word.size() < std::size_t{columns} ? with_word : counts;
+            EXPECT_FALSE(done.empty()) << text;
+            EXPECT_EQ(text, expected);
             if (columns > 0) {
                 EXPECT_LT(text.size(), columns) << text;
             }
