@@ -282,8 +282,8 @@ TEST(Compare, HelpListsEveryInputKindAndMethodOfTheTables) {
         kinds += std::string(kind.NAME) + ", ";
     }
     kinds +=
-        "all (every ordering of 1..n, n up to 12) or hardest (each method's hardest array of "
-        "1..n)";
+        "all (every ordering of 1..n, visited up to n = 12, counted past it) or hardest (each "
+        "method's hardest array of 1..n)";
     EXPECT_NE(words.find(kinds), std::string::npos) << words;
     std::string methods = "from: ";
     for (std::size_t k = 0; k < std::size(sortlab::METHODS); ++k) {

@@ -507,11 +507,14 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
     };
     const Row rows[] = {
         {{"--all", "--sizes", "8,13"},
-         "--inputs all sorts every ordering: 13 values have 6227020800 orderings, too many; all "
-         "takes sizes up to 12"},
-        {{"--inputs", "random,all", "--sizes", "200"},
-         "--inputs all sorts every ordering: 200 values have about 10^374 orderings, too many; "
-         "all takes sizes up to 12"},
+         "--inputs all: shell visits every ordering and reaches 12 values, not 13"},
+        {{"--all", "--sizes", "23", "--methods", "hoare"}, hoare_reaches(23)},
+        {{"--all", "--sizes", "17", "--methods", "hoare"}, hoare_distributes(17)},
+        {{"--inputs", "random,all", "--sizes", "200", "--methods", "heap,hoare"},
+         "--inputs all: heap " +
+             std::string(sortlab::compare::counting_built() ? "counts every ordering and reaches 17"
+                                                            : "visits every ordering and reaches 12") +
+             " values, not 200" + without_gmp()},
         {{"--methods", "quick"}, "--methods takes shell, heap or hoare, not 'quick'"},
         {{"--inputs", "hardest", "--hardest", folder_name.c_str(), "--methods", "heap,quick"},
          "--methods takes shell, heap or hoare, not 'quick'"},
@@ -525,8 +528,6 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
          "--hardest needs a folder: '/nonexistent/folder' is none"},
         {{"--hardest", "."},
          "--hardest writes the arrays of the input kind hardest, which --inputs does not list"},
-        {{"--all", "--sizes", "5", "--fractions"},
-         "--fractions adds columns to the CSV, which --csv asks for"},
         {{"--distribution="}, "--distribution needs a file name"},
     };
     for (const Row& row : rows) {

@@ -32,7 +32,9 @@ std::string methods_of(std::string_view list, MethodChoice& chosen);
 // "shell, heap or hoare".
 std::string method_names();
 
-// The message for SIZE with every ordering when it has too many, or empty.
-std::string too_many_orderings(int size);
+// The message for SIZE with every ordering when a chosen method cannot reach it, visiting or
+// counting, or when its counting gives no distribution there and DISTRIBUTIONS asks for one;
+// empty when every chosen method reaches it.
+std::string unreached_orderings(int size, const MethodChoice& chosen, bool distributions);
 
 }  // namespace sortlab::compare

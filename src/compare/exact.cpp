@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "compare/counting.h"
 #include "compare/hardest.h"
 #include "compare/orderings.h"
 
@@ -30,13 +31,53 @@ void keep_one(Results& results, std::size_t size, std::size_t input, std::size_t
     }
 }
 
+// The rows of every ordering at one size counted by each chosen method's counting, which the
+// options have made sure reaches that size.
+bool counted_rows(Results& results, std::size_t size, std::size_t input, const ExactRun& run) {
+    for (std::size_t k = 0; k < method_count; ++k) {
+        if (!results.chosen[k] || !counted_method(results.sizes[size], k, run)) {
+            continue;
+        }
+        const Counting* const counting = counting_of(METHODS[k].NAME);
+        CountingRun counting_run;
+        counting_run.size = results.sizes[size];
+        counting_run.full = results.full;
+        counting_run.distributions =
+            !results.distributions.empty() && counting_run.size <= counting->most_distributed_size;
+        counting_run.jobs = run.jobs;
+        counting_run.stopped = run.stopped;
+        CountedRow row;
+        if (!counting->count(counting_run, row)) {
+            return false;
+        }
+        row.how = counting->how;
+        for (std::size_t figure = 0; figure < results.figures(); ++figure) {
+            const CountedFigure& counted = row.figures[figure];
+            const std::size_t place = results.place(size, input, k, figure);
+            if (counted.distributed) {
+                const Totals totals = totals_of(counted.distribution);
+                results.tallies[place] = Tally{0, totals.least, totals.most};
+            }
+            if (!results.distributions.empty()) {
+                results.distributions[place] = counted.distribution;
+            }
+        }
+        results.counted.resize(results.tallies.size() / figure_count);
+        results.counted[results.place(size, input, k, 0) / figure_count] = std::move(row);
+    }
+    return true;
+}
+
 bool every_ordering_row(Results& results, std::size_t size, std::size_t input, const ExactRun& run,
                         unsigned long long before) {
+    if (!counted_rows(results, size, input, run)) {
+        return false;
+    }
     OrderingsRun orderings;
     orderings.size = results.sizes[size];
     std::vector<std::size_t> chosen;
     for (std::size_t k = 0; k < method_count; ++k) {
-        if (results.chosen[k]) {
+        if (results.chosen[k] && !counted_method(orderings.size, k, run)) {
             orderings.methods.push_back(results.full ? METHODS[k].PLAIN : METHODS[k].SORT);
             chosen.push_back(k);
         }
@@ -46,6 +87,9 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
     orderings.stopped = run.stopped;
     if (run.tick) {
         orderings.tick = [&run, before](unsigned long long done) { run.tick(before + done); };
+    }
+    if (chosen.empty()) {
+        return true;
     }
     std::vector<MethodCounts> counts;
     if (!sort_every_ordering(orderings, counts)) {
@@ -110,6 +154,11 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
 
 }  // namespace
 
+bool counted_method(int size, std::size_t method, const ExactRun& run) {
+    return counting_of(METHODS[method].NAME) != nullptr &&
+           (size > most_ordering_size || run.counting);
+}
+
 unsigned long long exact_arrays(const Results& results) {
     unsigned long long arrays = 0;
     for (const int size : results.sizes) {
@@ -119,7 +168,7 @@ unsigned long long exact_arrays(const Results& results) {
                     arrays += search_arrays(size);
                 }
             }
-            if (kind == &every_ordering_kind) {
+            if (kind == &every_ordering_kind && size <= most_ordering_size) {
                 arrays += factorial(size);
             }
         }
@@ -136,7 +185,8 @@ bool compute_exact_rows(Results& results, const ExactRun& run, std::vector<Harde
                 if (!every_ordering_row(results, size, input, run, before)) {
                     return false;
                 }
-                before += factorial(results.sizes[size]);
+                before +=
+                    results.sizes[size] <= most_ordering_size ? factorial(results.sizes[size]) : 0;
             } else if (kind == &hardest_kind &&
                        !hardest_rows(results, size, input, run, before, hardest)) {
                 return false;

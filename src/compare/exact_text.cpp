@@ -51,9 +51,13 @@ std::string exact_means_lines(const Results& results, std::size_t size) {
         if (results.inputs[input] != &every_ordering_kind) {
             continue;
         }
-        const unsigned long long arrays = results.arrays(size, input);
-        text += "exact means over all " + std::to_string(arrays) + " orderings of " +
-                std::to_string(results.sizes[size]) + " values:\n";
+        // The number of orderings, from a counted row where one is: n! may outgrow 64 bits.
+        std::size_t shown = 0;
+        while (shown + 1 < method_count && !results.chosen[shown]) {
+            ++shown;
+        }
+        text += "exact means over all " + results.arrays_text(size, input, shown) +
+                " orderings of " + std::to_string(results.sizes[size]) + " values:\n";
         for (std::size_t k = 0; k < method_count; ++k) {
             if (!results.chosen[k]) {
                 continue;
@@ -67,10 +71,13 @@ std::string exact_means_lines(const Results& results, std::size_t size) {
                     text += std::string(8, ' ');
                 }
                 text += std::string("  ") + counter_names[figure] + " = " +
-                        left(reduced_fraction(results.at(size, input, k, figure).sum, arrays),
-                             figure % 2 == 0 ? 24 : 0);
+                        left(results.fraction(size, input, k, figure), figure % 2 == 0 ? 24 : 0);
             }
             text += '\n';
+            if (const CountedRow* row = results.counted_row(size, input, k)) {
+                text +=
+                    std::string(10, ' ') + "counted, not visited: " + std::string(row->how) + '\n';
+            }
         }
     }
     return text;
@@ -91,8 +98,7 @@ std::string fraction_csv_cells(const Results& results, std::size_t size, std::si
     std::string cells;
     for (std::size_t figure = 0; figure < results.figures(); ++figure) {
         cells += ',';
-        cells += reduced_fraction(results.at(size, input, method, figure).sum,
-                                  results.arrays(size, input));
+        cells += results.fraction(size, input, method, figure);
     }
     return cells;
 }

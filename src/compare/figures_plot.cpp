@@ -19,8 +19,7 @@ std::size_t style_of(const INPUTKIND* kind) {
 }
 
 // A mean as a bar's figure: whole, or with the decimals it needs, up to three.
-std::string mean_text(const Tally& tally, unsigned long long count) {
-    const unsigned long long thousandths = (tally.sum * 1000 + count / 2) / count;
+std::string mean_text(unsigned long long thousandths) {
     std::string text = std::to_string(thousandths / 1000);
     std::string part = std::to_string(1000 + thousandths % 1000).substr(1);
     while (!part.empty() && part.back() == '0') {
@@ -49,10 +48,13 @@ plot::Plot plot_of(const Results& all) {
             for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 for (std::size_t size = 0; size < all.sizes.size(); ++size) {
                     const Tally& tally = all.at(size, input, k, figure);
-                    series.figures[figure].push_back({all.mean_of(size, input, k, figure),
-                                                      static_cast<double>(tally.least),
-                                                      static_cast<double>(tally.most),
-                                                      mean_text(tally, all.arrays(size, input))});
+                    // Without a least and a most, the bar from one to the other is the mean.
+                    const double mean = all.mean_of(size, input, k, figure);
+                    const bool extremes = all.extremes(size, input, k, figure);
+                    series.figures[figure].push_back(
+                        {mean, extremes ? static_cast<double>(tally.least) : mean,
+                         extremes ? static_cast<double>(tally.most) : mean,
+                         mean_text(all.mean_thousandths(size, input, k, figure))});
                 }
             }
             plot.series.push_back(std::move(series));

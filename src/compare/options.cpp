@@ -60,7 +60,9 @@ std::string kind_names(bool about) {
     }
     names += every_ordering_kind.NAME;
     if (about) {
-        names += " (every ordering of 1..n, n up to " + std::to_string(most_ordering_size) + ")";
+        names +=
+            " (every ordering of 1..n, visited up to n = " + std::to_string(most_ordering_size) +
+            ", counted past it)";
     }
     names += " or ";
     names += hardest_kind.NAME;
@@ -192,8 +194,12 @@ std::string refused(const Options& asked, bool drawn_given) {
         return std::find(asked.inputs.begin(), asked.inputs.end(), &kind) != asked.inputs.end();
     };
     if (listed(every_ordering_kind)) {
-        if (std::string too_many = too_many_orderings(asked.sizes.back()); !too_many.empty()) {
-            return too_many;
+        const bool distributions = asked.spread || !asked.distribution.empty();
+        for (const int size : asked.sizes) {
+            if (std::string unreached = unreached_orderings(size, asked.chosen, distributions);
+                !unreached.empty()) {
+                return unreached;
+            }
         }
     }
     if (!asked.hardest.empty() && !listed(hardest_kind)) {
@@ -203,9 +209,6 @@ std::string refused(const Options& asked, bool drawn_given) {
     std::error_code fault;
     if (!asked.hardest.empty() && !std::filesystem::is_directory(asked.hardest, fault)) {
         return "--hardest needs a folder: '" + cli::shown(asked.hardest) + "' is none";
-    }
-    if (asked.fractions && !asked.csv) {
-        return "--fractions adds columns to the CSV, which --csv asks for";
     }
     return "";
 }
@@ -248,7 +251,7 @@ cli::Command compare_command() {
          "the methods to run, separated by commas, from: " + method_names() +
              " (default all three)"},
         {"all", "", "the same as --inputs all"},
-        {"fractions", "", "the exact means as fractions too, in the CSV"},
+        {"fractions", "", "the exact means as fractions too, in the CSV as in the table"},
         {"spread", "",
          "the standard deviation and the percentiles 1, 25, 50, 75 and 99 of every counter"},
         {"distribution", "FILE",
