@@ -162,8 +162,9 @@ struct Result {
     std::string err;
 };
 
-// sortlab-compare with these arguments, in-process on a scripted console.
-Result compare(std::vector<const char*> args);
+// sortlab-compare with these arguments, in-process on a scripted console; with COUNTING every
+// ordering is counted at every size by the methods that count.
+Result compare(std::vector<const char*> args, bool counting = false);
 
 // sortlab-trace with these arguments, in-process on a console that types INPUT.
 Result run_trace(std::vector<const char*> args, const std::string& input = "");

@@ -35,7 +35,8 @@ void keep_one(Results& results, std::size_t size, std::size_t input, std::size_t
 // options have made sure reaches that size.
 bool counted_rows(Results& results, std::size_t size, std::size_t input, const ExactRun& run) {
     for (std::size_t k = 0; k < method_count; ++k) {
-        if (!results.chosen[k] || !counted_method(results.sizes[size], k, run)) {
+        if (!results.chosen[k] ||
+            !counted_method(results.sizes[size], k, run, !results.distributions.empty())) {
             continue;
         }
         const Counting* const counting = counting_of(METHODS[k].NAME);
@@ -77,7 +78,8 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
     orderings.size = results.sizes[size];
     std::vector<std::size_t> chosen;
     for (std::size_t k = 0; k < method_count; ++k) {
-        if (results.chosen[k] && !counted_method(orderings.size, k, run)) {
+        if (results.chosen[k] &&
+            !counted_method(orderings.size, k, run, !results.distributions.empty())) {
             orderings.methods.push_back(results.full ? METHODS[k].PLAIN : METHODS[k].SORT);
             chosen.push_back(k);
         }
@@ -154,9 +156,11 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
 
 }  // namespace
 
-bool counted_method(int size, std::size_t method, const ExactRun& run) {
-    return counting_of(METHODS[method].NAME) != nullptr &&
-           (size > most_ordering_size || run.counting);
+bool counted_method(int size, std::size_t method, const ExactRun& run, bool distributions) {
+    const Counting* const counting = counting_of(METHODS[method].NAME);
+    return counting != nullptr &&
+           (size > most_ordering_size ||
+            (run.counting && (!distributions || size <= counting->most_distributed_size)));
 }
 
 unsigned long long exact_arrays(const Results& results) {

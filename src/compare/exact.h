@@ -22,8 +22,9 @@ struct ExactRun {
 };
 
 // Whether the row of every ordering of METHOD (its place in METHODS) at SIZE is counted rather
-// than visited: past 12 values always, where the method has a counting, which the options check.
-bool counted_method(int size, std::size_t method, const ExactRun& run);
+// than visited: past 12 values always, where the method has a counting, which the options check;
+// below, when RUN asks, where its counting gives the DISTRIBUTIONS too if they are wanted.
+bool counted_method(int size, std::size_t method, const ExactRun& run, bool distributions);
 
 // A hardest array found, as the file DIR/NAME holds it.
 struct HardestFile {

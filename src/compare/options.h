@@ -29,6 +29,9 @@ struct Options {
     std::string distribution;  // the file of every counter's distribution, or none
     std::string hardest;       // the folder of the hardest arrays, or none
     bool full_counts = false;  // K and W beside M and C
+    // Every ordering counted at every size where a method counts, not from 13 values on only:
+    // no option asks for it, a test does.
+    bool counting = false;
 };
 
 // The command of sortlab-compare: its options, their help and ranges.

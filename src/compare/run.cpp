@@ -325,6 +325,7 @@ int run(const Options& asked, const RunWays& ways, Results& into, OutputFile& pe
     if (stopped.load() == 0 && failed.empty()) {
         ExactRun exact;
         exact.jobs = static_cast<unsigned>(asked.jobs);
+        exact.counting = asked.counting;
         exact.stopped = &stopped;
         exact.tick = [&progress, &before](unsigned long long done) {
             progress.show(before + done);
