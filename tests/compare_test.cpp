@@ -132,7 +132,8 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         "                       [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
         "                       [--methods LIST] [--all] [--fractions] [--spread]\n"
         "                       [--distribution FILE] [--hardest DIR] [--full-counts]\n"
-        "                       [--help] [--version]\n";
+        "                       [--hardest-by COUNTER] [--budget TRIES] [--help]\n"
+        "                       [--version]\n";
     // The kinds of the table of input kinds, then the two the program computes.
     std::string kinds;
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
@@ -203,6 +204,14 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--per-array="}, "--per-array needs a file name"},
         {{"--svg", ""}, "--svg needs a file name"},
         {{"--full-counts=1"}, "--full-counts takes no value"},
+        {{"--inputs", "hardest", "--hardest-by", "K"}, "--hardest-by takes C or M, not 'K'"},
+        {{"--inputs", "hardest", "--hardest-by=c"}, "--hardest-by takes C or M, not 'c'"},
+        {{"--inputs", "hardest", "--budget", "15"},
+         "--budget takes a whole number from 16 to 100000000000, not '15'"},
+        {{"--hardest-by", "M"},
+         "--hardest-by and --budget are for the input kind hardest, which --inputs does not list"},
+        {{"--budget", "1000"},
+         "--hardest-by and --budget are for the input kind hardest, which --inputs does not list"},
         {{"--svg"}, "--svg needs a value"},
         // A one-dash argument is named whole as given, whatever its first byte; a byte of no
         // character of UTF-8 and a C1 control are escaped.

@@ -352,7 +352,7 @@ TEST(HardestFullCounts, EachArraysKAndWAreThoseOfTheArrayWritten) {
                                      " C = " + std::to_string(counted[k][1].begin()->first) +
                                      " K = " + std::to_string(counted[k][2].begin()->first) +
                                      " W = " + std::to_string(counted[k][3].begin()->first);
-            EXPECT_TRUE(first.ends_with("): " + says)) << first;
+            EXPECT_NE(first.find("): " + says + "; no array of "), std::string::npos) << first;
         }
     }
     EXPECT_EQ(run.out, expected);

@@ -466,13 +466,14 @@ TEST(Hardest, TheSearchesFindTheBruteForceMostUpToEightValues) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(Hardest, TheLocalSearchIsTheSameForEveryNumberOfWorkersAndItsArrayReplays) {
+TEST(Hardest, TheSearchIsTheSameForEveryNumberOfWorkersAndItsArrayReplays) {
     for (const sortlab::METHOD* method : {&sortlab::METHODS[0], &sortlab::METHODS[1]}) {
         sortlab::compare::HardestSearch search;
+        search.method = method->NAME;
         search.sort = method->SORT;
         search.size = 24;
         search.seed = 99;
-        search.exchanges = 300;  // a short search: the stated budget is for the program
+        search.budget = 16 * 300;  // a short search: the default budget is for the program
         sortlab::compare::Hardest first;
         for (const unsigned jobs : {1U, 4U, 7U}) {
             search.jobs = jobs;

@@ -108,9 +108,22 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
     return true;
 }
 
-// Whether the method of METHODS[K] has its hardest array built rather than searched for.
-bool built(std::size_t k) {
-    return METHODS[k].SORT == HOARSORT;
+// Whether the method of METHODS[K] has its hardest array at SIZE built rather than found: the
+// Hoare sort's by C, past the sizes where every ordering is tried.
+bool built(const Results& results, std::size_t k, int size) {
+    return METHODS[k].SORT == HOARSORT && !results.hardest_by_moves && size > most_exhaustive_size;
+}
+
+// The search for the hardest array of method K at SIZE, as the run asks for it.
+HardestSearch search_for(const Results& results, std::size_t k, int size) {
+    HardestSearch search;
+    search.method = METHODS[k].NAME;
+    search.sort = METHODS[k].SORT;
+    search.size = size;
+    search.by_moves = results.hardest_by_moves;
+    search.seed = results.seed;
+    search.budget = results.budget;
+    return search;
 }
 
 bool hardest_rows(Results& results, std::size_t size, std::size_t input, const ExactRun& run,
@@ -121,15 +134,12 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
             continue;
         }
         Hardest found;
-        if (built(k)) {
+        HardestSearch search = search_for(results, k, n);
+        if (built(results, k, n)) {
             const SortingState state(n);
             found.values = hoare_hardest_ordering(n);
             found.counts = sort_counted(METHODS[k].SORT, found.values.data());
         } else {
-            HardestSearch search;
-            search.sort = METHODS[k].SORT;
-            search.size = n;
-            search.seed = results.seed;
             search.jobs = run.jobs;
             search.stopped = run.stopped;
             if (run.tick) {
@@ -138,7 +148,7 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
             if (!find_hardest(search, found)) {
                 return false;
             }
-            before += search_arrays(n);
+            before += search_arrays(search);
         }
         // The array is chosen by C and M alone; its K and W are then counted by the plain form,
         // which makes the same steps.
@@ -148,8 +158,11 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
             full = sort_fully_counted(METHODS[k].PLAIN, found.values.data());
         }
         keep_one(results, size, input, k, found.counts, full);
+        const Finding how{METHODS[k].NAME, results.hardest_by_moves, built(results, k, n),
+                          search_arrays(search),
+                          hardest_bound(METHODS[k].NAME, n, results.hardest_by_moves)};
         files.push_back(HardestFile{std::string(METHODS[k].NAME) + "-" + std::to_string(n) + ".txt",
-                                    hardest_file_text(METHODS[k].NAME, built(k), found, full)});
+                                    hardest_file_text(how, found, full)});
     }
     return true;
 }
@@ -168,8 +181,8 @@ unsigned long long exact_arrays(const Results& results) {
     for (const int size : results.sizes) {
         for (const INPUTKIND* kind : results.inputs) {
             for (std::size_t k = 0; k < method_count; ++k) {
-                if (kind == &hardest_kind && results.chosen[k] && !built(k)) {
-                    arrays += search_arrays(size);
+                if (kind == &hardest_kind && results.chosen[k] && !built(results, k, size)) {
+                    arrays += search_arrays(search_for(results, k, size));
                 }
             }
             if (kind == &every_ordering_kind && size <= most_ordering_size) {

@@ -12,6 +12,7 @@
 #include "array/state.h"
 #include "cli/messages.h"
 #include "cli/output_file.h"
+#include "compare/hardest.h"
 #include "compare/orderings.h"
 #include "console/console.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr unsigned long long most_jobs = 256;
 constexpr int least_size = 2;
+constexpr unsigned long long most_budget = 100000000000ULL;
 
 // The rows of the table, in its order.
 enum Row : std::size_t {
@@ -37,7 +39,9 @@ enum Row : std::size_t {
     spread_row,
     distribution_row,
     hardest_row,
-    full_counts_row
+    full_counts_row,
+    hardest_by_row,
+    budget_row
 };
 
 // The names of a list of input kinds, separated by SEPARATOR.
@@ -179,13 +183,22 @@ std::string take_option(const cli::Given& given, Options& asked) {
         case full_counts_row:
             asked.full_counts = true;
             return "";
+        case hardest_by_row:
+            if (given.value != "C" && given.value != "M") {
+                return "--hardest-by takes C or M, not '" + cli::shown(given.value) + "'";
+            }
+            asked.hardest_by_moves = given.value == "M";
+            return "";
+        case budget_row:
+            asked.budget = given.number;
+            return "";
         default:  // hardest_row
             return named(given.value, asked.hardest, "--hardest", "a folder");
     }
 }
 
 // What the options ask for together that cannot be done: the message, or empty.
-std::string refused(const Options& asked, bool drawn_given) {
+std::string refused(const Options& asked, bool drawn_given, bool search_given) {
     if (drawn_given && std::none_of(asked.inputs.begin(), asked.inputs.end(),
                                     [](const INPUTKIND* kind) { return kind->DRAWN; })) {
         return "--random and --seed are for the drawn kinds, which --inputs does not list";
@@ -201,6 +214,10 @@ std::string refused(const Options& asked, bool drawn_given) {
                 return unreached;
             }
         }
+    }
+    if (search_given && !listed(hardest_kind)) {
+        return "--hardest-by and --budget are for the input kind hardest, which --inputs does not "
+               "list";
     }
     if (!asked.hardest.empty() && !listed(hardest_kind)) {
         return "--hardest writes the arrays of the input kind hardest, which --inputs does not "
@@ -259,6 +276,13 @@ cli::Command compare_command() {
         {"hardest", "DIR", "each hardest array into DIR/METHOD-SIZE.txt"},
         {"full-counts", "",
          "K and W as well: every comparison of two values and every store into the array"},
+        {"hardest-by", "COUNTER",
+         "the counter the hardest arrays make as large as they can, C (the default) or M"},
+        {"budget", "TRIES",
+         "arrays each search for a hardest array tries, over its " +
+             std::to_string(search_restarts) + " restarts, " + std::to_string(search_restarts) +
+             " to " + std::to_string(most_budget) + " (default: by method and size)",
+         search_restarts, most_budget},
     };
     return command;
 }
@@ -269,9 +293,11 @@ int read_options(int argc, const char* const* argv, Options& asked) {
     // The options given before the driver stopped, at a fault or at --help or --version, are taken
     // first: a fault is told where it comes first on the command line.
     asked.jobs = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, most_jobs);
-    bool drawn_given = false;  // --random or --seed, which only the drawn kinds use
+    bool drawn_given = false;   // --random or --seed, which only the drawn kinds use
+    bool search_given = false;  // --hardest-by or --budget, which only hardest uses
     for (const cli::Given& given : parsed.given) {
         drawn_given = drawn_given || given.option == random_row || given.option == seed_row;
+        search_given = search_given || given.option == hardest_by_row || given.option == budget_row;
         if (const std::string wrong = take_option(given, asked); !wrong.empty()) {
             return cli::bad_use(command, wrong);
         }
@@ -283,7 +309,7 @@ int read_options(int argc, const char* const* argv, Options& asked) {
         return cli::bad_use(command,
                             "unexpected argument '" + cli::shown(parsed.operands.front()) + "'");
     }
-    if (const std::string wrong = refused(asked, drawn_given); !wrong.empty()) {
+    if (const std::string wrong = refused(asked, drawn_given, search_given); !wrong.empty()) {
         return cli::bad_use(command, wrong);
     }
     return -1;

@@ -35,6 +35,10 @@ struct Results {
     // The methods run and shown; the others' tallies stay at zero.
     MethodChoice chosen{true, true, true};
     bool full = false;  // K and W counted
+    // The hardest arrays: by M, C breaking ties, rather than by C; and the arrays each search
+    // tries, 0 for its default.
+    bool hardest_by_moves = false;
+    unsigned long long budget = 0;
     // Beside each tally, when the run keeps them: how many arrays gave each value.
     std::vector<Distribution> distributions;
     // The rows of every ordering counted rather than visited, one a size, input and method; their

@@ -287,6 +287,8 @@ Results results_for(const Options& asked, bool distributions) {
     all.tallies.resize(all.sizes.size() * all.inputs.size() * method_count * figure_count);
     all.chosen = asked.chosen;
     all.full = asked.full_counts;
+    all.hardest_by_moves = asked.hardest_by_moves;
+    all.budget = asked.budget;
     if (distributions) {
         all.distributions.resize(all.tallies.size());
     }
