@@ -152,18 +152,20 @@ unsigned long long heap_bound(int size, bool by_moves) {
 
 // How a method's search goes: its budget at 200 values and how the work of a sort grows with n
 // (as n, or as n squared), and the starting temperature, in sixteenths of the counter maximised.
+// A method may start every restart from an array made for it rather than from a drawn one.
 struct SearchRow {
     std::string_view method;
     unsigned long long budget_at_200;
     int growth;
     unsigned long long temperature;
+    std::vector<SMALLINT> (*start)(int size, bool by_moves);
 };
 // The rows measured at 200 values: the budget that finds the arrays the manual quotes, in about
 // half a minute on 15 threads; a method without a row searches as the first does.
 constexpr SearchRow search_rows[] = {
-    {"shell", 12800000, 2, 64},
-    {"heap", 160000000, 1, 24},
-    {"hoare", 16000000, 1, 24},
+    {"shell", 12800000, 2, 64, nullptr},
+    {"heap", 32000000, 1, 8, heap_hard_ordering},
+    {"hoare", 16000000, 1, 24, nullptr},
 };
 
 const SearchRow& search_row(std::string_view method) {
@@ -329,10 +331,14 @@ bool find_hardest(const HardestSearch& search, Hardest& found) {
         // in order as sortlab-compare draws them.
         MT19937 from(static_cast<std::uint32_t>(search.seed));
         const INPUTKIND* const kind = INPUTNAMED("permutation");
+        const SearchRow& row = search_row(search.method);
+        const std::vector<SMALLINT> made = row.start != nullptr
+                                               ? row.start(search.size, search.by_moves)
+                                               : std::vector<SMALLINT>{};
         for (unsigned k = 0; k < search_restarts; ++k) {
             std::vector<SMALLINT> start(static_cast<std::size_t>(search.size));
             kind->MAKE(start, from);
-            shared.starts.push_back(std::move(start));
+            shared.starts.push_back(made.empty() ? std::move(start) : made);
         }
     }
     const auto workers =

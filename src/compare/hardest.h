@@ -32,6 +32,10 @@ struct Hardest {
 // M = n - 1.
 std::vector<SMALLINT> hoare_hardest_ordering(int size);
 
+// A hard ordering of 1..SIZE for the heap sort, by C (or M when BY_MOVES), made backwards from the
+// sorted array: the search for the heap sort's hardest arrays starts from it.
+std::vector<SMALLINT> heap_hard_ordering(int size, bool by_moves);
+
 // A bound no array of SIZE values passes, where one is known: of M (BY_MOVES) or of C for the
 // method of that name; 0 where none is known.
 unsigned long long hardest_bound(std::string_view method, int size, bool by_moves);
