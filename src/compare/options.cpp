@@ -197,15 +197,24 @@ std::string take_option(const cli::Given& given, Options& asked) {
     }
 }
 
+// The options given whose use depends on the kinds of input.
+struct Given {
+    bool random = false;  // --random, for the drawn kinds
+    bool seed = false;    // --seed, for the drawn kinds and the searches of hardest
+    bool search = false;  // --hardest-by or --budget, for hardest
+};
+
 // What the options ask for together that cannot be done: the message, or empty.
-std::string refused(const Options& asked, bool drawn_given, bool search_given) {
-    if (drawn_given && std::none_of(asked.inputs.begin(), asked.inputs.end(),
-                                    [](const INPUTKIND* kind) { return kind->DRAWN; })) {
-        return "--random and --seed are for the drawn kinds, which --inputs does not list";
-    }
+std::string refused(const Options& asked, const Given& given) {
     const auto listed = [&asked](const INPUTKIND& kind) {
         return std::find(asked.inputs.begin(), asked.inputs.end(), &kind) != asked.inputs.end();
     };
+    // The seed also starts the searches of the hardest arrays.
+    if ((given.random || (given.seed && !listed(hardest_kind))) &&
+        std::none_of(asked.inputs.begin(), asked.inputs.end(),
+                     [](const INPUTKIND* kind) { return kind->DRAWN; })) {
+        return "--random and --seed are for the drawn kinds, which --inputs does not list";
+    }
     if (listed(every_ordering_kind)) {
         const bool distributions = asked.spread || !asked.distribution.empty();
         for (const int size : asked.sizes) {
@@ -215,7 +224,7 @@ std::string refused(const Options& asked, bool drawn_given, bool search_given) {
             }
         }
     }
-    if (search_given && !listed(hardest_kind)) {
+    if (given.search && !listed(hardest_kind)) {
         return "--hardest-by and --budget are for the input kind hardest, which --inputs does not "
                "list";
     }
@@ -293,11 +302,12 @@ int read_options(int argc, const char* const* argv, Options& asked) {
     // The options given before the driver stopped, at a fault or at --help or --version, are taken
     // first: a fault is told where it comes first on the command line.
     asked.jobs = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, most_jobs);
-    bool drawn_given = false;   // --random or --seed, which only the drawn kinds use
-    bool search_given = false;  // --hardest-by or --budget, which only hardest uses
+    Given options_given;
     for (const cli::Given& given : parsed.given) {
-        drawn_given = drawn_given || given.option == random_row || given.option == seed_row;
-        search_given = search_given || given.option == hardest_by_row || given.option == budget_row;
+        options_given.random = options_given.random || given.option == random_row;
+        options_given.seed = options_given.seed || given.option == seed_row;
+        options_given.search =
+            options_given.search || given.option == hardest_by_row || given.option == budget_row;
         if (const std::string wrong = take_option(given, asked); !wrong.empty()) {
             return cli::bad_use(command, wrong);
         }
@@ -309,7 +319,7 @@ int read_options(int argc, const char* const* argv, Options& asked) {
         return cli::bad_use(command,
                             "unexpected argument '" + cli::shown(parsed.operands.front()) + "'");
     }
-    if (const std::string wrong = refused(asked, drawn_given, search_given); !wrong.empty()) {
+    if (const std::string wrong = refused(asked, options_given); !wrong.empty()) {
         return cli::bad_use(command, wrong);
     }
     return -1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <cstddef>
 #include <string_view>
 
@@ -11,8 +12,9 @@
 
 namespace sortlab::trace {
 
-// The array a trace sorts, at positions 1..N as A holds it; position 0 is never used.
-using StartArray = std::array<SMALLINT, N + 1>;
+// The array a trace sorts, at positions 1..n as A holds it (N values but for a values file of
+// another length); position 0 is never used.
+using StartArray = std::vector<SMALLINT>;
 
 // Where the positions of an event come from: p and q as told, or worked out from them.
 enum class Places { pq, p, first_pair, first_top, pair_top, parent };

@@ -188,8 +188,9 @@ cli::Command command() {
              " (default 1)",
          1, cli::most_arrays},
         {"values", "FILE",
-         std::to_string(N) + " whole numbers from FILE (- for standard input); lines with "
-                             "letters or no digits are skipped: sortlab's screens do"},
+         "2 to " + std::to_string(MOST) + " whole numbers from FILE (- for standard input), " +
+             std::to_string(N) + " to play them; lines with letters or no digits are skipped: "
+             "sortlab's screens do"},
         {"csv", "", "the trace as CSV: step,event,i,j,writes,M,C", 0, 0, 1},
         {"text", "", "the trace as text (the default off a terminal)", 0, 0, 1},
         {"play", "", "step through it on the terminal (the default on one)", 0, 0, 1},

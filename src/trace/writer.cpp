@@ -39,7 +39,7 @@ void write_note(const Event& event) {
             break;
         case STEP::BUILD:
             WRITETEXT("heap of ");
-            WRITEINT(N, 0);
+            WRITEINT(LENGTH, 0);
             break;
         case STEP::SIFT:
             WRITETEXT("value ");
