@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <random>
@@ -358,6 +359,24 @@ TEST(Spread, FixedRowsHaveNoSpreadAndTheTableShowsIt) {
         }
     }
     EXPECT_EQ(shown, cells) << table.out;
+    // The spread's table says what its deviation divides by and heads every column, the
+    // percentiles named as the CSV names them.
+    const std::vector<std::string> lines = lines_of(table.out);
+    const auto head = std::find(lines.begin(), lines.end(),
+                                "spread: the standard deviation over all the arrays (divided by "
+                                "their number), and the");
+    ASSERT_NE(head, lines.end()) << table.out;
+    EXPECT_EQ(*(head + 1), "percentiles by nearest rank");
+    std::istringstream words(*(head + 2));
+    std::vector<std::string> heads{std::istream_iterator<std::string>(words),
+                                   std::istream_iterator<std::string>()};
+    EXPECT_EQ(heads, (std::vector<std::string>{"input", "size", "method", "counter", "sd", "p01",
+                                               "p25", "p50", "p75", "p99"}));
+    // The table of an exact run alone names no random rows, and takes --fractions as the CSV does.
+    EXPECT_EQ(lines.at(0), "M and C of each method");
+    const Result fractions = compare({"--all", "--sizes", "5", "--spread", "--fractions"});
+    EXPECT_EQ(fractions.status, 0) << fractions.err;
+    EXPECT_EQ(fractions.out, table.out);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -129,7 +129,7 @@ std::string spread_csv_cells(const Results& results, std::size_t size, std::size
 
 std::string spread_table(const Results& results) {
     std::vector<std::vector<std::string>> rows{
-        {"input", "size", "method", "", "sd", "p1", "p25", "p50", "p75", "p99"}};
+        {"input", "size", "method", "counter", "sd", "p01", "p25", "p50", "p75", "p99"}};
     for (std::size_t size = 0; size < results.sizes.size(); ++size) {
         for (std::size_t input = 0; input < results.inputs.size(); ++input) {
             for (std::size_t k = 0; k < method_count; ++k) {
@@ -153,7 +153,8 @@ std::string spread_table(const Results& results) {
         }
     }
     std::string text =
-        "\nspread: the standard deviation over the arrays, and the percentiles by nearest rank\n";
+        "\nspread: the standard deviation over all the arrays (divided by their number), and the\n"
+        "percentiles by nearest rank\n";
     for (const std::vector<std::string>& row : rows) {
         std::string line;
         for (std::size_t column = 0; column < row.size(); ++column) {

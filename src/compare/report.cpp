@@ -81,10 +81,8 @@ void bounds_line(const Results& all, std::size_t size) {
         return;
     }
     const int n = all.sizes[size];
-    // ceil(log2 n!) bounds the worst case, not the mean: a method may average fewer (8/3 at n = 3).
-    WRITELINE(
-        "K beside ceil(log2 n!) = " + std::to_string(ceil_log2_factorial(n)) +
-        ", the least worst case, and n log2 n = " + thousandths_text(n_log2_n_thousandths(n)));
+    WRITELINE("K beside ceil(log2 n!) = " + std::to_string(ceil_log2_factorial(n)) +
+              " and n log2 n = " + thousandths_text(n_log2_n_thousandths(n)));
 }
 
 void table_head(const Results& all, const Widths& widths) {
@@ -115,6 +113,11 @@ void write_table(const Results& all) {
                  (all.random == 1 ? " array, seed " : " arrays, seed ") + std::to_string(all.seed);
     }
     WRITELINE(first);
+    if (all.full) {
+        // ceil(log2 n!) bounds the worst case, not the mean: a method may average fewer (8/3 at
+        // n = 3, where it is 3), though never as few as log2 n!.
+        WRITELINE("no comparison sort needs fewer than ceil(log2 n!) comparisons in its worst case");
+    }
     const Widths widths = widths_of(all);
     // sortlab's own size alone is shown as sortlab-compare always showed it; any other run
     // heads the rows of each size with the size.
