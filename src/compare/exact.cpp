@@ -43,8 +43,8 @@ bool counted_rows(Results& results, std::size_t size, std::size_t input, const E
         CountingRun counting_run;
         counting_run.size = results.sizes[size];
         counting_run.full = results.full;
-        counting_run.distributions =
-            !results.distributions.empty() && counting_run.size <= counting->most_distributed_size;
+        // The distributions whenever the counting gives them: with them the least and the most.
+        counting_run.distributions = counting_run.size <= counting->most_distributed_size;
         counting_run.jobs = run.jobs;
         counting_run.stopped = run.stopped;
         CountedRow row;
