@@ -48,7 +48,7 @@ void every_ordering_program(benchmark::State& state, bool full) {
     run.jobs = static_cast<unsigned>(state.range(1));
     run.full = full;
     for (const sortlab::METHOD& method : sortlab::METHODS) {
-        run.methods.push_back(full ? method.PLAIN : method.SORT);
+        run.methods.push_back(method.PLAIN);  // as the program sorts every ordering
     }
     for (auto _ : state) {
         std::vector<sortlab::compare::MethodCounts> counts;

@@ -80,7 +80,9 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
     for (std::size_t k = 0; k < method_count; ++k) {
         if (results.chosen[k] &&
             !counted_method(orderings.size, k, run, !results.distributions.empty())) {
-            orderings.methods.push_back(results.full ? METHODS[k].PLAIN : METHODS[k].SORT);
+            // The plain forms, with the full counts or without: at these few values they are
+            // faster than the forms made for 200, and they make the same steps.
+            orderings.methods.push_back(METHODS[k].PLAIN);
             chosen.push_back(k);
         }
     }

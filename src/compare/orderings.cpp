@@ -22,8 +22,8 @@ struct SharedWork {
     std::atomic<unsigned long long> done{0};
 };
 
-// The blocks of orderings, taken until none is left. With FULL the plain forms sort and K and W
-// are tallied too; without, the loop is that of M and C alone, as fast as the methods go.
+// The blocks of orderings, taken until none is left. With FULL, K and W are tallied too; without,
+// the loop tallies M and C alone (the plain forms count K and W all the same, unread).
 template <bool FULL>
 void sort_blocks(SharedWork& work, std::vector<MethodCounts>& into, bool shows_progress) {
     const OrderingsRun& run = *work.run;
