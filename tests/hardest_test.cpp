@@ -178,7 +178,11 @@ TEST(HardestBy, TheSearchesReplayAtTheirSizesTheSameForEveryNumberOfWorkers) {
     const std::string file = (one / "heap-13.txt").string();
     const Result played = run_trace({"heap", "--values", file.c_str(), "--play"});
     EXPECT_EQ(played.status, 2);
-    EXPECT_TRUE(played.err.starts_with("sortlab-trace: --play shows 200 values, and " + file +
+    std::string shown;  // the name as messages show it, a backslash escaped as two
+    for (const char c : file) {
+        shown += c == '\\' ? std::string(2, '\\') : std::string(1, c);
+    }
+    EXPECT_TRUE(played.err.starts_with("sortlab-trace: --play shows 200 values, and " + shown +
                                        " holds 13: --text and --csv trace them\n"))
         << played.err;
     std::filesystem::remove_all(one);
