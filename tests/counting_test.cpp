@@ -123,7 +123,8 @@ Sampled sampled(int method, int n, int arrays, std::uint32_t seed) {
                                    (std::uint64_t{draws()} * static_cast<std::uint64_t>(i)) >> 32);
             std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(j)]);
         }
-        const second_methods::Counts counts = second_methods::methods[method](values);
+        const second_methods::Counts counts =
+            second_methods::counts_of(static_cast<std::size_t>(method), values);
         const double each[4] = {
             static_cast<double>(counts.moves), static_cast<double>(counts.counted),
             static_cast<double>(counts.comparisons), static_cast<double>(counts.stores)};

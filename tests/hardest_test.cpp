@@ -23,7 +23,7 @@ const char* const names[] = {"shell", "heap", "hoare"};
 second_methods::Counts counts_of(int method, const std::vector<int>& values) {
     second_methods::Values a{0};
     a.insert(a.end(), values.begin(), values.end());
-    return second_methods::methods[method](a);
+    return second_methods::counts_of(static_cast<std::size_t>(method), a);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

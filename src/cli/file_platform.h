@@ -18,10 +18,10 @@ struct Identity {
 };
 
 enum class Kind {
-    ABSENT,   // nothing of that name
-    REGULAR,  // a regular file, not a link
-    STREAM,   // a device, a FIFO or a socket, or a link to anything: written through
-    FOLDER,   // a folder, which no output can be
+    absent,   // nothing of that name
+    regular,  // a regular file, not a link
+    stream,   // a device, a FIFO or a socket, or a link to anything: written through
+    folder,   // a folder, which no output can be
 };
 
 // The folder that holds PATH, as given ("" for the current folder): where its temporary goes.

@@ -26,8 +26,8 @@ namespace {
 
 // The signals a run stops on, and what each did before catch_stops, put back by restore_stops.
 // Kept here because a handler's setting belongs to the process, not to any one object.
-constexpr int STOPS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction saved_stops[std::size(STOPS)];
+constexpr int stops[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction saved_stops[std::size(stops)];
 struct sigaction saved_file_size;
 bool stops_caught = false;
 
@@ -58,17 +58,17 @@ std::string folder_of(const std::string& path) {
 int kind_of(const char* path, Kind& kind) {
     struct stat status {};
     if (lstat(path, &status) != 0) {
-        kind = Kind::ABSENT;
+        kind = Kind::absent;
         return errno == ENOENT ? 0 : errno;
     }
-    kind = S_ISREG(status.st_mode)   ? Kind::REGULAR
-           : S_ISDIR(status.st_mode) ? Kind::FOLDER
-                                     : Kind::STREAM;
+    kind = S_ISREG(status.st_mode)   ? Kind::regular
+           : S_ISDIR(status.st_mode) ? Kind::folder
+                                     : Kind::stream;
     if (S_ISLNK(status.st_mode)) {
         // A link to a folder is no more an output than the folder itself.
         struct stat target {};
         if (stat(path, &target) == 0 && S_ISDIR(target.st_mode)) {
-            kind = Kind::FOLDER;
+            kind = Kind::folder;
         }
     }
     return 0;
@@ -155,12 +155,12 @@ void catch_stops(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    for (const int stop : STOPS) {
+    for (const int stop : stops) {
         sigaddset(&action.sa_mask, stop);
     }
     action.sa_flags = 0;  // no SA_RESTART: an open that waits for a FIFO's reader ends on a stop
-    for (std::size_t k = 0; k < std::size(STOPS); ++k) {
-        sigaction(STOPS[k], &action, &saved_stops[k]);
+    for (std::size_t k = 0; k < std::size(stops); ++k) {
+        sigaction(stops[k], &action, &saved_stops[k]);
     }
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
@@ -173,8 +173,8 @@ void restore_stops() {
     if (!stops_caught) {
         return;
     }
-    for (std::size_t k = 0; k < std::size(STOPS); ++k) {
-        sigaction(STOPS[k], &saved_stops[k], nullptr);
+    for (std::size_t k = 0; k < std::size(stops); ++k) {
+        sigaction(stops[k], &saved_stops[k], nullptr);
     }
     sigaction(SIGXFSZ, &saved_file_size, nullptr);
     stops_caught = false;

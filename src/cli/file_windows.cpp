@@ -91,14 +91,14 @@ std::string folder_of(const std::string& path) {
 int kind_of(const char* path, Kind& kind) {
     const DWORD attributes = GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        kind = Kind::ABSENT;
+        kind = Kind::absent;
         const DWORD code = GetLastError();
         return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? 0 : errno_of(code);
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        kind = Kind::FOLDER;
+        kind = Kind::folder;
     } else if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        kind = Kind::STREAM;
+        kind = Kind::stream;
     } else {
         // A device such as NUL or CON answers to its name without being a disk file.
         const HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -107,7 +107,7 @@ int kind_of(const char* path, Kind& kind) {
         if (handle != INVALID_HANDLE_VALUE) {
             CloseHandle(handle);
         }
-        kind = disk || handle == INVALID_HANDLE_VALUE ? Kind::REGULAR : Kind::STREAM;
+        kind = disk || handle == INVALID_HANDLE_VALUE ? Kind::regular : Kind::stream;
     }
     return 0;
 }
@@ -138,7 +138,7 @@ int open_stream(const char* path, int& fd) {
 
 int create_temporary(const std::string& folder, const char* /*replacing*/, std::string& temporary,
                      int& fd) {
-    static constexpr char DIGITS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     const std::string start =
         folder.empty()                                                          ? ""
         : folder.back() == '/' || folder.back() == '\\' || folder.back() == ':' ? folder
@@ -150,7 +150,7 @@ int create_temporary(const std::string& folder, const char* /*replacing*/, std::
             if (rand_s(&number) != 0) {
                 return EIO;
             }
-            temporary += DIGITS[number % (sizeof DIGITS - 1)];
+            temporary += digits[number % (sizeof digits - 1)];
         }
         const int fault =
             _sopen_s(&fd, temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYNO,

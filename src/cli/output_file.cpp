@@ -16,7 +16,7 @@ namespace {
 namespace platform = file_platform;
 
 // Writes are gathered into blocks of this size, so that a run makes few system calls.
-constexpr std::size_t BLOCK = std::size_t{1} << 16;
+constexpr std::size_t block_size = std::size_t{1} << 16;
 
 // The whole of DATA written, a write interrupted by a signal made again: 0, or the errno.
 int write_all(int fd, const char* data, std::size_t size) {
@@ -35,27 +35,27 @@ int write_all(int fd, const char* data, std::size_t size) {
 }
 
 // The status of a program whose reader has gone, as a shell reports one killed by SIGPIPE.
-constexpr int READER_GONE = 141;
+constexpr int reader_gone_status = 141;
 
 // The paths of the temporaries not yet finished, where a signal handler can reach them without
 // allocating or locking: fixed buffers, each given out whole and then armed. The only state here
 // that belongs to the process rather than to an object, because a signal belongs to the process.
-constexpr std::size_t SLOTS = 8;
-constexpr std::size_t PATH_ROOM = 4096;
+constexpr std::size_t slots = 8;
+constexpr std::size_t path_room = 4096;
 struct TemporarySlot {
     std::atomic<bool> taken{false};
     std::atomic<bool> armed{false};
-    std::array<char, PATH_ROOM> path{};
+    std::array<char, path_room> path{};
 };
-std::array<TemporarySlot, SLOTS> temporaries;
+std::array<TemporarySlot, slots> temporaries;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Keeps PATH where remove_temporaries finds it: the slot, or -1 when it cannot be kept.
 int keep(const std::string& path) {
-    if (path.size() >= PATH_ROOM) {
+    if (path.size() >= path_room) {
         return -1;
     }
-    for (std::size_t k = 0; k < SLOTS; ++k) {
+    for (std::size_t k = 0; k < slots; ++k) {
         bool free = false;
         if (temporaries[k].taken.compare_exchange_strong(free, true)) {
             std::memcpy(temporaries[k].path.data(), path.c_str(), path.size() + 1);
@@ -126,21 +126,21 @@ std::string OutputFile::open(const std::string& path, ShowName show) {
     failed_ = false;
     failure_.clear();
     buffer_.clear();
-    buffer_.reserve(BLOCK);
+    buffer_.reserve(block_size);
     standard_ = path == "-";
     if (standard_) {
         fd_ = 1;
         shown_ = "standard output";
         return "";
     }
-    platform::Kind kind = platform::Kind::ABSENT;
+    platform::Kind kind = platform::Kind::absent;
     if (const int fault = platform::kind_of(path.c_str(), kind); fault != 0) {
         return "cannot write " + shown_ + ": " + reason(fault);
     }
-    if (kind == platform::Kind::FOLDER) {
+    if (kind == platform::Kind::folder) {
         return "cannot write " + shown_ + ": " + reason(EISDIR);
     }
-    if (kind == platform::Kind::STREAM) {
+    if (kind == platform::Kind::stream) {
         const int fault = platform::open_stream(path.c_str(), fd_);
         return fault == 0 ? "" : "cannot write " + shown_ + ": " + reason(fault);
     }
@@ -183,7 +183,7 @@ std::string OutputFile::write(std::string_view text) {
     if (failed_ || fd_ < 0) {
         return failure_;
     }
-    if (buffer_.size() + text.size() < BLOCK) {
+    if (buffer_.size() + text.size() < block_size) {
         buffer_.append(text);
         return "";
     }
@@ -281,7 +281,7 @@ StopSignals::~StopSignals() {
 int close_standard_output() {
     FLUSH();
     if (OUTPUTFAILURE() == EPIPE) {
-        return READER_GONE;
+        return reader_gone_status;
     }
     return CLOSECONSOLE();
 }

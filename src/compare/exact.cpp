@@ -110,10 +110,12 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
     return true;
 }
 
-// Whether the method of METHODS[K] has its hardest array at SIZE built rather than found: the
-// Hoare sort's by C, past the sizes where every ordering is tried.
+// Whether the method of METHODS[K] has its hardest array at SIZE built rather than found: past
+// the sizes where every ordering is tried, where its row builds one (by C, and by M where its
+// search's row says that the same array serves).
 bool built(const Results& results, std::size_t k, int size) {
-    return METHODS[k].SORT == HOARSORT && !results.hardest_by_moves && size > most_exhaustive_size;
+    return METHODS[k].HARDEST != nullptr && size > most_exhaustive_size &&
+           (!results.hardest_by_moves || built_by_moves(METHODS[k].NAME));
 }
 
 // The search for the hardest array of method K at SIZE, as the run asks for it.
@@ -139,7 +141,8 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
         HardestSearch search = search_for(results, k, n);
         if (built(results, k, n)) {
             const SortingState state(n);
-            found.values = hoare_hardest_ordering(n);
+            found.values.resize(static_cast<std::size_t>(n));
+            METHODS[k].HARDEST(found.values.data(), static_cast<SMALLINT>(n));
             found.counts = sort_counted(METHODS[k].SORT, found.values.data());
         } else {
             search.jobs = run.jobs;

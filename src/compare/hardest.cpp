@@ -1,6 +1,6 @@
-// The hardest arrays of the methods: every ordering tried up to twelve values; above, the Hoare
-// sort's by C built, the others' found by a deterministic search that escapes local maxima:
-// exchanges of two values, a worse array taken with odds that fall as the search cools.
+// The hardest arrays of the methods: every ordering tried up to twelve values; above, by C those
+// of the methods that build their own, the others' found by a deterministic search that escapes
+// local maxima: exchanges of two values, a worse array taken with odds that fall as it cools.
 #include "compare/hardest.h"
 
 #include <algorithm>
@@ -152,20 +152,28 @@ unsigned long long heap_bound(int size, bool by_moves) {
 
 // How a method's search goes: its budget at 200 values and how the work of a sort grows with n
 // (as n, or as n squared), and the starting temperature, in sixteenths of the counter maximised.
-// A method may start every restart from an array made for it rather than from a drawn one.
+// A method may start every restart from an array made for it rather than from a drawn one; and a
+// method whose row of METHODS builds its hardest array by C may say that the same array is its
+// hardest by M as well.
 struct SearchRow {
     std::string_view method;
     unsigned long long budget_at_200;
     int growth;
     unsigned long long temperature;
     std::vector<SMALLINT> (*start)(int size, bool by_moves);
+    bool built_by_moves;
 };
 // The rows measured at 200 values: the budget that finds the arrays the manual quotes, in about
 // half a minute on 15 threads; a method without a row searches as the first does.
 constexpr SearchRow search_rows[] = {
-    {"shell", 12800000, 2, 64, nullptr},
-    {"heap", 32000000, 1, 8, heap_hard_ordering},
-    {"hoare", 16000000, 1, 24, nullptr},
+    {"shell", 12800000, 2, 64, nullptr, false},
+    {"heap", 32000000, 1, 8, heap_hard_ordering, false},
+    {"hoare", 16000000, 1, 24, nullptr, false},
+    // Their built arrays are their hardest by M too: every comparison of the descending order
+    // moves a value, and selection's makes an exchange in every round.
+    {"insertion", 12800000, 2, 64, nullptr, true},
+    {"selection", 12800000, 2, 64, nullptr, true},
+    {"bubble", 12800000, 2, 64, nullptr, true},
 };
 
 const SearchRow& search_row(std::string_view method) {
@@ -270,23 +278,8 @@ void search_restarts_of(SharedSearch& shared, Candidate& best, bool shows_progre
 
 }  // namespace
 
-std::vector<SMALLINT> hoare_hardest_ordering(int size) {
-    // The sort is followed on the positions of the values, which are given their values as it
-    // goes: the stretch L..n (the stretch L+1..n comes next) takes as its pivot the element at
-    // its middle, which is given the least value left, L; the partition then exchanges it with
-    // the element at L, and with all others larger no other exchange is made.
-    std::vector<int> origin(static_cast<std::size_t>(size) + 1);  // where each element came from
-    std::iota(origin.begin(), origin.end(), 0);
-    std::vector<SMALLINT> values(static_cast<std::size_t>(size) + 1, 0);
-    for (int left = 1; left < size; ++left) {
-        const int middle = (left + size) / 2;
-        values[static_cast<std::size_t>(origin[static_cast<std::size_t>(middle)])] =
-            static_cast<SMALLINT>(left);
-        std::swap(origin[static_cast<std::size_t>(left)], origin[static_cast<std::size_t>(middle)]);
-    }
-    values[static_cast<std::size_t>(origin[static_cast<std::size_t>(size)])] =
-        static_cast<SMALLINT>(size);
-    return {values.begin() + 1, values.end()};
+bool built_by_moves(std::string_view method) {
+    return search_row(method).built_by_moves;
 }
 
 unsigned long long default_budget(std::string_view method, int size) {

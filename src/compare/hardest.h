@@ -1,6 +1,7 @@
 // The hardest arrays: for one method and size, an ordering of 1..n that makes C (or M) as large
-// as it can be, the other counter breaking ties: every ordering tried up to 12 values, above
-// them the Hoare sort's by C built and the others searched for.
+// as it can be, the other counter breaking ties: every ordering tried up to 12 values; above them
+// by C, a method whose structure gives one builds it (its row's HARDEST), and the others' are
+// searched for.
 #pragma once
 
 #include <atomic>
@@ -25,13 +26,6 @@ struct Hardest {
     Counts counts;
 };
 
-// The Hoare sort's hardest ordering of 1..SIZE: the one on which every partition finds its
-// pivot, the middle element, to be the least value of its stretch, and so splits off that value
-// alone. Every partition of a stretch of k >= 3 values then makes k - 2 scan steps and one
-// exchange, the last one of two values one step and one exchange: C = 1 + (n - 1)(n - 2) / 2,
-// M = n - 1.
-std::vector<SMALLINT> hoare_hardest_ordering(int size);
-
 // A hard ordering of 1..SIZE for the heap sort, by C (or M when BY_MOVES), made backwards from the
 // sorted array: the search for the heap sort's hardest arrays starts from it.
 std::vector<SMALLINT> heap_hard_ordering(int size, bool by_moves);
@@ -39,6 +33,9 @@ std::vector<SMALLINT> heap_hard_ordering(int size, bool by_moves);
 // A bound no array of SIZE values passes, where one is known: of M (BY_MOVES) or of C for the
 // method of that name; 0 where none is known.
 unsigned long long hardest_bound(std::string_view method, int size, bool by_moves);
+
+// Whether the hardest array that the method of that name builds by C is its hardest by M too.
+bool built_by_moves(std::string_view method);
 
 // The arrays the search of the method of that name tries at SIZE unless told otherwise, over all
 // its restarts: the more, the larger the work of one sort.

@@ -22,9 +22,10 @@ struct SharedWork {
     std::atomic<unsigned long long> done{0};
 };
 
-// The blocks of orderings, taken until none is left. With FULL, K and W are tallied too; without,
-// the loop tallies M and C alone (the plain forms count K and W all the same, unread).
-template <bool FULL>
+// The blocks of orderings, taken until none is left. With with_full_counts, K and W are tallied
+// too; without, the loop tallies M and C alone (the plain forms count K and W all the same,
+// unread).
+template <bool with_full_counts>
 void sort_blocks(SharedWork& work, std::vector<MethodCounts>& into, bool shows_progress) {
     const OrderingsRun& run = *work.run;
     const SortingState state(run.size);
@@ -41,7 +42,7 @@ void sort_blocks(SharedWork& work, std::vector<MethodCounts>& into, bool shows_p
         unrank_ordering(first, ordering);
         for (unsigned long long k = 0; k < count; ++k) {
             for (std::size_t method = 0; method < methods; ++method) {
-                if constexpr (FULL) {
+                if constexpr (with_full_counts) {
                     const FullCounts counts =
                         sort_fully_counted(run.methods[method], ordering.data());
                     into[method].moves.add(counts.counts.moves);

@@ -33,7 +33,7 @@ struct Results {
     unsigned long long seed = 0;    // the seed of every kind's generator
     std::vector<Tally> tallies;
     // The methods run and shown; the others' tallies stay at zero.
-    MethodChoice chosen{true, true, true};
+    MethodChoice chosen = menu_methods;
     bool full = false;  // K and W counted
     // The hardest arrays: by M, C breaking ties, rather than by C; and the arrays each search
     // tries, 0 for its default.
