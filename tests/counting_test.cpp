@@ -32,16 +32,34 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-// A fraction "p/q" or "p" as a number.
+// A whole number of any length in decimal, as a double: its first 17 digits, times the power of
+// ten of the rest.
+double decimal_value(const std::string& digits) {
+    const std::size_t kept = std::min<std::size_t>(17, digits.size());
+    return std::stod(digits.substr(0, kept)) *
+           std::pow(10.0, static_cast<double>(digits.size() - kept));
+}
+
+// A fraction "p/q" or "p" as a number, p and q of any length.
 double value_of(const std::string& fraction) {
     const std::size_t slash = fraction.find('/');
     if (slash == std::string::npos) {
-        return std::stod(fraction);
+        return decimal_value(fraction);
     }
-    return std::stod(fraction.substr(0, slash)) / std::stod(fraction.substr(slash + 1));
+    const std::string numerator = fraction.substr(0, slash);
+    const std::string denominator = fraction.substr(slash + 1);
+    // The two scaled alike, so that neither overflows a double.
+    const std::size_t shift = std::max(numerator.size(), denominator.size()) - 17;
+    const auto scaled = [shift](const std::string& digits) {
+        return digits.size() <= shift ? 0.0
+                                      : decimal_value(digits.substr(0, digits.size() - shift));
+    };
+    return numerator.size() > 17 || denominator.size() > 17
+               ? scaled(numerator) / scaled(denominator)
+               : std::stod(numerator) / std::stod(denominator);
 }
 
-TEST(Counting, TheHoareSortCountedGivesTheBytesOfEveryOrderingVisited) {
+TEST(Counting, TheMethodsWithDistributionsCountedGiveTheBytesOfEveryOrderingVisited) {
     if (!sortlab::compare::counting_built()) {
         GTEST_SKIP() << "built without GMP: nothing is counted";
     }
@@ -50,9 +68,9 @@ TEST(Counting, TheHoareSortCountedGivesTheBytesOfEveryOrderingVisited) {
     const std::string visited_name = visited_file.string();
     const std::string counted_name = counted_file.string();
     const std::vector<std::vector<const char*>> runs = {
-        {"--all", "--sizes", "2,3,4,5,6,7,8,9", "--methods", "hoare", "--csv", "--spread",
-         "--fractions", "--full-counts"},
-        {"--all", "--sizes", "3,6,9", "--methods", "hoare", "--spread"},
+        {"--all", "--sizes", "2,3,4,5,6,7,8,9", "--methods", "hoare,insertion,selection,bubble",
+         "--csv", "--spread", "--fractions", "--full-counts"},
+        {"--all", "--sizes", "3,6,9", "--methods", "all", "--spread"},
         {"--inputs", "all,zero", "--sizes", "8", "--full-counts", "--spread"},
     };
     for (const std::vector<const char*>& args : runs) {
@@ -64,10 +82,12 @@ TEST(Counting, TheHoareSortCountedGivesTheBytesOfEveryOrderingVisited) {
         const Result counted = compare(counting, true);
         ASSERT_EQ(visited.status, 0) << visited.err;
         ASSERT_EQ(counted.status, 0) << counted.err;
-        // The counted table says that the Hoare sort's rows were counted, in a line of their own.
+        // The counted table says how each counted row was counted, in a line of its own.
         std::string said;
         for (const std::string& line : lines_of(counted.out)) {
-            if (line != "          counted, not visited: by the partitions' patterns") {
+            if (line != "          counted, not visited: by the partitions' patterns" &&
+                line != "          counted, not visited: by the inversion table" &&
+                line != "          counted, not visited: by the cycles") {
                 said += line + "\n";
             }
         }
@@ -151,8 +171,9 @@ TEST(Counting, PastTwelveTheCountedMeansAgreeWithSampledOnesWithinTheirError) {
         int index;  // in the second implementation's table
         const char* size;
     };
-    for (const Case& each :
-         {Case{"heap", 1, "13"}, Case{"hoare", 2, "13"}, Case{"hoare", 2, "15"}}) {
+    for (const Case& each : {Case{"heap", 1, "13"}, Case{"hoare", 2, "13"}, Case{"hoare", 2, "15"},
+                             Case{"insertion", 3, "30"}, Case{"selection", 4, "30"},
+                             Case{"bubble", 5, "30"}, Case{"bubble", 5, "200"}}) {
         const Result run = compare({"--all", "--sizes", each.size, "--methods", each.method,
                                     "--csv", "--fractions", "--full-counts"});
         ASSERT_EQ(run.status, 0) << run.err;
@@ -161,7 +182,7 @@ TEST(Counting, PastTwelveTheCountedMeansAgreeWithSampledOnesWithinTheirError) {
         const std::vector<std::string> cells = fields_of(lines[1]);
         ASSERT_EQ(cells.size(), 20U);
         const int n = std::stoi(each.size);
-        const Sampled found = sampled(each.index, n, 20000, 2026);
+        const Sampled found = sampled(each.index, n, n >= 100 ? 4000 : 20000, 2026);
         for (int f = 0; f < 4; ++f) {
             const double counted = value_of(cells[16 + static_cast<std::size_t>(f)]);
             // The three decimals shown are the fraction's, rounded half up.

@@ -18,7 +18,9 @@ using namespace testing_support;
 
 namespace {
 
-const char* const names[] = {"shell", "heap", "hoare"};
+// The six methods: the sorting menu's, then the simple ones, whose hardest arrays are built.
+const char* const names[] = {"shell", "heap", "hoare", "insertion", "selection", "bubble"};
+constexpr int methods = 6;
 
 second_methods::Counts counts_of(int method, const std::vector<int>& values) {
     second_methods::Values a{0};
@@ -52,23 +54,23 @@ TEST(HardestBy, EveryOrderingGivesTheTrueMostOfEitherCounterForEveryMethod) {
     const std::filesystem::path folder = own_temp_path("hardest-by");
     std::filesystem::create_directory(folder);
     for (const bool by_moves : {false, true}) {
-        const Result run =
-            compare({"--inputs", "hardest", "--sizes", "2,3,6,8", "--csv", "--hardest-by",
-                     by_moves ? "M" : "C", "--hardest", folder.string().c_str(), "--jobs", "3"});
+        const Result run = compare({"--inputs", "hardest", "--sizes", "2,3,6,8", "--csv",
+                                    "--methods", "all", "--hardest-by", by_moves ? "M" : "C",
+                                    "--hardest", folder.string().c_str(), "--jobs", "3"});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> rows = lines_of(run.out);
-        ASSERT_EQ(rows.size(), 13U);
+        ASSERT_EQ(rows.size(), 1U + 4U * methods);
         std::size_t row = 1;
         for (const int n : {2, 3, 6, 8}) {
-            std::pair<long long, long long> most[3] = {{-1, -1}, {-1, -1}, {-1, -1}};
+            std::vector<std::pair<long long, long long>> most(methods, {-1, -1});
             std::vector<int> ordering(static_cast<std::size_t>(n));
             std::iota(ordering.begin(), ordering.end(), 1);
             do {
-                for (int k = 0; k < 3; ++k) {
+                for (int k = 0; k < methods; ++k) {
                     most[k] = std::max(most[k], key(counts_of(k, ordering), by_moves));
                 }
             } while (std::next_permutation(ordering.begin(), ordering.end()));
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < methods; ++k) {
                 const long long m = by_moves ? most[k].first : most[k].second;
                 const long long c = by_moves ? most[k].second : most[k].first;
                 const std::string mc = std::to_string(m);
@@ -94,17 +96,17 @@ TEST(HardestBy, EveryOrderingGivesTheTrueMostOfEitherCounterForEveryMethod) {
 
 TEST(HardestBy, NoOrderingPassesTheBoundsAndTheHoareBoundOfCIsReached) {
     for (int n = 2; n <= 8; ++n) {
-        long long most[3][2] = {};
+        long long most[methods][2] = {};
         std::vector<int> ordering(static_cast<std::size_t>(n));
         std::iota(ordering.begin(), ordering.end(), 1);
         do {
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < methods; ++k) {
                 const second_methods::Counts counts = counts_of(k, ordering);
                 most[k][0] = std::max(most[k][0], counts.counted);
                 most[k][1] = std::max(most[k][1], counts.moves);
             }
         } while (std::next_permutation(ordering.begin(), ordering.end()));
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < methods; ++k) {
             for (const bool by_moves : {false, true}) {
                 const unsigned long long bound =
                     sortlab::compare::hardest_bound(names[k], n, by_moves);
@@ -129,13 +131,13 @@ TEST(HardestBy, TheSearchesReplayAtTheirSizesTheSameForEveryNumberOfWorkers) {
     for (const bool by_moves : {false, true}) {
         for (const auto& [folder, jobs] : {std::pair{one, "1"}, std::pair{five, "5"}}) {
             const Result run =
-                compare({"--inputs", "hardest", "--sizes", "13,30", "--csv", "--hardest-by",
-                         by_moves ? "M" : "C", "--budget", "1600", "--seed", "7", "--hardest",
-                         folder.string().c_str(), "--jobs", jobs});
+                compare({"--inputs", "hardest", "--sizes", "13,30", "--csv", "--methods", "all",
+                         "--hardest-by", by_moves ? "M" : "C", "--budget", "1600", "--seed", "7",
+                         "--hardest", folder.string().c_str(), "--jobs", jobs});
             ASSERT_EQ(run.status, 0) << run.err;
         }
         for (const int n : {13, 30}) {
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < methods; ++k) {
                 const std::string name = std::string(names[k]) + "-" + std::to_string(n) + ".txt";
                 const std::string text = read_file(one / name);
                 EXPECT_EQ(read_file(five / name), text) << name;
@@ -148,8 +150,8 @@ TEST(HardestBy, TheSearchesReplayAtTheirSizesTheSameForEveryNumberOfWorkers) {
                 ASSERT_EQ(sorted, ordering) << name;
                 const second_methods::Counts counts = counts_of(k, values);
                 const std::string counter = by_moves ? "M" : "C";
-                const bool built = k == 2 && !by_moves;
-                EXPECT_NE(first.find(built ? " by C (built): "
+                const bool built = (k == 2 && !by_moves) || k >= 3;
+                EXPECT_NE(first.find(built ? " by " + counter + " (built): "
                                            : " by " + counter +
                                                  " (a search of 1600 arrays from "
                                                  "16 starts): "),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "array/state.h"
 #include "compare/choices.h"
 
 namespace sortlab::compare {
@@ -12,12 +13,19 @@ namespace sortlab::compare {
 #if SORTLAB_GMP
 bool count_hoare(const CountingRun& run, CountedRow& into);
 bool count_heap(const CountingRun& run, CountedRow& into);
+bool count_insertion(const CountingRun& run, CountedRow& into);
+bool count_selection(const CountingRun& run, CountedRow& into);
+bool count_bubble(const CountingRun& run, CountedRow& into);
 
 namespace {
 
 constexpr Counting countings[] = {
     {"heap", 17, 0, count_heap, "the build by ranks, the sorting by every heap"},
     {"hoare", 22, 16, count_hoare, "by the partitions' patterns"},
+    // n! fits the distributions' 64 bits up to 20!.
+    {"insertion", MOST, 20, count_insertion, "by the inversion table"},
+    {"selection", MOST, 20, count_selection, "by the cycles"},
+    {"bubble", MOST, 20, count_bubble, "by the inversion table"},
 };
 
 }  // namespace

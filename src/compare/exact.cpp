@@ -86,7 +86,6 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
             chosen.push_back(k);
         }
     }
-    orderings.full = results.full;
     orderings.jobs = run.jobs;
     orderings.stopped = run.stopped;
     if (run.tick) {

@@ -56,8 +56,11 @@ std::string exact_means_lines(const Results& results, std::size_t size) {
         while (shown + 1 < method_count && !results.chosen[shown]) {
             ++shown;
         }
-        text += "exact means over all " + results.arrays_text(size, input, shown) +
-                " orderings of " + std::to_string(results.sizes[size]) + " values:\n";
+        // Past 20! the number is long: it stands in full in the CSV, here as n!.
+        const int n = results.sizes[size];
+        text += "exact means over all " +
+                (n <= 20 ? results.arrays_text(size, input, shown) : std::to_string(n) + "!") +
+                " orderings of " + std::to_string(n) + " values:\n";
         for (std::size_t k = 0; k < method_count; ++k) {
             if (!results.chosen[k]) {
                 continue;

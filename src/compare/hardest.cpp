@@ -309,6 +309,15 @@ unsigned long long hardest_bound(std::string_view method, int size, bool by_move
     if (method == "heap") {
         return heap_bound(size, by_moves);
     }
+    // Straight insertion and the bubble exchange move each pair out of order once and compare
+    // each pair at most once; straight selection compares every pair once and exchanges at most
+    // once a round.
+    if (method == "insertion" || method == "bubble") {
+        return n * (n - 1) / 2;
+    }
+    if (method == "selection") {
+        return by_moves ? n - 1 : n * (n - 1) / 2;
+    }
     return 0;
 }
 
