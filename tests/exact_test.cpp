@@ -532,8 +532,9 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
         {{"--all", "--sizes", "17", "--methods", "hoare"}, hoare_distributes(17)},
         {{"--inputs", "random,all", "--sizes", "200", "--methods", "heap,hoare"},
          "--inputs all: heap " +
-             std::string(sortlab::compare::counting_built() ? "counts every ordering and reaches 17"
-                                                            : "visits every ordering and reaches 12") +
+             std::string(sortlab::compare::counting_built()
+                             ? "counts every ordering and reaches 17"
+                             : "visits every ordering and reaches 12") +
              " values, not 200" + without_gmp()},
         {{"--methods", "quick"},
          "--methods takes " + second_methods::methods_option_choice() + ", not 'quick'"},

@@ -260,9 +260,9 @@ std::string read_values(BYTESOURCE from, std::span<SMALLINT> into, std::size_t l
     }
     count = reading.count;
     if (reading.count < least) {
-        const std::string needed = least == into.size() ? std::to_string(least)
-                                                        : std::to_string(least) + " to " +
-                                                              std::to_string(into.size());
+        const std::string needed =
+            least == into.size() ? std::to_string(least)
+                                 : std::to_string(least) + " to " + std::to_string(into.size());
         return place(reading.line, reading.column) + "the input ends after " +
                std::to_string(reading.count) + (reading.count == 1 ? " number" : " numbers") +
                "; " + needed + " are needed";

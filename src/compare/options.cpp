@@ -43,8 +43,9 @@ std::string kind_names(bool about) {
     }
     names += every_ordering_kind.NAME;
     if (about) {
-        names += " (every ordering of 1..n, visited up to n = " +
-                 std::to_string(most_ordering_size) + ", counted past it)";
+        names +=
+            " (every ordering of 1..n, visited up to n = " + std::to_string(most_ordering_size) +
+            ", counted past it)";
     }
     names += " or ";
     names += hardest_kind.NAME;

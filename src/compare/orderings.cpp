@@ -89,8 +89,7 @@ bool sort_every_ordering(const OrderingsRun& run, std::vector<MethodCounts>& int
         static_cast<unsigned>(std::clamp<unsigned long long>(run.jobs, 1, work.blocks));
     std::vector<std::vector<MethodCounts>> each(workers,
                                                 std::vector<MethodCounts>(run.methods.size()));
-    on_workers(workers,
-               [&](unsigned worker) { sort_blocks(work, each[worker], worker == 0); });
+    on_workers(workers, [&](unsigned worker) { sort_blocks(work, each[worker], worker == 0); });
     into.assign(run.methods.size(), MethodCounts{});
     for (const std::vector<MethodCounts>& part : each) {
         for (std::size_t method = 0; method < part.size(); ++method) {

@@ -118,7 +118,8 @@ void write_table(const Results& all) {
     if (all.full) {
         // ceil(log2 n!) bounds the worst case, not the mean: a method may average fewer (8/3 at
         // n = 3, where it is 3), though never as few as log2 n!.
-        WRITELINE("no comparison sort needs fewer than ceil(log2 n!) comparisons in its worst case");
+        WRITELINE(
+            "no comparison sort needs fewer than ceil(log2 n!) comparisons in its worst case");
     }
     const Widths widths = widths_of(all);
     // sortlab's own size alone is shown as sortlab-compare always showed it; any other run

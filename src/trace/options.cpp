@@ -147,7 +147,8 @@ std::vector<Row> rows() {
          }},
         {{"values", "FILE",
           "2 to " + std::to_string(MOST) + " whole numbers from FILE (- for standard input), " +
-              std::to_string(N) + " to play them; lines with letters or no digits are skipped: "
+              std::to_string(N) +
+              " to play them; lines with letters or no digits are skipped: "
               "sortlab's screens do"},
          [](const cli::Given& given, Request& request, Seen& /*seen*/) {
              request.values = std::string(given.value);
