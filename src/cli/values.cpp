@@ -224,8 +224,8 @@ std::string read_values(BYTESOURCE from, std::span<SMALLINT> into) {
     return read_values(from, into, into.size(), count);
 }
 
-std::string read_values(BYTESOURCE from, std::span<SMALLINT> into, std::size_t least,
-                        std::size_t& count) {
+std::string read_values(BYTESOURCE from, std::span<SMALLINT> into, std::size_t fewest,
+                        std::size_t& taken) {
     char buffer[4096];
     BYTEREADER bytes{from, buffer, sizeof buffer};
     std::string start;
@@ -258,11 +258,11 @@ std::string read_values(BYTESOURCE from, std::span<SMALLINT> into, std::size_t l
     if (bytes.FAILURE != 0) {
         return std::string("cannot read: ") + std::strerror(bytes.FAILURE);
     }
-    count = reading.count;
-    if (reading.count < least) {
+    taken = reading.count;
+    if (reading.count < fewest) {
         const std::string needed =
-            least == into.size() ? std::to_string(least)
-                                 : std::to_string(least) + " to " + std::to_string(into.size());
+            fewest == into.size() ? std::to_string(fewest)
+                                  : std::to_string(fewest) + " to " + std::to_string(into.size());
         return place(reading.line, reading.column) + "the input ends after " +
                std::to_string(reading.count) + (reading.count == 1 ? " number" : " numbers") +
                "; " + needed + " are needed";

@@ -105,20 +105,25 @@ std::string unreached_orderings(int size, const MethodChoice& chosen, bool distr
         }
         const std::string name(METHODS[k].NAME);
         const Counting* const counting = counting_of(name);
+        std::string said;
         if (counting == nullptr) {
-            return "--inputs all: " + name + " visits every ordering and reaches " +
-                   std::to_string(most_ordering_size) + past +
-                   (counting_built() ? "" : " (this build counts none: it has no GMP)");
+            said = "--inputs all: " + name + " visits every ordering and reaches ";
+            said += std::to_string(most_ordering_size);
+            said += past;
+            said += counting_built() ? "" : " (this build counts none: it has no GMP)";
+        } else if (size > counting->most_size) {
+            said = "--inputs all: " + name + " counts every ordering and reaches ";
+            said += std::to_string(counting->most_size);
+            said += past;
+        } else if (distributions && size > counting->most_distributed_size) {
+            said = "--spread and --distribution need how many orderings give each value, which ";
+            said += name;
+            said += " counts only up to ";
+            said += std::to_string(std::max(counting->most_distributed_size, most_ordering_size));
+            said += past;
         }
-        if (size > counting->most_size) {
-            return "--inputs all: " + name + " counts every ordering and reaches " +
-                   std::to_string(counting->most_size) + past;
-        }
-        if (distributions && size > counting->most_distributed_size) {
-            return "--spread and --distribution need how many orderings give each value, which " +
-                   name + " counts only up to " +
-                   std::to_string(std::max(counting->most_distributed_size, most_ordering_size)) +
-                   past;
+        if (!said.empty()) {
+            return said;
         }
     }
     return "";

@@ -6,6 +6,7 @@
 // is summed over the heaps themselves, each sorted by the method's own sift.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -164,6 +165,29 @@ void sort_heap(Filling& filling) {
     ++filling.heaps;
 }
 
+// Every choice of NODES of the values of REST (a set of bits), each told to TAKE as its own set.
+template <typename Take>
+void each_share(std::uint32_t rest, int nodes, const Take& take) {
+    std::vector<int> bits;
+    for (int bit = 0; bit < 32; ++bit) {
+        if ((rest >> bit & 1U) != 0) {
+            bits.push_back(bit);
+        }
+    }
+    // A mask over BITS with NODES bits, in Gosper's order of masks with as many bits.
+    const std::uint64_t last = std::uint64_t{1} << bits.size();
+    for (std::uint64_t pick = (std::uint64_t{1} << nodes) - 1; pick < last;) {
+        std::uint32_t share = 0;
+        for (std::size_t b = 0; b < bits.size(); ++b) {
+            share |= (pick >> b & 1U) != 0 ? std::uint32_t{1} << bits[b] : 0U;
+        }
+        take(share);
+        const std::uint64_t lowest = pick & (~pick + 1);
+        const std::uint64_t ripple = pick + lowest;
+        pick = ripple | (((pick ^ ripple) >> 2) / lowest);
+    }
+}
+
 void fill(Filling& filling) {
     if (filling.todo.empty()) {
         sort_heap(filling);
@@ -174,10 +198,7 @@ void fill(Filling& filling) {
     }
     const auto [node, values] = filling.todo.back();
     filling.todo.pop_back();
-    int top = 31;
-    while ((values >> top & 1U) == 0) {
-        --top;
-    }
+    const int top = static_cast<int>(std::bit_width(values)) - 1;  // the largest value
     filling.heap[static_cast<std::size_t>(node)] = static_cast<SMALLINT>(top);
     const std::uint32_t rest = values & ~(std::uint32_t{1} << top);
     const int left = 2 * node + 1;
@@ -185,19 +206,7 @@ void fill(Filling& filling) {
     if (left_nodes == 0) {
         fill(filling);
     } else {
-        std::vector<int> bits;
-        for (int bit = 0; bit < 32; ++bit) {
-            if ((rest >> bit & 1U) != 0) {
-                bits.push_back(bit);
-            }
-        }
-        // Every choice of LEFT_NODES of the values for the left subtree, as a mask over BITS.
-        const std::uint64_t last = std::uint64_t{1} << bits.size();
-        for (std::uint64_t pick = (std::uint64_t{1} << left_nodes) - 1; pick < last;) {
-            std::uint32_t share = 0;
-            for (std::size_t b = 0; b < bits.size(); ++b) {
-                share |= (pick >> b & 1U) != 0 ? std::uint32_t{1} << bits[b] : 0U;
-            }
+        each_share(rest, left_nodes, [&filling, rest, left](std::uint32_t share) {
             if (rest != share) {
                 filling.todo.emplace_back(left + 1, rest & ~share);
             }
@@ -207,11 +216,7 @@ void fill(Filling& filling) {
             if (rest != share) {
                 filling.todo.pop_back();
             }
-            // The next mask with as many bits (Gosper's).
-            const std::uint64_t lowest = pick & (~pick + 1);
-            const std::uint64_t ripple = pick + lowest;
-            pick = ripple | (((pick ^ ripple) >> 2) / lowest);
-        }
+        });
     }
     filling.todo.emplace_back(node, values);
 }

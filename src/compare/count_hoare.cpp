@@ -187,15 +187,14 @@ mpz_class parts_sum(const Kinds& kinds, const std::vector<unsigned long long>& c
     return sum;
 }
 
-void count_kind(Kinds& kinds, const Stretch& kind, bool distributions) {
-    const int length = kind.length;
-    const int middle = (length - 1) / 2;
-    std::array<unsigned char, 64> pattern{};
+// The pattern of KIND's known values into PATTERN, and the positions left free. A known largest
+// or least value at the middle is the pivot, and every other value is on one side of it;
+// elsewhere it is a larger or smaller value.
+std::vector<int> free_positions(const Stretch& kind, std::array<unsigned char, 64>& pattern) {
+    const int middle = (kind.length - 1) / 2;
     pattern[static_cast<std::size_t>(middle)] = pivot;
-    // A known largest or least value at the middle is the pivot, and every other value is on one
-    // side of it; elsewhere it is a larger or smaller value, the rest free.
     std::vector<int> free;
-    for (int p = 0; p < length; ++p) {
+    for (int p = 0; p < kind.length; ++p) {
         if (p == middle) {
             continue;
         }
@@ -207,7 +206,15 @@ void count_kind(Kinds& kinds, const Stretch& kind, bool distributions) {
             free.push_back(p);
         }
     }
-    const auto side = static_cast<std::size_t>(length + 1);
+    return free;
+}
+
+// Every pattern of KIND partitioned, grouped by how many values are below the pivot.
+std::vector<ByBelow> grouped(const Stretch& kind, bool distributions) {
+    const int length = kind.length;
+    std::array<unsigned char, 64> pattern{};
+    const std::vector<int> free = free_positions(kind, pattern);
+    const auto side = static_cast<std::size_t>(length) + 1;
     std::vector<ByBelow> groups(static_cast<std::size_t>(length));
     for (ByBelow& group : groups) {
         group.lefts.assign(side * side, 0);
@@ -239,6 +246,27 @@ void count_kind(Kinds& kinds, const Stretch& kind, bool distributions) {
                            made.left.least, made.right.largest, made.right.least}];
         }
     }
+    return groups;
+}
+
+// The distributions of one group of patterns into SUMMED: each pattern's counts shifted onto
+// the combined distributions of its two independent parts.
+void add_distributions(const Kinds& kinds, const ByBelow& group, Summed& summed) {
+    for (const auto& [made, count] : group.whole) {
+        const Summed* left = sorted_part(kinds, Stretch{group.left_length, made[3], made[4]});
+        const Summed* right = sorted_part(kinds, Stretch{group.right_length, made[5], made[6]});
+        for (int figure = 0; figure < figures; ++figure) {
+            add_product(summed.counts[static_cast<std::size_t>(figure)], part_counts(left, figure),
+                        part_counts(right, figure), count, made[static_cast<std::size_t>(figure)]);
+        }
+    }
+}
+
+void count_kind(Kinds& kinds, const Stretch& kind, bool distributions) {
+    const int length = kind.length;
+    const int middle = (length - 1) / 2;
+    const auto side = static_cast<std::size_t>(length) + 1;
+    const std::vector<ByBelow> groups = grouped(kind, distributions);
     // Each pattern with s values below the pivot stands for the orderings of its free smaller
     // values and of its free larger ones, each part's orderings.
     Summed& summed = kinds[kind];
@@ -261,27 +289,16 @@ void count_kind(Kinds& kinds, const Stretch& kind, bool distributions) {
             summed.sums[figure] += left_orderings * right_orderings * whole(group.counts[figure]) +
                                    right_orderings * lefts + left_orderings * rights;
         }
-        if (!distributions) {
-            continue;
-        }
-        for (const auto& [made, count] : group.whole) {
-            const Summed* left = sorted_part(kinds, Stretch{group.left_length, made[3], made[4]});
-            const Summed* right = sorted_part(kinds, Stretch{group.right_length, made[5], made[6]});
-            for (int figure = 0; figure < figures; ++figure) {
-                add_product(summed.counts[static_cast<std::size_t>(figure)],
-                            part_counts(left, figure), part_counts(right, figure), count,
-                            made[static_cast<std::size_t>(figure)]);
-            }
+        if (distributions) {
+            add_distributions(kinds, group, summed);
         }
     }
 }
 
-}  // namespace
-
-bool count_hoare(const CountingRun& run, CountedRow& into) {
-    const int n = run.size;
-    Kinds kinds(n);
-    for (int length = 2; length <= n; ++length) {
+// Every kind of stretch up to RUN's size, the shorter first, those of one length on the workers;
+// false when stopped.
+bool count_kinds(const CountingRun& run, Kinds& kinds) {
+    for (int length = 2; length <= run.size; ++length) {
         std::vector<Stretch> each;
         for (int largest = -1; largest < length; ++largest) {
             for (int least = -1; least < length; ++least) {
@@ -304,30 +321,35 @@ bool count_hoare(const CountingRun& run, CountedRow& into) {
             return false;
         }
     }
-    const Summed& whole = kinds[Stretch{n, -1, -1}];
-    into.orderings = whole.orderings.get_str();
-    for (int figure = 0; figure < figures; ++figure) {
-        into.figures[static_cast<std::size_t>(figure)] =
-            figure_of(whole.sums[static_cast<std::size_t>(figure)], whole.orderings);
+    return true;
+}
+
+}  // namespace
+
+bool count_hoare(const CountingRun& run, CountedRow& into) {
+    Kinds kinds(run.size);
+    if (!count_kinds(run, kinds)) {
+        return false;
     }
-    // W: every exchange stores two values, and nothing else is stored.
-    into.figures[3] = figure_of(2 * whole.sums[0], whole.orderings);
-    if (run.distributions) {
-        for (int figure = 0; figure < figures; ++figure) {
-            CountedFigure& counted = into.figures[static_cast<std::size_t>(figure)];
-            counted.distributed = true;
-            const std::vector<unsigned long long>& counts =
-                whole.counts[static_cast<std::size_t>(figure)];
-            for (std::size_t value = 0; value < counts.size(); ++value) {
-                if (counts[value] != 0) {
-                    counted.distribution.emplace(value, counts[value]);
-                }
+    const Summed& all = kinds[Stretch{run.size, -1, -1}];
+    into.orderings = all.orderings.get_str();
+    for (int figure = 0; figure < figures; ++figure) {
+        CountedFigure& counted = into.figures[static_cast<std::size_t>(figure)];
+        counted = figure_of(all.sums[static_cast<std::size_t>(figure)], all.orderings);
+        counted.distributed = run.distributions;
+        const std::vector<unsigned long long>& counts =
+            all.counts[static_cast<std::size_t>(figure)];
+        for (std::size_t value = 0; value < counts.size(); ++value) {
+            if (counts[value] != 0) {
+                counted.distribution.emplace(value, counts[value]);
             }
         }
-        into.figures[3].distributed = true;
-        for (const auto& [value, orderings] : into.figures[0].distribution) {
-            into.figures[3].distribution.emplace(2 * value, orderings);
-        }
+    }
+    // W: every exchange stores two values, and nothing else is stored.
+    into.figures[3] = figure_of(2 * all.sums[0], all.orderings);
+    into.figures[3].distributed = run.distributions;
+    for (const auto& [value, orderings] : into.figures[0].distribution) {
+        into.figures[3].distribution.emplace(2 * value, orderings);
     }
     return true;
 }

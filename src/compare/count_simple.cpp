@@ -110,7 +110,7 @@ bool count_insertion(const CountingRun& run, CountedRow& into) {
         return compared;
     };
     const auto means = [n](int figure) {
-        const mpq_class moves(n * (n - 1), 4);
+        mpq_class moves(n * (n - 1), 4);
         if (figure == 0) {
             return moves;
         }
@@ -158,7 +158,7 @@ bool count_selection(const CountingRun& run, CountedRow& into) {
         if (figure == 1 || figure == 2) {
             return mpq_class(n * (n - 1), 2);
         }
-        const mpq_class moves = n - harmonic(n);
+        mpq_class moves = n - harmonic(n);
         return figure == 3 ? mpq_class(2 * moves) : moves;
     };
     fill_row(run, into, counts, means);
@@ -187,8 +187,9 @@ bool count_bubble(const CountingRun& run, CountedRow& into) {
                 factorial *= k;
             }
             mpz_class at_most;
-            mpz_ui_pow_ui(at_most.get_mpz_t(), static_cast<unsigned long>(k + 1),
-                          static_cast<unsigned long>(n - k));
+            const auto base = static_cast<unsigned long>(k) + 1;
+            const auto exponent = static_cast<unsigned long>(n) - static_cast<unsigned long>(k);
+            mpz_ui_pow_ui(at_most.get_mpz_t(), base, exponent);
             at_most *= factorial;
             take(k, at_most - below);
             below = at_most;
@@ -207,7 +208,7 @@ bool count_bubble(const CountingRun& run, CountedRow& into) {
         return compared;
     };
     const auto means = [&](int figure) {
-        const mpq_class moves(n * (n - 1), 4);
+        mpq_class moves(n * (n - 1), 4);
         if (figure == 0) {
             return moves;
         }

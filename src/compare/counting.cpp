@@ -31,8 +31,9 @@ constexpr Counting countings[] = {
 }  // namespace
 
 const Counting* counting_of(std::string_view method) {
-    const auto found = std::find_if(std::begin(countings), std::end(countings),
-                                    [method](const Counting& row) { return row.method == method; });
+    const auto* const found =
+        std::find_if(std::begin(countings), std::end(countings),
+                     [method](const Counting& row) { return row.method == method; });
     return found == std::end(countings) ? nullptr : found;
 }
 

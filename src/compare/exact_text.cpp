@@ -45,6 +45,32 @@ std::string three_decimals(unsigned long long thousandths) {
     return std::to_string(thousandths / 1000) + "." + std::string(3 - digits.size(), '0') + digits;
 }
 
+namespace {
+
+// The lines of one method's exact means, and how its row was counted where it was.
+std::string method_means(const Results& results, std::size_t size, std::size_t input,
+                         std::size_t k) {
+    const std::size_t width = method_width(results.chosen);
+    std::string text = "  " + left(std::string(METHODS[k].NAME), width);
+    // Two counters a line, K and W on a line of their own under M and C, so that the lines stay
+    // within 80 columns.
+    for (std::size_t figure = 0; figure < results.figures(); ++figure) {
+        if (figure == 2) {
+            text += '\n';
+            text += std::string(2 + width, ' ');
+        }
+        text += std::string("  ") + counter_names[figure] + " = " +
+                left(results.fraction(size, input, k, figure), figure % 2 == 0 ? 24 : 0);
+    }
+    text += '\n';
+    if (const CountedRow* row = results.counted_row(size, input, k)) {
+        text += std::string(10, ' ') + "counted, not visited: " + std::string(row->how) + '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string exact_means_lines(const Results& results, std::size_t size) {
     std::string text;
     for (std::size_t input = 0; input < results.inputs.size(); ++input) {
@@ -62,25 +88,8 @@ std::string exact_means_lines(const Results& results, std::size_t size) {
                 (n <= 20 ? results.arrays_text(size, input, shown) : std::to_string(n) + "!") +
                 " orderings of " + std::to_string(n) + " values:\n";
         for (std::size_t k = 0; k < method_count; ++k) {
-            if (!results.chosen[k]) {
-                continue;
-            }
-            const std::size_t width = method_width(results.chosen);
-            text += "  " + left(std::string(METHODS[k].NAME), width);
-            // Two counters a line, K and W on a line of their own under M and C, so that the
-            // lines stay within 80 columns.
-            for (std::size_t figure = 0; figure < results.figures(); ++figure) {
-                if (figure == 2) {
-                    text += '\n';
-                    text += std::string(2 + width, ' ');
-                }
-                text += std::string("  ") + counter_names[figure] + " = " +
-                        left(results.fraction(size, input, k, figure), figure % 2 == 0 ? 24 : 0);
-            }
-            text += '\n';
-            if (const CountedRow* row = results.counted_row(size, input, k)) {
-                text +=
-                    std::string(10, ' ') + "counted, not visited: " + std::string(row->how) + '\n';
+            if (results.chosen[k]) {
+                text += method_means(results, size, input, k);
             }
         }
     }

@@ -339,8 +339,11 @@ bool find_hardest(const HardestSearch& search, Hardest& found) {
                                                : std::vector<SMALLINT>{};
         for (unsigned k = 0; k < search_restarts; ++k) {
             std::vector<SMALLINT> start(static_cast<std::size_t>(search.size));
-            kind->MAKE(start, from);
-            shared.starts.push_back(made.empty() ? std::move(start) : made);
+            kind->MAKE(start, from);  // drawn all the same, so that the seed's draws stay in step
+            if (!made.empty()) {
+                start = made;
+            }
+            shared.starts.push_back(std::move(start));
         }
     }
     const auto workers =

@@ -109,6 +109,88 @@ void keep_best(std::vector<Step>& steps, std::size_t width) {
     std::sort(steps.begin(), steps.end(), before);
 }
 
+// The arrays a beam search keeps, each with the counts of the sifts undone so far.
+struct Beam {
+    std::vector<std::vector<SMALLINT>> arrays;
+    std::vector<Score> scores;
+};
+
+// Whether the sift of the sorting phase that made HEAP, of COUNT nodes, can be undone from NODE
+// along PATH: the value placed goes back to node COUNT, and must be below its parent there.
+bool undoable(const std::vector<SMALLINT>& heap, int count, int node,
+              const std::vector<int>& path) {
+    const int parent = (count - 1) / 2;
+    if (parent == 0) {
+        return true;  // the top takes the largest value back
+    }
+    const auto on_path = std::find(path.begin(), path.end(), parent);
+    const SMALLINT above = on_path == path.end() ? heap[static_cast<std::size_t>(parent)]
+                                                 : heap[static_cast<std::size_t>(*(on_path - 1))];
+    return above > heap[static_cast<std::size_t>(node)];
+}
+
+// One sift of the sorting phase undone in every way from each array of BEAM, heaps of COUNT
+// nodes holding 1..COUNT, the best WIDTH kept: heaps of COUNT + 1 nodes, with COUNT + 1 at the
+// top and, at node COUNT, the value whose sift made the heap of COUNT.
+Beam undo_sorting_step(const Beam& beam, int count, std::size_t width, bool by_moves) {
+    std::vector<int> path;
+    std::vector<Step> steps;
+    for (std::size_t from = 0; from < beam.arrays.size(); ++from) {
+        const std::vector<SMALLINT>& heap = beam.arrays[from];
+        for (int node = 0; node < count; ++node) {
+            path_of(0, node, path);
+            if (undoable(heap, count, node, path)) {
+                const Score sift = sift_score(heap, count, path, by_moves);
+                const Score& before = beam.scores[from];
+                steps.push_back(Step{Score{before.first + sift.first, before.second + sift.second},
+                                     from, node, tie_of(count, from, node)});
+            }
+        }
+    }
+    keep_best(steps, width);
+    Beam next;
+    for (const Step& step : steps) {
+        std::vector<SMALLINT> heap = beam.arrays[step.from];
+        const SMALLINT placed = heap[static_cast<std::size_t>(step.node)];
+        path_of(0, step.node, path);
+        undo(heap, path);
+        heap[0] = static_cast<SMALLINT>(count + 1);
+        heap.push_back(placed);
+        next.arrays.push_back(std::move(heap));
+        next.scores.push_back(step.score);
+    }
+    return next;
+}
+
+// The build's sift at node TOP undone in every way from each array of BEAM, of SIZE values: from
+// any node of the subtree it made a heap.
+Beam undo_build_step(const Beam& beam, int top, int size, std::size_t width, bool by_moves) {
+    std::vector<int> path;
+    std::vector<Step> steps;
+    for (std::size_t from = 0; from < beam.arrays.size(); ++from) {
+        // The subtree of TOP level by level: SPAN nodes from FIRST on each.
+        for (int first = top, span = 1; first < size; first = 2 * first + 1, span *= 2) {
+            for (int node = first; node < std::min(size, first + span); ++node) {
+                path_of(top, node, path);
+                const Score sift = sift_score(beam.arrays[from], size, path, by_moves);
+                const Score& before = beam.scores[from];
+                steps.push_back(Step{Score{before.first + sift.first, before.second + sift.second},
+                                     from, node, tie_of(size + top, from, node)});
+            }
+        }
+    }
+    keep_best(steps, width);
+    Beam next;
+    for (const Step& step : steps) {
+        std::vector<SMALLINT> heap = beam.arrays[step.from];
+        path_of(top, step.node, path);
+        undo(heap, path);
+        next.arrays.push_back(std::move(heap));
+        next.scores.push_back(step.score);
+    }
+    return next;
+}
+
 }  // namespace
 
 std::vector<SMALLINT> heap_hard_ordering(int size, bool by_moves) {
@@ -117,79 +199,16 @@ std::vector<SMALLINT> heap_hard_ordering(int size, bool by_moves) {
     const std::size_t width = std::clamp<std::size_t>(
         400000000 / std::max<std::size_t>(1, n * n * (1 + std::size_t{std::bit_width(n)})), 1,
         4000);
-    std::vector<int> path;
-    // The sorting phase backwards: a heap of I nodes holding 1..I becomes one of I + 1 nodes,
-    // with I + 1 at the top and, at node I, the value whose sift made the heap of I.
-    std::vector<std::vector<SMALLINT>> beam{{1}};
-    std::vector<Score> scores{Score{}};
+    // The sorting phase backwards from the heap of the one value 1, then the build, from the
+    // root's sift to the last.
+    Beam beam{{{1}}, {Score{}}};
     for (int count = 1; count < size; ++count) {
-        std::vector<Step> steps;
-        for (std::size_t from = 0; from < beam.size(); ++from) {
-            const std::vector<SMALLINT>& heap = beam[from];
-            for (int node = 0; node < count; ++node) {
-                path_of(0, node, path);
-                // The value placed goes back to node COUNT, below its parent there.
-                const int parent = (count - 1) / 2;
-                if (parent != 0) {
-                    const auto on_path = std::find(path.begin(), path.end(), parent);
-                    const SMALLINT above = on_path == path.end()
-                                               ? heap[static_cast<std::size_t>(parent)]
-                                               : heap[static_cast<std::size_t>(*(on_path - 1))];
-                    if (above < heap[static_cast<std::size_t>(node)]) {
-                        continue;
-                    }
-                }
-                const Score sift = sift_score(heap, count, path, by_moves);
-                steps.push_back(
-                    Step{Score{scores[from].first + sift.first, scores[from].second + sift.second},
-                         from, node, tie_of(count, from, node)});
-            }
-        }
-        keep_best(steps, width);
-        std::vector<std::vector<SMALLINT>> next;
-        std::vector<Score> next_scores;
-        for (const Step& step : steps) {
-            std::vector<SMALLINT> heap = beam[step.from];
-            const SMALLINT placed = heap[static_cast<std::size_t>(step.node)];
-            path_of(0, step.node, path);
-            undo(heap, path);
-            heap[0] = static_cast<SMALLINT>(count + 1);
-            heap.push_back(placed);
-            next.push_back(std::move(heap));
-            next_scores.push_back(step.score);
-        }
-        beam = std::move(next);
-        scores = std::move(next_scores);
+        beam = undo_sorting_step(beam, count, width, by_moves);
     }
-    // The build backwards, from the root's sift to the last: each undone from a node of the
-    // subtree it made a heap.
     for (int top = 0; top < size / 2; ++top) {
-        std::vector<Step> steps;
-        for (std::size_t from = 0; from < beam.size(); ++from) {
-            for (int first = top, span = 1; first < size; first = 2 * first + 1, span *= 2) {
-                for (int node = first; node < std::min(size, first + span); ++node) {
-                    path_of(top, node, path);
-                    const Score sift = sift_score(beam[from], size, path, by_moves);
-                    steps.push_back(Step{
-                        Score{scores[from].first + sift.first, scores[from].second + sift.second},
-                        from, node, tie_of(size + top, from, node)});
-                }
-            }
-        }
-        keep_best(steps, width);
-        std::vector<std::vector<SMALLINT>> next;
-        std::vector<Score> next_scores;
-        for (const Step& step : steps) {
-            std::vector<SMALLINT> heap = beam[step.from];
-            path_of(top, step.node, path);
-            undo(heap, path);
-            next.push_back(std::move(heap));
-            next_scores.push_back(step.score);
-        }
-        beam = std::move(next);
-        scores = std::move(next_scores);
+        beam = undo_build_step(beam, top, size, width, by_moves);
     }
-    return beam.front();
+    return beam.arrays.front();
 }
 
 }  // namespace sortlab::compare

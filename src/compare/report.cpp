@@ -102,6 +102,33 @@ void table_head(const Results& all, const Widths& widths) {
 
 }  // namespace
 
+// The cells of one row of the table after its names, each counter's mean, least and most.
+void table_cells(const Results& all, std::size_t size, std::size_t input, std::size_t k,
+                 const Widths& widths) {
+    // Empty cells at the end of a line are left out, not written as blanks.
+    std::size_t blanks = 0;
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        const Tally& tally = all.at(size, input, k, figure);
+        WRITETEXT(std::string(blanks, ' '));
+        blanks = 0;
+        if (all.inputs[input]->DRAWN) {
+            WRITEFIXED(all.mean_thousandths(size, input, k, figure), static_cast<int>(widths.mean));
+        } else {
+            // One array: its figure, where the whole numbers of the means stand.
+            write_count(tally.sum, static_cast<int>(widths.mean - 4));
+            WRITETEXT("    ");
+        }
+        // A counting that gives no distribution gives no least or most either.
+        if (all.extremes(size, input, k, figure)) {
+            write_count(tally.least, static_cast<int>(widths.count));
+            write_count(tally.most, static_cast<int>(widths.count));
+        } else {
+            blanks = 2 * widths.count;
+        }
+    }
+    ENDLINE();
+}
+
 // Whether any input of the run is drawn from the seed: only then has the table random rows.
 bool has_random_rows(const Results& all) {
     return std::any_of(all.inputs.begin(), all.inputs.end(),
@@ -137,29 +164,7 @@ void write_table(const Results& all) {
                 if (!opened_row(all, input, k, widths)) {
                     continue;
                 }
-                // Empty cells at the end of a line are left out, not written as blanks.
-                std::size_t blanks = 0;
-                for (std::size_t figure = 0; figure < all.figures(); ++figure) {
-                    const Tally& tally = all.at(size, input, k, figure);
-                    WRITETEXT(std::string(blanks, ' '));
-                    blanks = 0;
-                    if (all.inputs[input]->DRAWN) {
-                        WRITEFIXED(all.mean_thousandths(size, input, k, figure),
-                                   static_cast<int>(widths.mean));
-                    } else {
-                        // One array: its figure, where the whole numbers of the means stand.
-                        write_count(tally.sum, static_cast<int>(widths.mean - 4));
-                        WRITETEXT("    ");
-                    }
-                    // A counting that gives no distribution gives no least or most either.
-                    if (all.extremes(size, input, k, figure)) {
-                        write_count(tally.least, static_cast<int>(widths.count));
-                        write_count(tally.most, static_cast<int>(widths.count));
-                    } else {
-                        blanks = 2 * widths.count;
-                    }
-                }
-                ENDLINE();
+                table_cells(all, size, input, k, widths);
             }
         }
         WRITETEXT(exact_means_lines(all, size));
@@ -265,6 +270,27 @@ void write_growth(const Results& all) {
     }
 }
 
+namespace {
+
+// Each counter's mean, least and most in the CSV, each after a comma.
+void csv_cells(const Results& all, std::size_t size, std::size_t input, std::size_t k) {
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        const Tally& tally = all.at(size, input, k, figure);
+        WRITETEXT(",");
+        WRITEFIXED(all.mean_thousandths(size, input, k, figure), 0);
+        WRITETEXT(",");
+        if (all.extremes(size, input, k, figure)) {
+            write_count(tally.least, 0);
+            WRITETEXT(",");
+            write_count(tally.most, 0);
+        } else {
+            WRITETEXT(",");  // no least or most: empty cells
+        }
+    }
+}
+
+}  // namespace
+
 // The CSV, with the spread's columns and then the fractions' when they are asked for.
 void write_csv(const Results& all, bool spread, bool fractions) {
     WRITELINE(std::string("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max") +
@@ -283,19 +309,7 @@ void write_csv(const Results& all, bool spread, bool fractions) {
                 WRITETEXT(METHODS[k].NAME);
                 WRITETEXT(",");
                 WRITETEXT(all.arrays_text(size, input, k));
-                for (std::size_t figure = 0; figure < all.figures(); ++figure) {
-                    const Tally& tally = all.at(size, input, k, figure);
-                    WRITETEXT(",");
-                    WRITEFIXED(all.mean_thousandths(size, input, k, figure), 0);
-                    WRITETEXT(",");
-                    if (all.extremes(size, input, k, figure)) {
-                        write_count(tally.least, 0);
-                        WRITETEXT(",");
-                        write_count(tally.most, 0);
-                    } else {
-                        WRITETEXT(",");  // no least or most: empty cells
-                    }
-                }
+                csv_cells(all, size, input, k);
                 if (spread) {
                     WRITETEXT(spread_csv_cells(all, size, input, k));
                 }
