@@ -361,12 +361,14 @@ TEST(Spread, FixedRowsHaveNoSpreadAndTheTableShowsIt) {
     // The spread's table says what its deviation divides by and heads every column, the
     // percentiles named as the CSV names them.
     const std::vector<std::string> lines = lines_of(table.out);
-    const auto head = std::find(lines.begin(), lines.end(),
-                                "spread: the standard deviation over all the arrays (divided by "
-                                "their number), and the");
-    ASSERT_NE(head, lines.end()) << table.out;
-    EXPECT_EQ(*(head + 1), "percentiles by nearest rank");
-    std::istringstream words(*(head + 2));
+    const auto head = static_cast<std::size_t>(
+        std::find(lines.begin(), lines.end(),
+                  "spread: the standard deviation over all the arrays (divided by their number), "
+                  "and the") -
+        lines.begin());
+    ASSERT_LT(head + 2, lines.size()) << table.out;
+    EXPECT_EQ(lines[head + 1], "percentiles by nearest rank");
+    std::istringstream words(lines[head + 2]);
     std::vector<std::string> heads{std::istream_iterator<std::string>(words),
                                    std::istream_iterator<std::string>()};
     EXPECT_EQ(heads, (std::vector<std::string>{"input", "size", "method", "counter", "sd", "p01",
@@ -492,7 +494,7 @@ TEST(Hardest, TheSearchIsTheSameForEveryNumberOfWorkersAndItsArrayReplays) {
         search.sort = method->SORT;
         search.size = 24;
         search.seed = 99;
-        search.budget = 16 * 300;  // a short search: the default budget is for the program
+        search.budget = 4800;  // 300 tries a restart: the default budget is for the program
         sortlab::compare::Hardest first;
         for (const unsigned jobs : {1U, 4U, 7U}) {
             search.jobs = jobs;

@@ -4,6 +4,7 @@
 #include "compare/hardest.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -177,12 +178,10 @@ constexpr SearchRow search_rows[] = {
 };
 
 const SearchRow& search_row(std::string_view method) {
-    for (const SearchRow& row : search_rows) {
-        if (row.method == method) {
-            return row;
-        }
-    }
-    return search_rows[0];
+    const auto* const found =
+        std::find_if(std::begin(search_rows), std::end(search_rows),
+                     [method](const SearchRow& row) { return row.method == method; });
+    return found == std::end(search_rows) ? search_rows[0] : *found;
 }
 
 // Positions I != J of SIZE drawn from DRAWS: of any two values, or of two values next to each

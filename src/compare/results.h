@@ -61,8 +61,8 @@ struct Results {
     std::size_t figures() const { return full ? figure_count : 2; }
     // The counted row of a method, or nullptr where its arrays were sorted.
     const CountedRow* counted_row(std::size_t size, std::size_t input, std::size_t method) const {
-        const std::size_t at = place(size, input, method, 0) / figure_count;
-        return at < counted.size() && counted[at] ? &*counted[at] : nullptr;
+        const std::size_t row = place(size, input, method, 0) / figure_count;
+        return row < counted.size() && counted[row] ? &*counted[row] : nullptr;
     }
     // The arrays of a row, in decimal: n! of a counted row may outgrow 64 bits.
     std::string arrays_text(std::size_t size, std::size_t input, std::size_t method) const {

@@ -54,6 +54,8 @@ std::string method_help() {
         (method.ANSWER != 0 ? menu : simple).push_back(method.NAME);
     }
     std::string help = choice_of(menu) + ", the sorting menu's (any start of a name will do)";
+    // cppcheck takes the table's rows to be all of the menu's, which they are not.
+    // cppcheck-suppress knownConditionTrueFalse
     if (!simple.empty()) {
         help += ", or one of the simple methods " + choice_of(simple);
     }
