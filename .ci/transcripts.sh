@@ -42,7 +42,7 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
   "--csv --random 40 --seed 1 --full-counts" \
   "--sizes 10,50 --random 40 --seed 1 --full-counts --svg @/compare_growth_full.svg" \
   "--methods all --sizes 2,7,50 --inputs $every,all --random 5 --full-counts --spread" \
-  "--methods all --inputs hardest --sizes 5,30 --hardest @/" \
+  "--methods all --inputs hardest --sizes 5,30 --budget 4000 --hardest @/" \
   "--methods all --sizes 10,100 --inputs $every --random 6 --svg @/compare_all_methods.svg"; do
   # A file that a command line writes, @/NAME, is kept in OUT_DIR beside its output.
   name="compare ${args// /_}"

@@ -396,13 +396,14 @@ TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
     const std::filesystem::path folder = own_temp_path("hardest-hoare");
     std::filesystem::create_directory(folder);
     const Result run =
-        compare({"--inputs", "hardest", "--methods", "hoare", "--sizes", "2,3,7,12,200,1000",
+        compare({"--inputs", "hardest", "--methods", "hoare", "--sizes", "2,3,7,13,200,1000",
                  "--csv", "--hardest", folder.string().c_str()});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> rows = lines_of(run.out);
     ASSERT_EQ(rows.size(), 7u);
     std::size_t row = 1;
-    for (const int n : {2, 3, 7, 12, 200, 1000}) {
+    // Up to 12 values every ordering is tried (and finds as many), past them the array is built.
+    for (const int n : {2, 3, 7, 13, 200, 1000}) {
         // The construction's formula: a stretch of k >= 3 values makes k - 2 scan steps and one
         // exchange, the last stretch of two one step and one exchange.
         const long long c = 1 + static_cast<long long>(n - 1) * (n - 2) / 2;
