@@ -293,7 +293,9 @@ TEST(Compare, HelpListsEveryInputKindAndMethodOfTheTables) {
         std::string::npos)
         << words;
     EXPECT_NE(words.find("(default ascending,descending,zero,random)"), std::string::npos) << words;
-    EXPECT_TRUE(help.out.ends_with("\n--random and --seed need a drawn kind among the inputs.\n"))
+    EXPECT_TRUE(
+        help.out.ends_with("\n--random and --seed need a drawn kind among the inputs, or "
+                           "--seed hardest,\nwhose searches it starts.\n"))
         << help.out;
 }
 

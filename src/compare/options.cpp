@@ -301,7 +301,9 @@ std::vector<Row> rows() {
 cli::Command command_of(const std::vector<Row>& table) {
     cli::Command command;
     command.program = "sortlab-compare";
-    command.remarks = "--random and --seed need a drawn kind among the inputs.";
+    command.remarks =
+        "--random and --seed need a drawn kind among the inputs, or --seed hardest, whose "
+        "searches it starts.";
     command.about = {
         "Runs sortlab's sorting methods (by default those of its menu: the Shell-method",
         "sort, the heap sort and the Hoare sort) on arrays of the sizes and kinds of",
