@@ -184,8 +184,8 @@ TEST(HardestBy, TheSearchesReplayAtTheirSizesTheSameForEveryNumberOfWorkers) {
     for (const char c : file) {
         shown += c == '\\' ? std::string(2, '\\') : std::string(1, c);
     }
-    EXPECT_TRUE(played.err.starts_with("sortlab-trace: --play shows 200 values, and " + shown +
-                                       " holds 13: --text and --csv trace them\n"))
+    EXPECT_TRUE(played.err.starts_with("sortlab-trace: --play shows 200 values, and '" + shown +
+                                       "' holds 13: --text and --csv trace them\n"))
         << played.err;
     std::filesystem::remove_all(one);
     std::filesystem::remove_all(five);

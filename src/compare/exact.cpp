@@ -165,7 +165,7 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
         const Finding how{METHODS[k].NAME, results.hardest_by_moves, built(results, k, n),
                           search_arrays(search),
                           hardest_bound(METHODS[k].NAME, n, results.hardest_by_moves)};
-        files.push_back(HardestFile{std::string(METHODS[k].NAME) + "-" + std::to_string(n) + ".txt",
+        files.push_back(HardestFile{hardest_file_name(METHODS[k].NAME, n),
                                     hardest_file_text(how, found, full)});
     }
     return true;
@@ -178,6 +178,10 @@ bool counted_method(int size, std::size_t method, const ExactRun& run, bool dist
     return counting != nullptr &&
            (size > most_ordering_size ||
             (run.counting && (!distributions || size <= counting->most_distributed_size)));
+}
+
+std::string hardest_file_name(std::string_view method, int size) {
+    return std::string(method) + "-" + std::to_string(size) + ".txt";
 }
 
 unsigned long long exact_arrays(const Results& results) {

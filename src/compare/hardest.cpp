@@ -230,6 +230,11 @@ Candidate anneal(const HardestSearch& search, std::vector<SMALLINT> ordering,
     Counts now = sort_counted(search.sort, ordering.data());
     Candidate best{Hardest{ordering, now}, restart, true};
     for (unsigned long long k = 0; k < tries; ++k) {
+        // Before every try, whose sort can take a tenth of a second at the largest sizes: a stop
+        // ends the search within the sort under way.
+        if (stopping(search)) {
+            break;
+        }
         const auto [i, j] = exchange_of(draws, where, size);
         std::swap(ordering[i], ordering[j]);
         const Counts tried = sort_counted(search.sort, ordering.data());
@@ -246,15 +251,12 @@ Candidate anneal(const HardestSearch& search, std::vector<SMALLINT> ordering,
         } else {
             std::swap(ordering[i], ordering[j]);
         }
-        // The stop flag and the progress every 256 tries.
+        // The progress every 256 tries.
         if ((k & 255U) == 255U || k + 1 == tries) {
             const unsigned long long step = (k & 255U) + 1;
             const unsigned long long done = shared.done.fetch_add(step) + step;
             if (shows_progress && search.tick) {
                 search.tick(done);
-            }
-            if (stopping(search)) {
-                break;
             }
         }
     }
