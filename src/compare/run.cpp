@@ -289,6 +289,8 @@ Results results_for(const Options& asked, bool distributions) {
     all.tallies.resize(all.sizes.size() * all.inputs.size() * method_count * figure_count);
     all.chosen = asked.chosen;
     all.full = asked.full_counts;
+    all.hardest_by_moves = asked.hardest_by_moves;
+    all.budget = asked.budget;
     if (distributions) {
         all.distributions.resize(all.tallies.size());
     }
@@ -337,6 +339,7 @@ int run(const Options& asked, const RunWays& ways, Results& into, OutputFile& pe
     if (stopped.load() == 0 && failed.empty()) {
         ExactRun exact;
         exact.jobs = static_cast<unsigned>(asked.jobs);
+        exact.counting = asked.counting;
         exact.stopped = &stopped;
         exact.tick = [&progress, &before](unsigned long long done) {
             progress.show(before + done);

@@ -31,7 +31,7 @@ void write_writes(const Event& event) {
 // The short note of the text trace on an event that writes nothing, from its row.
 void write_note(const Event& event) {
     if (!event.kind->NOTE.empty()) {
-        WRITETEXT(filled(event.kind->NOTE, Scene{event, A, N}));
+        WRITETEXT(filled(event.kind->NOTE, Scene{event, A, LENGTH}));  // the array's own length
     }
 }
 
