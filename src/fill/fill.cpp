@@ -21,19 +21,31 @@ constexpr SMALLINT VALUEOF(SMALLINT I) {
     return FILLINGS[K].VALUE(I);
 }
 
-// Whether the values of the K-th filling are known at compile time, as those of every filling
-// that draws nothing are: then its rule can be run by the compiler for every position.
+// Whether every value of the K-th filling has a field of four characters, 0..999; the compiler
+// can work it out only for a filling that draws nothing, whose rule it can run for every position.
 template <std::size_t K>
-constexpr bool RUNSALONE() {
+constexpr bool FOURWIDE() {
     for (SMALLINT I = 1; I <= N; ++I) {
-        static_cast<void>(VALUEOF<K>(I));
+        const SMALLINT VALUE = VALUEOF<K>(I);
+        if (VALUE < 0 || VALUE > 999) {
+            return false;
+        }
     }
     return true;
 }
 template <std::size_t K>
-inline constexpr bool KNOWNFILLING = requires {
-    typename std::bool_constant<RUNSALONE<K>()>;
+inline constexpr bool COMPUTABLE = requires {
+    typename std::bool_constant<FOURWIDE<K>()>;
 };
+// Whether the K-th filling's values, listing and summary line are made at compile time.
+template <std::size_t K>
+inline constexpr bool KNOWNFILLING = [] {
+    if constexpr (COMPUTABLE<K>) {
+        return FOURWIDE<K>();
+    } else {
+        return false;
+    }
+}();
 
 // The fill screen of the K-th filling. Its rule is known here, so that the compiler builds it into
 // the loop rather than calling it through a pointer for every value; a filling whose values are
