@@ -25,7 +25,8 @@ using namespace testing_support;
 
 namespace {
 
-const char* const method_names[] = {"shell", "heap", "hoare"};
+// The methods of sortlab's menu, which the runs here take by default.
+const std::vector<std::string> method_names = second_methods::menu_names();
 const char* const counter_names[] = {"M", "C", "K", "W"};
 
 // counted[method][counter][value] = arrays, the counters M, C, K, W.
@@ -35,7 +36,7 @@ void count(const std::vector<int>& values, Counted& counted) {
     second_methods::Values a{0};
     a.insert(a.end(), values.begin(), values.end());
     for (std::size_t k = 0; k < 3; ++k) {
-        const second_methods::Counts counts = second_methods::methods[k](a);
+        const second_methods::Counts counts = second_methods::counts_of(k, a);
         ++counted[k][0][counts.moves];
         ++counted[k][1][counts.counted];
         ++counted[k][2][counts.comparisons];
@@ -56,14 +57,12 @@ Counted every_ordering(int n) {
 // ARRAYS arrays of N values by the random kind's rule, each value the upper half of a 32-bit
 // draw times n, from a generator seeded with SEED.
 Counted random_arrays(int n, int arrays, std::uint32_t seed) {
-    std::mt19937 generator(seed);
+    sortlab::MT19937 generator(seed);
     Counted counted;
     for (int r = 0; r < arrays; ++r) {
         std::vector<int> values(static_cast<std::size_t>(n));
-        std::generate(values.begin(), values.end(), [&generator, n] {
-            return static_cast<int>(
-                (static_cast<std::uint64_t>(generator()) * static_cast<std::uint64_t>(n)) >> 32);
-        });
+        std::generate(values.begin(), values.end(),
+                      [&generator, n] { return below(generator, n); });
         count(values, counted);
     }
     return counted;
@@ -352,7 +351,7 @@ TEST(HardestFullCounts, EachArraysKAndWAreThoseOfTheArrayWritten) {
                                      " C = " + std::to_string(counted[k][1].begin()->first) +
                                      " K = " + std::to_string(counted[k][2].begin()->first) +
                                      " W = " + std::to_string(counted[k][3].begin()->first);
-            EXPECT_TRUE(first.ends_with("): " + says)) << first;
+            EXPECT_NE(first.find("): " + says + "; no array of "), std::string::npos) << first;
         }
     }
     EXPECT_EQ(run.out, expected);
@@ -379,15 +378,15 @@ TEST(ExactFullCounts, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
     };
     const Row rows[] = {
         {{"--all", "--sizes", "8,13"},
-         "--inputs all sorts every ordering: 13 values have 6227020800 orderings, too many; all "
-         "takes sizes up to 12"},
+         "--inputs all: shell visits every ordering and reaches 12 values, not 13"},
+        {{"--all", "--sizes", "23", "--methods", "hoare"}, hoare_reaches(23)},
+        {{"--all", "--sizes", "17", "--methods", "hoare"}, hoare_distributes(17)},
         {{"--inputs", "hardest", "--hardest", "/nonexistent/folder"},
          "--hardest needs a folder: '/nonexistent/folder' is none"},
         {{"--hardest", "."},
          "--hardest writes the arrays of the input kind hardest, which --inputs does not list"},
-        {{"--all", "--sizes", "5", "--fractions"},
-         "--fractions adds columns to the CSV, which --csv asks for"},
-        {{"--all", "--methods", "heap,quick"}, "--methods takes shell, heap or hoare, not 'quick'"},
+        {{"--all", "--methods", "heap,quick"},
+         "--methods takes " + second_methods::methods_option_choice() + ", not 'quick'"},
     };
     for (const Row& row : rows) {
         std::vector<const char*> args{"--full-counts", "--distribution", file_name.c_str()};

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <random>
@@ -33,12 +35,13 @@ struct Figures {
     long long comparisons = 0;
 };
 
-const char* const method_names[] = {"shell", "heap", "hoare"};
+// The methods of sortlab's menu, which the runs here take by default.
+const std::vector<std::string> method_names = second_methods::menu_names();
 
 Figures plain(int method, const std::vector<int>& values) {
     second_methods::Values a{0};
     a.insert(a.end(), values.begin(), values.end());
-    const second_methods::Counts counts = second_methods::methods[method](a);
+    const second_methods::Counts counts = second_methods::counts_of(method, a);
     return {counts.moves, counts.counted};
 }
 
@@ -230,14 +233,12 @@ void add_rows(std::string& expected, const std::string& input, int n, const Coun
 // 40 arrays of N values drawn from the seed 77 by the random kind's rule (each value the upper
 // half of a 32-bit draw times n), counted.
 Counted random_arrays(int n) {
-    std::mt19937 generator(77);
+    sortlab::MT19937 generator(77);
     Counted counted;
     for (int r = 0; r < 40; ++r) {
         std::vector<int> values(static_cast<std::size_t>(n));
-        std::generate(values.begin(), values.end(), [&generator, n] {
-            return static_cast<int>(
-                (static_cast<std::uint64_t>(generator()) * static_cast<std::uint64_t>(n)) >> 32);
-        });
+        std::generate(values.begin(), values.end(),
+                      [&generator, n] { return below(generator, n); });
         for (int k = 0; k < 3; ++k) {
             const Figures f = plain(k, values);
             ++counted[k][0][f.moves];
@@ -358,6 +359,26 @@ TEST(Spread, FixedRowsHaveNoSpreadAndTheTableShowsIt) {
         }
     }
     EXPECT_EQ(shown, cells) << table.out;
+    // The spread's table says what its deviation divides by and heads every column, the
+    // percentiles named as the CSV names them.
+    const std::vector<std::string> lines = lines_of(table.out);
+    const auto head = static_cast<std::size_t>(
+        std::find(lines.begin(), lines.end(),
+                  "spread: the standard deviation over all the arrays (divided by their number), "
+                  "and the") -
+        lines.begin());
+    ASSERT_LT(head + 2, lines.size()) << table.out;
+    EXPECT_EQ(lines[head + 1], "percentiles by nearest rank");
+    std::istringstream words(lines[head + 2]);
+    std::vector<std::string> heads{std::istream_iterator<std::string>(words),
+                                   std::istream_iterator<std::string>()};
+    EXPECT_EQ(heads, (std::vector<std::string>{"input", "size", "method", "counter", "sd", "p01",
+                                               "p25", "p50", "p75", "p99"}));
+    // The table of an exact run alone names no random rows, and takes --fractions as the CSV does.
+    EXPECT_EQ(lines.at(0), "M and C of each method");
+    const Result fractions = compare({"--all", "--sizes", "5", "--spread", "--fractions"});
+    EXPECT_EQ(fractions.status, 0) << fractions.err;
+    EXPECT_EQ(fractions.out, table.out);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,13 +397,14 @@ TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
     const std::filesystem::path folder = own_temp_path("hardest-hoare");
     std::filesystem::create_directory(folder);
     const Result run =
-        compare({"--inputs", "hardest", "--methods", "hoare", "--sizes", "2,3,7,12,200,1000",
+        compare({"--inputs", "hardest", "--methods", "hoare", "--sizes", "2,3,7,13,200,1000",
                  "--csv", "--hardest", folder.string().c_str()});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> rows = lines_of(run.out);
     ASSERT_EQ(rows.size(), 7u);
     std::size_t row = 1;
-    for (const int n : {2, 3, 7, 12, 200, 1000}) {
+    // Up to 12 values every ordering is tried (and finds as many), past them the array is built.
+    for (const int n : {2, 3, 7, 13, 200, 1000}) {
         // The construction's formula: a stretch of k >= 3 values makes k - 2 scan steps and one
         // exchange, the last stretch of two one step and one exchange.
         const long long c = 1 + static_cast<long long>(n - 1) * (n - 2) / 2;
@@ -414,7 +436,8 @@ TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
 TEST(Hardest, TheHoareConstructionIsTheTrueMostOfEveryOrdering) {
     for (int n = 2; n <= 8; ++n) {
         const Counted counted = every_ordering(n);
-        const std::vector<sortlab::SMALLINT> built = sortlab::compare::hoare_hardest_ordering(n);
+        std::vector<sortlab::SMALLINT> built(static_cast<std::size_t>(n));
+        sortlab::METHODS[2].HARDEST(built.data(), static_cast<sortlab::SMALLINT>(n));
         const std::vector<int> values(built.begin(), built.end());
         EXPECT_EQ(plain(2, values).comparisons, counted[2][1].rbegin()->first) << n;
     }
@@ -466,13 +489,14 @@ TEST(Hardest, TheSearchesFindTheBruteForceMostUpToEightValues) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(Hardest, TheLocalSearchIsTheSameForEveryNumberOfWorkersAndItsArrayReplays) {
+TEST(Hardest, TheSearchIsTheSameForEveryNumberOfWorkersAndItsArrayReplays) {
     for (const sortlab::METHOD* method : {&sortlab::METHODS[0], &sortlab::METHODS[1]}) {
         sortlab::compare::HardestSearch search;
+        search.method = method->NAME;
         search.sort = method->SORT;
         search.size = 24;
         search.seed = 99;
-        search.exchanges = 300;  // a short search: the stated budget is for the program
+        search.budget = 4800;  // 300 tries a restart: the default budget is for the program
         sortlab::compare::Hardest first;
         for (const unsigned jobs : {1U, 4U, 7U}) {
             search.jobs = jobs;
@@ -492,6 +516,39 @@ TEST(Hardest, TheLocalSearchIsTheSameForEveryNumberOfWorkersAndItsArrayReplays) 
     }
 }
 
+// A sort that sets the stop flag at its STOP_AT-th call, as a stop that comes while the search
+// sorts; the search's sort is a plain function, so its state is the test's own.
+std::atomic<int> search_stopped{0};
+std::atomic<unsigned long long> search_sorts{0};
+constexpr unsigned long long stop_at = 5;
+
+void shell_that_stops() {
+    if (search_sorts.fetch_add(1) + 1 == stop_at) {
+        search_stopped.store(1);
+    }
+    sortlab::SHELL();
+}
+
+TEST(Hardest, TheLocalSearchStopsWithinTheSortUnderWay) {
+    // One worker makes no sort after the one during which the stop came; with more, each other
+    // worker ends the one it is making. Tries are counted in blocks of 256 for the progress
+    // line: a search that looked at the flag only there would sort on to the block's end.
+    for (const unsigned jobs : {1U, 3U}) {
+        search_stopped.store(0);
+        search_sorts.store(0);
+        sortlab::compare::HardestSearch search;
+        search.sort = shell_that_stops;
+        search.size = 50;
+        search.seed = 7;
+        search.jobs = jobs;
+        search.stopped = &search_stopped;
+        sortlab::compare::Hardest found;
+        EXPECT_FALSE(sortlab::compare::find_hardest(search, found)) << jobs;
+        EXPECT_GE(search_sorts.load(), stop_at) << jobs;
+        EXPECT_LE(search_sorts.load(), stop_at + jobs - 1) << jobs;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
@@ -507,15 +564,21 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
     };
     const Row rows[] = {
         {{"--all", "--sizes", "8,13"},
-         "--inputs all sorts every ordering: 13 values have 6227020800 orderings, too many; all "
-         "takes sizes up to 12"},
-        {{"--inputs", "random,all", "--sizes", "200"},
-         "--inputs all sorts every ordering: 200 values have about 10^374 orderings, too many; "
-         "all takes sizes up to 12"},
-        {{"--methods", "quick"}, "--methods takes shell, heap or hoare, not 'quick'"},
+         "--inputs all: shell visits every ordering and reaches 12 values, not 13"},
+        {{"--all", "--sizes", "23", "--methods", "hoare"}, hoare_reaches(23)},
+        {{"--all", "--sizes", "17", "--methods", "hoare"}, hoare_distributes(17)},
+        {{"--inputs", "random,all", "--sizes", "200", "--methods", "heap,hoare"},
+         "--inputs all: heap " +
+             std::string(sortlab::compare::counting_built()
+                             ? "counts every ordering and reaches 17"
+                             : "visits every ordering and reaches 12") +
+             " values, not 200" + without_gmp()},
+        {{"--methods", "quick"},
+         "--methods takes " + second_methods::methods_option_choice() + ", not 'quick'"},
         {{"--inputs", "hardest", "--hardest", folder_name.c_str(), "--methods", "heap,quick"},
-         "--methods takes shell, heap or hoare, not 'quick'"},
-        {{"--methods", "heap,Heap"}, "--methods takes shell, heap or hoare, not 'Heap'"},
+         "--methods takes " + second_methods::methods_option_choice() + ", not 'quick'"},
+        {{"--methods", "heap,Heap"},
+         "--methods takes " + second_methods::methods_option_choice() + ", not 'Heap'"},
         {{"--methods", "heap,heap"}, "--methods lists heap twice"},
         {{"--methods", "heap,"}, "--methods has an empty item in 'heap,'"},
         {{"--methods"}, "--methods needs a value"},
@@ -525,8 +588,6 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
          "--hardest needs a folder: '/nonexistent/folder' is none"},
         {{"--hardest", "."},
          "--hardest writes the arrays of the input kind hardest, which --inputs does not list"},
-        {{"--all", "--sizes", "5", "--fractions"},
-         "--fractions adds columns to the CSV, which --csv asks for"},
         {{"--distribution="}, "--distribution needs a file name"},
     };
     for (const Row& row : rows) {

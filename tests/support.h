@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compare/counting.h"
 #include "console/console.h"
 #include "fill/fill.h"
 
@@ -161,8 +162,9 @@ struct Result {
     std::string err;
 };
 
-// sortlab-compare with these arguments, in-process on a scripted console.
-Result compare(std::vector<const char*> args);
+// sortlab-compare with these arguments, in-process on a scripted console; with COUNTING every
+// ordering is counted at every size by the methods that count.
+Result compare(std::vector<const char*> args, bool counting = false);
 
 // sortlab-trace with these arguments, in-process on a console that types INPUT.
 Result run_trace(std::vector<const char*> args, const std::string& input = "");
@@ -170,7 +172,13 @@ Result run_trace(std::vector<const char*> args, const std::string& input = "");
 // The cells of one CSV row, an empty last one when the row ends in a comma.
 std::vector<std::string> fields_of(const std::string& row);
 
-// The K-th random array of SEED, drawn here by the random fill's rule from the standard MT19937.
+// A number below N from the next 32-bit output x of the generator, the upper half of x * N, the
+// same with every standard library: the draw of the program's rules, written here apart from
+// them; and a number from LOW to HIGH drawn so. The tests draw their arrays with these alone.
+int below(sortlab::MT19937& from, int n);
+int between(sortlab::MT19937& from, int low, int high);
+
+// The K-th random array of SEED, drawn here by the random fill's rule from MT19937.
 Values random_array(std::uint32_t seed, int k);
 
 // The state of a fresh run: every variable zero, and the generator seeded with SEED.
@@ -211,5 +219,26 @@ class Console {
   private:
     std::unique_ptr<struct Script> script_;
 };
+
+// sortlab-compare's refusals of --inputs all for the Hoare sort alone, which counts every ordering
+// up to 22 values and their distributions up to 16, in a build with GMP; without it every method
+// visits them, up to 12.
+inline std::string without_gmp() {
+    return sortlab::compare::counting_built() ? "" : " (this build counts none: it has no GMP)";
+}
+inline std::string hoare_reaches(int size) {
+    return sortlab::compare::counting_built()
+               ? "--inputs all: hoare counts every ordering and reaches 22 values, not " +
+                     std::to_string(size)
+               : "--inputs all: hoare visits every ordering and reaches 12 values, not " +
+                     std::to_string(size) + without_gmp();
+}
+inline std::string hoare_distributes(int size) {
+    return sortlab::compare::counting_built()
+               ? "--spread and --distribution need how many orderings give each value, which "
+                 "hoare counts only up to 16 values, not " +
+                     std::to_string(size)
+               : hoare_reaches(size);
+}
 
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 #include "compare/figures_plot.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "compare/bounds.h"
 #include "sort/sort.h"
@@ -19,8 +20,7 @@ std::size_t style_of(const INPUTKIND* kind) {
 }
 
 // A mean as a bar's figure: whole, or with the decimals it needs, up to three.
-std::string mean_text(const Tally& tally, unsigned long long count) {
-    const unsigned long long thousandths = (tally.sum * 1000 + count / 2) / count;
+std::string mean_text(unsigned long long thousandths) {
     std::string text = std::to_string(thousandths / 1000);
     std::string part = std::to_string(1000 + thousandths % 1000).substr(1);
     while (!part.empty() && part.back() == '0') {
@@ -29,13 +29,39 @@ std::string mean_text(const Tally& tally, unsigned long long count) {
     return part.empty() ? text : text + "." + part;
 }
 
+// The points of method K on one input, at every size, for every counter; PLACE is the method's
+// place in the plot.
+plot::Series series_of(const Results& all, std::size_t input, std::size_t k, std::size_t place) {
+    plot::Series series{place, input, {}};
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        for (std::size_t size = 0; size < all.sizes.size(); ++size) {
+            const Tally& tally = all.at(size, input, k, figure);
+            // Without a least and a most, the bar from one to the other is the mean.
+            const double mean = all.mean_of(size, input, k, figure);
+            const bool extremes = all.extremes(size, input, k, figure);
+            series.figures[figure].push_back(
+                {mean, extremes ? static_cast<double>(tally.least) : mean,
+                 extremes ? static_cast<double>(tally.most) : mean,
+                 mean_text(all.mean_thousandths(size, input, k, figure))});
+        }
+    }
+    return series;
+}
+
 }  // namespace
 
 plot::Plot plot_of(const Results& all) {
     plot::Plot plot;
     plot.sizes = all.sizes;
+    // The methods of sortlab's menu, chosen or not, and the others that are chosen: so that the
+    // menu's methods keep their places in a group of bars, whichever of them are run.
+    std::vector<std::size_t> place(method_count, 0);
     for (std::size_t k = 0; k < method_count; ++k) {
-        plot.methods.push_back({std::string(METHODS[k].NAME), all.chosen[k]});
+        if (menu_methods[k] || all.chosen[k]) {
+            place[k] = plot.methods.size();
+            plot.methods.push_back(
+                {std::string(METHODS[k].NAME), all.chosen[k], std::string(METHODS[k].COLOUR)});
+        }
     }
     for (const INPUTKIND* kind : all.inputs) {
         plot.inputs.push_back({std::string(kind->NAME), style_of(kind), kind->DRAWN});
@@ -45,17 +71,7 @@ plot::Plot plot_of(const Results& all) {
             if (!all.chosen[k]) {  // a method left out by --methods
                 continue;
             }
-            plot::Series series{k, input, {}};
-            for (std::size_t figure = 0; figure < all.figures(); ++figure) {
-                for (std::size_t size = 0; size < all.sizes.size(); ++size) {
-                    const Tally& tally = all.at(size, input, k, figure);
-                    series.figures[figure].push_back({all.mean_of(size, input, k, figure),
-                                                      static_cast<double>(tally.least),
-                                                      static_cast<double>(tally.most),
-                                                      mean_text(tally, all.arrays(size, input))});
-                }
-            }
-            plot.series.push_back(std::move(series));
+            plot.series.push_back(series_of(all, input, k, place[k]));
         }
     }
     plot.figures = all.figures();

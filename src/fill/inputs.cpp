@@ -44,8 +44,7 @@ void ORGANINPUT(std::span<SMALLINT> VALUES, MT19937& /*FROM*/) {
 
 // The random fill's rule for n values: each one drawn from 0..n-1.
 void RANDOMINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
-    const int SIZE = LENGTHOF(VALUES);
-    std::generate(VALUES.begin(), VALUES.end(), [&FROM, SIZE] { return BELOW(FROM, SIZE); });
+    BELOWEACH(FROM, VALUES, LENGTHOF(VALUES));
 }
 
 // 1..n shuffled by exchanges from the end down (Fisher and Yates): every order equally likely.
@@ -68,14 +67,18 @@ void NEARLYINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
 
 // Each value drawn from 0..4: many equal values.
 void FEWINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
-    std::generate(VALUES.begin(), VALUES.end(), [&FROM] { return BELOW(FROM, 5); });
+    BELOWEACH(FROM, VALUES, 5);
 }
 
 constexpr INPUTKIND KINDS[] = {
-    {"ascending", false, ASCENDINGINPUT}, {"descending", false, DESCENDINGINPUT},
-    {"zero", false, ZEROINPUT},           {"organ", false, ORGANINPUT},
-    {"random", true, RANDOMINPUT},        {"permutation", true, PERMUTATIONINPUT},
-    {"nearly", true, NEARLYINPUT},        {"few", true, FEWINPUT},
+    {"ascending", false, ASCENDINGINPUT, "1, 2, ..., n"},
+    {"descending", false, DESCENDINGINPUT, "n, n - 1, ..., 1"},
+    {"zero", false, ZEROINPUT, "every value 0"},
+    {"organ", false, ORGANINPUT, "1, 2, ..., 2, 1: up to the middle and down again"},
+    {"random", true, RANDOMINPUT, "each value drawn from 0..n-1, as sortlab's random fill"},
+    {"permutation", true, PERMUTATIONINPUT, "1..n in an order drawn uniformly"},
+    {"nearly", true, NEARLYINPUT, "1..n with n / 20 (at least one) neighbours exchanged"},
+    {"few", true, FEWINPUT, "each value drawn from 0..4: many equal values"},
 };
 
 }  // namespace
