@@ -254,8 +254,8 @@ export const terminal = {
   waiting: () => waiting,
 };
 
-// For the tests, on the page's window: the exact bytes of standard output, the status, the screen's lines, and input
-// handed in as a pipe would (bytes as they are, then the end).
+// For the tests, on the page's window: the exact bytes of standard output, the status, the
+// screen's lines, and input handed in as a pipe would (bytes as they are, then the end).
 self.sortlab = {
   output: () => run?.output() ?? '',
   status: () => run?.exitStatus ?? null,
