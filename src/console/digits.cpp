@@ -1,5 +1,5 @@
 // The digits of whole numbers for lines built whole: how many characters a number takes, and its
-// digits written in place, from a table where the number is small.
+// digits written in place.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -51,27 +51,6 @@ constexpr auto PAIRS = [] {
     return ALL;
 }();
 
-// The characters of 0..999 from the first on, with their number in the last of the four bytes:
-// a number that small, as most positions, values and moves of a trace are, is one copy of four
-// bytes with no branch on its length.
-constexpr int SMALL = 1000;
-constexpr auto SMALLNUMBERS = [] {
-    std::array<std::array<char, 4>, SMALL> ALL{};
-    for (int VALUE = 0; VALUE < SMALL; ++VALUE) {
-        auto& ENTRY = ALL[static_cast<std::size_t>(VALUE)];
-        int LENGTH = 0;
-        if (VALUE >= 100) {
-            ENTRY[static_cast<std::size_t>(LENGTH++)] = static_cast<char>('0' + VALUE / 100);
-        }
-        if (VALUE >= 10) {
-            ENTRY[static_cast<std::size_t>(LENGTH++)] = static_cast<char>('0' + VALUE / 10 % 10);
-        }
-        ENTRY[static_cast<std::size_t>(LENGTH++)] = static_cast<char>('0' + VALUE % 10);
-        ENTRY[3] = static_cast<char>(LENGTH);
-    }
-    return ALL;
-}();
-
 // The digits from the right, two at a time from the table of 00..99, once their number is known;
 // in 32-bit arithmetic, which costs less, as soon as the rest fits it.
 char* PAIRSINTO(char* AT, long long VALUE) {
@@ -108,10 +87,14 @@ int SIGNEDLENGTH(long long VALUE) {
 }
 
 char* DIGITSINTO(char* AT, long long VALUE) {
-    if (VALUE >= 0 && VALUE < SMALL) {
-        const auto& ENTRY = SMALLNUMBERS[static_cast<std::size_t>(VALUE)];
-        std::memcpy(AT, ENTRY.data(), ENTRY.size());
-        return AT + ENTRY[3];
+    // The numbers below 100, most of those of a line, are one character or one pair.
+    if (VALUE >= 0 && VALUE < 100) {
+        if (VALUE < 10) {
+            *AT = static_cast<char>('0' + VALUE);
+            return AT + 1;
+        }
+        std::memcpy(AT, PAIRS[static_cast<std::size_t>(VALUE)].data(), 2);
+        return AT + 2;
     }
     return PAIRSINTO(AT, VALUE);
 }

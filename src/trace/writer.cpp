@@ -2,6 +2,7 @@
 // streams out while the method runs.
 #include "trace/writer.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,28 @@ std::uint64_t reversed(std::uint64_t word) {
            (word >> 40 & 0xFF00) | word >> 56;
 }
 
+// The characters of 0..999 from the first on, with their number in the last of the four bytes: a
+// number that small, as the positions and values of a trace mostly are, is one copy of four bytes
+// with no branch on its length. The trace's own, apart from the console's digits, which the lab
+// uses too.
+constexpr int small = 1000;
+constexpr auto small_numbers = [] {
+    std::array<std::array<char, 4>, small> all{};
+    for (int value = 0; value < small; ++value) {
+        auto& entry = all[static_cast<std::size_t>(value)];
+        int length = 0;
+        if (value >= 100) {
+            entry[static_cast<std::size_t>(length++)] = static_cast<char>('0' + value / 100);
+        }
+        if (value >= 10) {
+            entry[static_cast<std::size_t>(length++)] = static_cast<char>('0' + value / 10 % 10);
+        }
+        entry[static_cast<std::size_t>(length++)] = static_cast<char>('0' + value % 10);
+        entry[3] = static_cast<char>(length);
+    }
+    return all;
+}();
+
 // A row of the CSV, built whole straight in the console's output, with no call to write each
 // cell: its numbers' digits from the console's table.
 class CsvRow {
@@ -61,7 +84,15 @@ class CsvRow {
     // The longest row: nine numbers of at most 20 characters, a word, two writes and the commas.
     static constexpr std::size_t longest = 320;
 
-    void number(long long value) { at_ = DIGITSINTO(at_, value); }
+    void number(long long value) {
+        if (value >= 0 && value < small) {
+            const auto& entry = small_numbers[static_cast<std::size_t>(value)];
+            std::memcpy(at_, entry.data(), entry.size());
+            at_ += entry[3];
+            return;
+        }
+        at_ = DIGITSINTO(at_, value);
+    }
     void text(std::string_view text) {
         for (const char ch : text) {
             *at_++ = ch;
