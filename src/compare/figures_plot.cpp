@@ -97,4 +97,25 @@ std::string svg_plot(const Results& all) {
     return plot::svg(plot_of(all));
 }
 
+Results one_size(const Results& all, std::size_t size) {
+    Results one;
+    one.sizes = {all.sizes[size]};
+    one.inputs = all.inputs;
+    one.random = all.random;
+    one.seed = all.seed;
+    one.chosen = all.chosen;
+    one.full = all.full;
+    one.hardest_by_moves = all.hardest_by_moves;
+    one.budget = all.budget;
+    const auto tallies = static_cast<std::ptrdiff_t>(all.place(size, 0, 0, 0));
+    const auto per_size = static_cast<std::ptrdiff_t>(all.place(1, 0, 0, 0));
+    one.tallies.assign(all.tallies.begin() + tallies, all.tallies.begin() + tallies + per_size);
+    if (!all.counted.empty()) {
+        const std::ptrdiff_t rows = per_size / static_cast<std::ptrdiff_t>(figure_count);
+        const std::ptrdiff_t first = tallies / static_cast<std::ptrdiff_t>(figure_count);
+        one.counted.assign(all.counted.begin() + first, all.counted.begin() + first + rows);
+    }
+    return one;
+}
+
 }  // namespace sortlab::compare

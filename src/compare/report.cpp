@@ -171,9 +171,6 @@ void write_table(const Results& all) {
     }
 }
 
-namespace {
-
-// HUNDREDTHS as a number with two decimals: 201 is "2.01", -5 is "-0.05".
 std::string two_decimals(long long hundredths) {
     const unsigned long long magnitude = hundredths < 0
                                              ? 0ULL - static_cast<unsigned long long>(hundredths)
@@ -186,10 +183,8 @@ std::string two_decimals(long long hundredths) {
     return text;
 }
 
-// The exponent E of the fit mean ~ n^E by least squares on the logarithms of the sizes and the
-// means, in hundredths rounded to the nearest; false when a mean is 0 and has no logarithm.
-bool exponent(const Results& all, std::size_t input, std::size_t k, std::size_t figure,
-              long long& hundredths) {
+bool growth_exponent(const Results& all, std::size_t input, std::size_t k, std::size_t figure,
+                     long long& hundredths) {
     const std::size_t count = all.sizes.size();
     double x_mean = 0.0;
     double y_mean = 0.0;
@@ -212,6 +207,8 @@ bool exponent(const Results& all, std::size_t input, std::size_t k, std::size_t 
     hundredths = std::llround(cross / squares * 100.0);
     return true;
 }
+
+namespace {
 
 // The ratio of the means of sizes SIZE - 1 and SIZE as text with two decimals, computed on the
 // means in thousandths; "-" where the size does not double or the smaller mean is 0.
@@ -255,9 +252,10 @@ void write_growth(const Results& all) {
             }
             for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 long long hundredths = 0;
-                write_right(
-                    exponent(all, input, k, figure, hundredths) ? two_decimals(hundredths) : "-",
-                    8);
+                write_right(growth_exponent(all, input, k, figure, hundredths)
+                                ? two_decimals(hundredths)
+                                : "-",
+                            8);
             }
             for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 WRITETEXT(std::string(group + 2 - steps * ratio_width, ' '));
