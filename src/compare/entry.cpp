@@ -14,6 +14,7 @@
 #include "cli/output_set.h"
 #include "compare/exact_text.h"
 #include "compare/figures_plot.h"
+#include "compare/html_report.h"
 #include "compare/options.h"
 #include "compare/report.h"
 #include "compare/results.h"
@@ -24,6 +25,7 @@ namespace {
 
 // What a finished run leaves for the files that are written once it is done.
 struct RunDone {
+    const Options& asked;
     const Results& results;
     const std::vector<HardestFile>& hardest;
 };
@@ -70,6 +72,10 @@ std::string plot_text(const RunDone& done, const std::string& /*item*/) {
     return svg_plot(done.results);
 }
 
+std::string report_text(const RunDone& done, const std::string& /*item*/) {
+    return html_report(done.asked, done.results, done.hardest);
+}
+
 std::string distribution_text(const RunDone& done, const std::string& /*item*/) {
     return distribution_csv(done.results);
 }
@@ -84,6 +90,7 @@ std::string hardest_text(const RunDone& done, const std::string& item) {
 const OutputKind output_kinds[] = {
     {"--per-array", one_file<&Options::per_array>, nullptr},
     {"--svg", one_file<&Options::svg>, plot_text},
+    {"--report", one_file<&Options::report>, report_text},
     {"--distribution", one_file<&Options::distribution>, distribution_text},
     {"--hardest", hardest_files, hardest_text},
 };
@@ -164,7 +171,7 @@ int measure(const Options& asked) {
     RunWays ways{&StopSignals::flag(), standard_error_progress()};
     int status = run(asked, ways, all, *files.per_array, hardest);
     if (status == 0) {
-        status = finish_files({all, hardest}, files);
+        status = finish_files({asked, all, hardest}, files);
     }
     if (status != 0) {
         files.all.discard();

@@ -245,6 +245,11 @@ std::vector<Row> rows() {
          [](const cli::Given& given, Reading& reading) {
              return named(given.value, reading.asked.svg, "--svg", "a file name");
          }},
+        {{"report", "FILE",
+          "a report of the run into FILE: one self-contained HTML page, to print or hand in"},
+         [](const cli::Given& given, Reading& reading) {
+             return named(given.value, reading.asked.report, "--report", "a file name");
+         }},
         {{"methods", "LIST",
           "the methods to run, separated by commas, from: " + method_names() +
               " (all of them; default " + menu_names() + ", those of sortlab's menu)",
@@ -330,6 +335,9 @@ int read_options(int argc, const char* const* argv, Options& asked) {
     // first: a fault is told where it comes first on the command line.
     asked.jobs = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, most_jobs);
     Reading reading{asked};
+    if (argc > 1) {
+        asked.arguments.assign(argv + 1, argv + argc);
+    }
     for (const cli::Given& given : parsed.given) {
         if (const std::string wrong = table[given.option].take(given, reading); !wrong.empty()) {
             return cli::bad_use(command, wrong);

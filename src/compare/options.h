@@ -22,6 +22,7 @@ struct Options {
                                          INPUTNAMED("zero"), INPUTNAMED("random")};
     std::string per_array;  // the file of every array's figures, or none
     std::string svg;        // the file of the plot, or none
+    std::string report;     // the file of the report, or none
     // The exact runs' choices.
     MethodChoice chosen = menu_methods;
     bool fractions = false;         // the exact means as fractions in the CSV
@@ -34,6 +35,8 @@ struct Options {
     // Every ordering counted at every size where a method counts, not from 13 values on only:
     // no option asks for it, a test does.
     bool counting = false;
+    // The command line's arguments as given, which the report shows.
+    std::vector<std::string> arguments;
 };
 
 // The command of sortlab-compare: its options, their help and ranges.
