@@ -121,10 +121,10 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
     const std::string usage =
         "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
         "                       [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
-        "                       [--methods LIST] [--all] [--fractions] [--spread]\n"
-        "                       [--distribution FILE] [--hardest DIR] [--full-counts]\n"
-        "                       [--hardest-by COUNTER] [--budget TRIES] [--help]\n"
-        "                       [--version] [--describe]\n";
+        "                       [--report FILE] [--methods LIST] [--all] [--fractions]\n"
+        "                       [--spread] [--distribution FILE] [--hardest DIR]\n"
+        "                       [--full-counts] [--hardest-by COUNTER] [--budget TRIES]\n"
+        "                       [--help] [--version] [--describe]\n";
     // The kinds of the table of input kinds, then the two the program computes.
     std::string kinds;
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
@@ -194,6 +194,10 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--jobs", "all"}, "--jobs takes a whole number from 1 to 256, not 'all'"},
         {{"--per-array="}, "--per-array needs a file name"},
         {{"--svg", ""}, "--svg needs a file name"},
+        {{"--report="}, "--report needs a file name"},
+        {{"--report"}, "--report needs a value"},
+        // --r is --random no longer: --report begins so too.
+        {{"--r=40"}, "ambiguous option '--r=40'"},
         {{"--full-counts=1"}, "--full-counts takes no value"},
         {{"--inputs", "hardest", "--hardest-by", "K"}, "--hardest-by takes C or M, not 'K'"},
         {{"--inputs", "hardest", "--hardest-by=c"}, "--hardest-by takes C or M, not 'c'"},
@@ -244,7 +248,7 @@ TEST(Compare, OptionsAsGnuToolsTakeThem) {
     ASSERT_EQ(full.status, 0) << full.err;
     for (const std::vector<const char*>& args :
          std::vector<std::vector<const char*>>{{"--ran", "40", "--cs"},
-                                               {"--r=40", "--c"},
+                                               {"--ra=40", "--c"},
                                                {"--csv", "--random=40", "--"},
                                                {"--csv", "--seed", "5489", "--random", "40"}}) {
         const Result run = compare(args);

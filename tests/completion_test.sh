@@ -43,7 +43,7 @@ expect() {
     fi
 }
 
-compare_options="--all --budget= --csv --describe --distribution= --fractions --full-counts --hardest-by= --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
+compare_options="--all --budget= --csv --describe --distribution= --fractions --full-counts --hardest-by= --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --report= --seed= --sizes= --spread --svg= --version"
 trace_options="--array= --csv --describe --full-counts --help --input= --play --seed= --text --values= --version"
 kinds="ascending descending few nearly organ permutation random zero"
 # sortlab-compare also computes every ordering and the hardest arrays.
@@ -74,6 +74,7 @@ expect "" sortlab-compare --sizes 100,
 expect "- $files" sortlab-compare --svg ""
 expect "plot.svg" sortlab-compare --svg = pl
 expect "- $files" sortlab-compare --per-array ""
+expect "- $files" sortlab-compare --report ""
 [[ $methods == *heap*hoare*shell* ]] || { echo "FAILED: the description lists no methods"; failed=1; }
 expect "$methods" sortlab-trace ""
 expect "$h_methods" sortlab-trace h
