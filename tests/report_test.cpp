@@ -73,11 +73,16 @@ std::string unescaped(std::string_view text) {
     return out;
 }
 
-// The text of an element's content: its tags left out, its references read back.
+// The text of an element's content: its tags left out, a line break read as a blank, its
+// references read back.
 std::string text_of(std::string_view html) {
     std::string plain;
     bool in_tag = false;
-    for (const char ch : html) {
+    for (std::size_t at = 0; at < html.size(); ++at) {
+        const char ch = html[at];
+        if (html.substr(at).starts_with("<br>")) {
+            plain += ' ';
+        }
         if (ch == '<' || ch == '>') {
             in_tag = ch == '<';
         } else if (!in_tag) {
@@ -404,7 +409,10 @@ TEST(Report, TheHardestArraysAreThoseOfTheirFiles) {
         const std::vector<int> values = file_values(read_file(file.path()), first);
         std::string listed;
         for (const int value : values) {
-            listed += (listed.empty() ? "" : " ") + std::to_string(value);
+            // Appended piece by piece: g++ 12 for MinGW warns wrongly of a short literal joined
+            // to a string.
+            listed += listed.empty() ? "" : " ";
+            listed += std::to_string(value);
         }
         const std::vector<std::string_view> paragraphs =
             between(sections[0].substr(at), "<p", "</p>");

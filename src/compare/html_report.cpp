@@ -205,7 +205,8 @@ std::string figures_table(const Options& asked, const Results& all, std::size_t 
                       "</caption>\n<thead><tr><th scope=\"col\">method</th>"
                       "<th scope=\"col\">counter</th><th scope=\"col\">mean</th>"
                       "<th scope=\"col\">least</th><th scope=\"col\">most</th>";
-    out += exact ? "<th scope=\"col\">exact mean</th>" : "";
+    // The header's two words on two lines, so that two tables stand side by side on a page.
+    out += exact ? "<th scope=\"col\">exact<br>mean</th>" : "";
     out += "</tr></thead>\n";
     for (std::size_t k = 0; k < method_count; ++k) {
         if (all.chosen[k]) {
@@ -355,7 +356,7 @@ std::string hardest_section(const std::vector<HardestFile>& hardest) {
         // METHOD-SIZE.txt: the method and the size.
         const std::string stem = file.name.substr(0, file.name.rfind('.'));
         const std::size_t dash = stem.rfind('-');
-        out += "<section>\n<h3>" + html_escaped(stem.substr(0, dash)) +
+        out += "<section class=\"array\">\n<h3>" + html_escaped(stem.substr(0, dash)) +
                ", n = " + html_escaped(stem.substr(dash + 1)) + "</h3>\n<p>" +
                html_escaped(file.text.substr(0, end)) + ".</p>\n<p class=\"values\">" +
                html_escaped(values) + "</p>\n</section>\n";

@@ -4,9 +4,11 @@
 
 namespace sortlab::compare {
 
-// Every colour of text keeps 4.5:1 against its background in both schemes, and the rules and
-// borders 3:1; the headers are told apart by their weight and rules, never by colour alone. The
-// plots keep their own white page, on which their colours were chosen.
+// The tables of a size stand side by side where they fit, as inline tables: a line of them moves
+// to the next page whole, and a table is never cut. Every colour of text keeps 4.5:1 against its
+// background in both schemes, and the rules and borders 3:1; the headers are told apart by their
+// weight and rules, never by colour alone. The plots keep their own white page, on which their
+// colours were chosen.
 const std::string_view report_style =
     ":root {\n"
     "  color-scheme: light dark;\n"
@@ -56,15 +58,11 @@ const std::string_view report_style =
     "}\n"
     "dt { font-weight: bold; }\n"
     "dd { margin: 0; }\n"
-    ".tables {\n"
-    "  display: flex;\n"
-    "  flex-wrap: wrap;\n"
-    "  align-items: flex-start;\n"
-    "  gap: 0 2rem;\n"
-    "}\n"
     "table {\n"
+    "  display: inline-table;\n"
+    "  vertical-align: top;\n"
     "  border-collapse: collapse;\n"
-    "  margin: 0.5rem 0 1rem;\n"
+    "  margin: 0.5rem 2rem 1rem 0;\n"
     "  font-variant-numeric: tabular-nums;\n"
     "}\n"
     "caption {\n"
@@ -107,11 +105,10 @@ const std::string_view report_style =
     "  h2 { font-size: 13pt; }\n"
     "  h3 { font-size: 11pt; }\n"
     "  h2, h3, caption, p.bounds { break-after: avoid; }\n"
-    "  table, figure, pre, dl { break-inside: avoid; }\n"
+    "  table, figure, pre, dl, p.bounds, section.array { break-inside: avoid; }\n"
     "  thead { display: table-header-group; }\n"
     "  tr { break-inside: avoid; }\n"
-    "  .tables { gap: 0 6mm; }\n"
-    "  table { font-size: 9pt; line-height: 1.25; margin: 2mm 0 4mm; }\n"
+    "  table { font-size: 8.5pt; line-height: 1.25; margin: 2mm 6mm 4mm 0; }\n"
     "  th, td { border-color: #000000; padding: 0.2mm 1.2mm; }\n"
     "  thead th { background: none; }\n"
     "  figure svg { max-height: 225mm; border-color: #000000; }\n"
