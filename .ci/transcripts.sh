@@ -52,19 +52,27 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
     2> "$errors/$name.err" < /dev/null
   echo "$?" > "$out/$name.status"
 done
-# The report shows its command line, so it is written from inside OUT_DIR under a name that is the
-# same for every build: the whole run, and its report, the same bytes on every platform.
-args="--sizes 5,6,7 --inputs ascending,random,hardest,all --methods all --random 20 --full-counts"
-args+=" --fractions --report compare_report.html"
-name="compare ${args// /_}"
+# A report shows its command line, so a run that writes one names its files as the folder
+# OUT_DIR/FOLDER holds them and runs there: the same command line, and the same bytes, for every
+# build. The second is the comparison page's run at compare.html?random=40&seed=1&csv, whose report
+# the page's tests hold against this one.
 here=$(cd "$build" && pwd)
-(
-  cd "$out" || exit 1
-  # shellcheck disable=SC2086
-  "${emulator[@]}" "$here/sortlab-compare$exe" $args > "$name.out" 2> "$name.err" < /dev/null
-  echo "$?" > "$name.status"
-)
-mv "$out/$name.err" "$errors/$name.err"
+inside() {
+  local folder=$1 args=$2 name
+  name="compare ${args// /_}"
+  mkdir -p "$out/$folder"
+  (
+    cd "$out/$folder" || exit 1
+    # shellcheck disable=SC2086
+    "${emulator[@]}" "$here/sortlab-compare$exe" $args > "$name.out" 2> "$name.err" < /dev/null
+    echo "$?" > "$name.status"
+  )
+  mv "$out/$folder/$name.out" "$out/$folder/$name.status" "$out/"
+  mv "$out/$folder/$name.err" "$errors/"
+}
+inside report "--sizes 5,6,7 --inputs ascending,random,hardest,all --methods all --random 20 \
+--full-counts --fractions --report compare_report.html"
+inside page "--random 40 --seed 1 --csv --svg plot.svg --report report.html"
 # The text and CSV traces of each method on the three fixed inputs and one random array, and on
 # the random one with the full counts: every method that the build's own description lists.
 mapfile -t methods < <("${emulator[@]}" "$build/sortlab-trace$exe" --describe < /dev/null |
