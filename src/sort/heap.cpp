@@ -1,8 +1,11 @@
 // The heap sort: the values as a max-heap of nodes 0..LENGTH-1, node K kept in A[K + 1], whose
-// root is moved again and again to the end of the part not yet sorted. The sift is written once
-// with a template flag, as pdqsort keeps its two partitions: plainly, as the method is described,
-// counting into M and C, or in a fast form that picks the child without a branch and counts into
-// whole numbers of its caller's; both make the very same moves and counts.
+// root is moved again and again to the end of the part not yet sorted. One sift serves both forms,
+// and its template flag FAST chooses at the one step where they differ: the plain form takes the
+// larger child by a test and counts into M and C (and every comparison and store into KK and WW),
+// the fast form takes it by adding, without a branch, and counts into whole numbers of its
+// caller's; both make the very same moves and counts. pdqsort instead keeps two whole partitions
+// side by side, partition_right and partition_right_branchless, and a template flag chooses which
+// one runs; a sift is short enough to keep as one.
 #include "sort/sort.h"
 
 namespace sortlab {

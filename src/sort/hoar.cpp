@@ -1,6 +1,6 @@
 // The Hoare sort: partition around the value of the middle element, then sort both parts. The
 // partition is written once for two forms, chosen by a template flag: the plain one counts into M
-// and C at each step, as the method is described; the fast one into whole numbers of the call's
+// and C at each step, where the step is made; the fast one into whole numbers of the call's
 // own, added to M and C once its partition is done, which spares a chain of floating-point
 // additions through the scans. Both make the very same steps and counts.
 #include "sort/sort.h"

@@ -1,13 +1,13 @@
 // The Shell-method sort: one exchange pass along the chain 1, 1+D, 1+2D, ... for each gap D,
 // the gap halved after every pass down to 1, until no neighbours are out of order. The pass is
-// written twice, side by side: plainly, as the method is described, and in a fast form that makes
-// the very same exchanges and counts, chosen by a template flag.
+// written twice, side by side: plainly, one step of the chain at a time, and in a fast form that
+// makes the very same exchanges and counts, chosen by a template flag.
 #include "sort/sort.h"
 
 namespace sortlab {
 namespace {
 
-// One exchange pass with the gap D over A[1]..A[LAST], as the method is described.
+// One exchange pass with the gap D over A[1]..A[LAST], a step of the chain at a time.
 template <bool HEARD>
 void EXCHANGEPASS(SMALLINT D, SMALLINT LAST) {
     SMALLINT I = 1;
