@@ -9,9 +9,10 @@ jobs=$(nproc)
 # Ended by .ci/run when another stage fails: the stage's EXIT trap still cleans up.
 trap 'exit 143' TERM INT
 # The platforms that the platforms stage builds and tests, each the name of its toolchain file in
-# cmake/toolchains/ (the browser's, emscripten, has a stage of its own, web).
+# cmake/toolchains/ (the browser's, emscripten, has a stage of its own, web); those run under an
+# emulator, the longest, first.
 # shellcheck disable=SC2034 # read by the stages that source this file
-platforms=(clang-libcxx linux-i686 linux-aarch64 linux-s390x mingw-w64-x86_64)
+platforms=(linux-s390x linux-aarch64 mingw-w64-x86_64 clang-libcxx linux-i686)
 export WINEDEBUG=-all
 export WINEPREFIX="$PWD/$ci/wine"  # Wine's own folder, made on first use
 mkdir -p "$ci"
@@ -54,10 +55,11 @@ target_build() {
 # made them), so that the stages comparing with them at once never remake them under each other.
 native_transcripts() {
   native_build sortlab sortlab-compare sortlab-trace
-  local made=$ci/transcripts/native.made
-  if [ -f "$made" ] && [ -x "$ci/main/sortlab" ] && [ -z "$(find "$ci/main/sortlab" "$ci/main/sortlab-compare" \
-    "$ci/main/sortlab-trace" .ci/transcripts.sh tests/transcripts -newer "$made" 2> /dev/null)" ]; then
-    return 0
+  local made=$ci/transcripts/native.made newer
+  if [ -f "$made" ] && [ -x "$ci/main/sortlab" ]; then
+    newer=$(find "$ci/main/sortlab" "$ci/main/sortlab-compare" "$ci/main/sortlab-trace" \
+      .ci/transcripts.sh tests/transcripts -newer "$made" 2>&1) || newer=missing
+    [ -n "$newer" ] || return 0
   fi
   rm -f "$made"
   transcripts "$ci/main" native
@@ -90,9 +92,11 @@ same_transcripts() {
 
 # clang's build under the address and undefined-behaviour sanitizers, with the fuzz targets and the
 # benchmarks: a debug build (assertions on) optimised a little, as the sanitizers' makers advise,
-# which runs the tests several times faster than none and keeps every check.
+# which runs the tests about twice as fast as without and keeps every check, with the line tables
+# that the sanitizers' reports need rather than the whole debugging information.
 sanitize_build() {
   CC=clang CXX=clang++ configure "$ci/sanitize" -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DCMAKE_CXX_FLAGS="-O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all" \
     -DSORTLAB_WERROR=ON -DSORTLAB_FUZZ=ON -DSORTLAB_BENCH=ON
   cmake --build "$ci/sanitize" -j "$jobs"
