@@ -37,7 +37,10 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
   "--all --sizes 3,7 --full-counts --csv --spread --fractions --distribution @/compare_all_full.csv" \
   "--inputs all,hardest,few --sizes 4,7 --full-counts --random 5 --spread --hardest @/" \
   "--csv --random 40 --seed 1 --full-counts" \
-  "--sizes 10,50 --random 40 --seed 1 --full-counts --svg @/compare_growth_full.svg"; do
+  "--sizes 10,50 --random 40 --seed 1 --full-counts --svg @/compare_growth_full.svg" \
+  "--methods all --sizes 2,7,50 --inputs $every,all --random 5 --full-counts --spread" \
+  "--methods all --inputs hardest --sizes 5,30 --hardest @/" \
+  "--methods all --sizes 10,100 --inputs $every --random 6 --svg @/compare_all_methods.svg"; do
   # A file that a command line writes, @/NAME, is kept in OUT_DIR beside its output.
   name="compare ${args// /_}"
   name=${name//@\//}
@@ -47,8 +50,11 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
   echo "$?" > "$out/$name.status"
 done
 # The text and CSV traces of each method on the three fixed inputs and one random array, and on
-# the random one with the full counts.
-for method in shell heap hoare; do
+# the random one with the full counts: every method that the build's own description lists.
+mapfile -t methods < <("${emulator[@]}" "$build/sortlab-trace$exe" --describe < /dev/null |
+  jq -r '.methods[].name')
+[ ${#methods[@]} -gt 0 ] || { echo "sortlab-trace --describe lists no methods" >&2; exit 1; }
+for method in "${methods[@]}"; do
   for input in ascending descending zero "random --seed 2026 --array 3" \
     "random --seed 2026 --array 3 --full-counts"; do
     for form in text csv; do

@@ -2,6 +2,9 @@
 // forms. Whole programs are timed by hyperfine in bench/programs.sh.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <iterator>
+
 #include "fill/fill.h"
 #include "sort/sort.h"
 
@@ -17,8 +20,7 @@ void fill_array(const sortlab::FILLING& how) {
 void BM_Method(benchmark::State& state) {
     const sortlab::FILLING& how =
         *sortlab::FILLINGOF(static_cast<sortlab::SMALLINT>(state.range(0)));
-    const sortlab::METHOD& method =
-        *sortlab::METHODOF(static_cast<sortlab::SMALLINT>(state.range(1)));
+    const sortlab::METHOD& method = sortlab::METHODS[state.range(1)];
     for (auto _ : state) {
         state.PauseTiming();
         sortlab::RNG.seed(5489);  // the same array every time
@@ -31,12 +33,13 @@ void BM_Method(benchmark::State& state) {
     state.counters["M"] = sortlab::M;
     state.counters["C"] = sortlab::C;
 }
-// Every fill of FILLINGS with every method of METHODS, by their answers in the menus.
+// Every fill of FILLINGS, by its answer in the fill menu, with every method of METHODS, by its
+// place in the table (its answer in the sorting menu less one, for the menu's methods).
 BENCHMARK(BM_Method)
     ->Apply([](auto* bench) {
         for (const sortlab::FILLING& how : sortlab::FILLINGS) {
-            for (const sortlab::METHOD& method : sortlab::METHODS) {
-                bench->Args({how.ANSWER, method.ANSWER});
+            for (std::size_t k = 0; k < std::size(sortlab::METHODS); ++k) {
+                bench->Args({how.ANSWER, static_cast<long>(k)});
             }
         }
     }) -> ArgNames({"fill", "method"});
@@ -47,8 +50,7 @@ BENCHMARK(BM_Method)
 // argument chooses the method's fast form (0), which every program runs, or its plain form (1).
 void BM_MethodOnNewArrays(benchmark::State& state) {
     const sortlab::FILLING& how = *sortlab::FILLINGOF(sortlab::RANDOMFILL);
-    const sortlab::METHOD& method =
-        *sortlab::METHODOF(static_cast<sortlab::SMALLINT>(state.range(0)));
+    const sortlab::METHOD& method = sortlab::METHODS[state.range(0)];
     void (*const sort)() = state.range(1) == 0 ? method.SORT : method.PLAIN;
     sortlab::RNG.seed(5489);
     double moves = 0;
@@ -68,9 +70,9 @@ void BM_MethodOnNewArrays(benchmark::State& state) {
 }
 BENCHMARK(BM_MethodOnNewArrays)
     ->Apply([](auto* bench) {
-        for (const sortlab::METHOD& method : sortlab::METHODS) {
-            bench->Args({method.ANSWER, 0});
-            bench->Args({method.ANSWER, 1});
+        for (std::size_t k = 0; k < std::size(sortlab::METHODS); ++k) {
+            bench->Args({static_cast<long>(k), 0});
+            bench->Args({static_cast<long>(k), 1});
         }
     }) -> ArgNames({"method", "plain"});
 

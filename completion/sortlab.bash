@@ -1,37 +1,46 @@
 # Bash completion of sortlab, sortlab-compare and sortlab-trace, installed under each program's
-# name in bash-completion's folder. What the companions take is read from their own --help.
+# name in bash-completion's folder. What the companions take is read from their own description
+# for tools, --describe, never from the prose of --help.
 
-# The companions' help is read from the very program being completed, so that the completion
-# knows what that program knows, and no list is kept here that could fall behind it.
-_sortlab_help() {
-    LC_ALL=C "$1" --help 2> /dev/null
-}
-
-# The options that the help lists, one a line: "--name" or "--name=" for one that takes a value.
-_sortlab_options() {
-    # An option's line is indented; a remark below the list starts at the margin.
-    _sortlab_help "$1" | sed -n 's/^ \{1,\}\(--[a-z][a-z-]*\)\( [A-Z][A-Z]*\)\{0,1\}\( .*\)\{0,1\}$/\1\2/p' |
-        sed 's/ [A-Z]*$/=/'
-}
-
-# The words a help item allows, as "ascending, descending, zero or random": WHAT is the item's
-# first word (an option, or METHOD); the item runs on over the more deeply indented lines below
-# it. Remarks in brackets are dropped, and so is all before a "from:".
-_sortlab_choices() {
-    _sortlab_help "$1" | awk -v what="$2" '
-        found && /^ *-/ { exit }
-        found && $0 ~ "^" indent " " { text = text " " $0; next }
-        found { exit }
-        $1 == what { found = 1; indent = substr($0, 1, index($0, what) - 1); text = $0 }
-        END {
-            sub("^ *" what "( [A-Z]+)? *", "", text)
-            gsub(/\([^()]*\)/, "", text)
-            if (index(text, "from:") > 0) text = substr(text, index(text, "from:") + 5)
-            gsub(/,|\.|;|:| or /, " ", text)
-            n = split(text, word, " ")
-            for (k = 1; k <= n; k++) if (word[k] !~ /^[a-z]+$/) exit
-            for (k = 1; k <= n; k++) print word[k]
+# The description is read from the very program being completed, so that the completion knows
+# what that program knows, and no list is kept here that could fall behind it. Its operands and
+# options are each one line of their own, {"name": ..., "value": ..., "choices": [...], ...},
+# under the lines that open "operands" and "options": each becomes a line "--name" (or
+# "operand NAME"), a tab, the name of its value, a tab, and its choices separated by blanks.
+_sortlab_described() {
+    LC_ALL=C "$1" --describe 2> /dev/null | awk '
+        /^  "operands": \[/ { part = "operands"; next }
+        /^  "options": \[/ { part = "options"; next }
+        /^  []"]/ { part = "" }
+        part != "" && /^    \{"name": "/ {
+            match($0, /"name": "[^"]*"/); name = substr($0, RSTART + 9, RLENGTH - 10)
+            value = ""
+            if (match($0, /"value": "[^"]*"/)) value = substr($0, RSTART + 10, RLENGTH - 11)
+            choices = ""
+            if (match($0, /"choices": \[[^]]*\]/)) {
+                choices = substr($0, RSTART + 12, RLENGTH - 13)
+                gsub(/[",]/, " ", choices)
+            }
+            if (part == "operands") name = "operand " name; else name = "--" name
+            print name "\t" value "\t" choices
         }'
+}
+
+# The options, one a line: "--name" or "--name=" for one that takes a value.
+_sortlab_options() {
+    _sortlab_described "$1" | awk -F '\t' '$1 ~ /^--/ { print $1 ($2 == "" ? "" : "=") }'
+}
+
+# The words that the option or operand WHAT (such as --inputs, or "operand METHOD") is chosen
+# from, one a line.
+_sortlab_choices() {
+    _sortlab_described "$1" | awk -F '\t' -v what="$2" '
+        $1 == what { n = split($3, word, " "); for (k = 1; k <= n; k++) print word[k] }'
+}
+
+# The name of the value of the option WHAT: FILE, LIST, KIND, ...
+_sortlab_value_name() {
+    _sortlab_described "$1" | awk -F '\t' -v what="$2" '$1 == what { print $2 }'
 }
 
 # File names for CUR, through bash-completion's own procedure where it is loaded.
@@ -76,18 +85,19 @@ _sortlab() {
 # The value of the option PREV of the program $1, or nothing when PREV takes none; 1 if it takes
 # none.
 _sortlab_value() {
-    local option
-    option=$(_sortlab_options "$1" | grep -x -e "$prev=")
-    [[ -n $option ]] || return 1
-    case $(_sortlab_help "$1" | sed -n "s/^ *$prev \([A-Z]*\).*/\1/p" | head -n 1) in
+    local value
+    [[ $prev == --* ]] || return 1
+    value=$(_sortlab_value_name "$1" "$prev")
+    [[ -n $value ]] || return 1
+    case $value in
         FILE)
             _sortlab_files "$cur"
             [[ $cur == "" || $cur == "-" ]] && COMPREPLY+=(-)
             ;;
         LIST | KIND)
-            # A LIST of kinds is completed after its last comma, each kind once.
+            # A LIST is completed after its last comma, each word once.
             local head="" kinds kind
-            [[ $prev == --inputs && $cur == *,* ]] && head=${cur%,*},
+            [[ $value == LIST && $cur == *,* ]] && head=${cur%,*},
             kinds=$(_sortlab_choices "$1" "$prev")
             for kind in $kinds; do
                 [[ ,$head == *,$kind,* ]] && continue
@@ -106,7 +116,7 @@ _sortlab_companion() {
     _sortlab_value "$1" && return
     # sortlab-trace's method comes first, before its options.
     if [[ $1 == *sortlab-trace && $COMP_CWORD -eq 1 && $cur != -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$(_sortlab_choices "$1" METHOD)" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "$(_sortlab_choices "$1" "operand METHOD")" -- "$cur")
         return
     fi
     if [[ $cur == -* || -z $cur ]]; then

@@ -14,6 +14,7 @@
 
 #include "compare/entry.h"
 #include "fill/inputs.h"
+#include "second_methods.h"
 #include "sort/sort.h"
 #include "support.h"
 
@@ -76,7 +77,7 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
     for (const unsigned seed : {5489u, 0u, 4294967295u}) {
         const int arrays = 9;
         // Each array drawn here by the draw rule, each method on a copy of it.
-        std::mt19937 generator(seed);
+        sortlab::MT19937 generator(seed);
         long long sum[3][2] = {};
         long long least[3][2];
         long long most[3][2] = {};
@@ -84,24 +85,15 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
         for (int r = 0; r < arrays; ++r) {
             Values start{};
             for (auto& value : start) {
-                value = static_cast<sortlab::SMALLINT>(
-                    (static_cast<std::uint64_t>(generator()) * 200) >> 32);
+                value = static_cast<sortlab::SMALLINT>(below(generator, 200));
             }
-            for (int k = 0; k < 3; ++k) {
-                set_array(start);
-                sortlab::M = sortlab::C = 0.0;
-                if (k == 0) {
-                    sortlab::SHELL();
-                } else if (k == 1) {
-                    sortlab::PYRAMID();
-                } else {
-                    sortlab::HOAR(1, sortlab::N);
-                }
-                Values sorted = start;
-                std::sort(sorted.begin(), sorted.end());
-                ASSERT_EQ(array_now(), sorted);
-                const long long figures[2] = {static_cast<long long>(sortlab::M),
-                                              static_cast<long long>(sortlab::C)};
+            second_methods::Values a(1, 0);
+            a.insert(a.end(), start.begin(), start.end());
+            for (std::size_t k = 0; k < 3; ++k) {
+                const second_methods::Record second =
+                    second_methods::run(second_methods::methods[k], a);
+                ASSERT_TRUE(std::is_sorted(second.sorted.begin() + 1, second.sorted.end()));
+                const long long figures[2] = {second.counts.moves, second.counts.counted};
                 for (int f = 0; f < 2; ++f) {
                     sum[k][f] += figures[f];
                     least[k][f] = std::min(least[k][f], figures[f]);
@@ -114,12 +106,11 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
         ASSERT_EQ(csv.status, 0) << csv.err;
         const auto rows = lines_of(csv.out);
         ASSERT_EQ(rows.size(), 13u);
-        const char* const methods[] = {"shell", "heap", "hoare"};
-        for (int k = 0; k < 3; ++k) {
+        for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_EQ(rows[10 + k],
-                      csv_row("random", methods[k], arrays, static_cast<double>(sum[k][0]) / arrays,
-                              least[k][0], most[k][0], static_cast<double>(sum[k][1]) / arrays,
-                              least[k][1], most[k][1]))
+                      csv_row("random", second_methods::methods[k].name, arrays,
+                              static_cast<double>(sum[k][0]) / arrays, least[k][0], most[k][0],
+                              static_cast<double>(sum[k][1]) / arrays, least[k][1], most[k][1]))
                 << "seed " << seed;
         }
     }
@@ -132,7 +123,7 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         "                       [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
         "                       [--methods LIST] [--all] [--fractions] [--spread]\n"
         "                       [--distribution FILE] [--hardest DIR] [--full-counts]\n"
-        "                       [--help] [--version]\n";
+        "                       [--help] [--version] [--describe]\n";
     // The kinds of the table of input kinds, then the two the program computes.
     std::string kinds;
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
@@ -285,12 +276,13 @@ TEST(Compare, HelpListsEveryInputKindAndMethodOfTheTables) {
         "all (every ordering of 1..n, n up to 12) or hardest (each method's hardest array of "
         "1..n)";
     EXPECT_NE(words.find(kinds), std::string::npos) << words;
-    std::string methods = "from: ";
-    for (std::size_t k = 0; k < std::size(sortlab::METHODS); ++k) {
-        methods += k == 0 ? "" : k + 1 == std::size(sortlab::METHODS) ? " or " : ", ";
-        methods += sortlab::METHODS[k].NAME;
-    }
-    EXPECT_NE(words.find(methods + " (default all three)"), std::string::npos) << words;
+    // The methods of the second implementation, and by default those of sortlab's menu.
+    const std::vector<std::string> menu = second_methods::menu_names();
+    EXPECT_NE(
+        words.find("from: " + second_methods::methods_option_choice() + " (all of them; default " +
+                   menu[0] + "," + menu[1] + "," + menu[2] + ", those of sortlab's menu)"),
+        std::string::npos)
+        << words;
     EXPECT_NE(words.find("(default ascending,descending,zero,random)"), std::string::npos) << words;
     EXPECT_TRUE(help.out.ends_with("\n--random and --seed need a drawn kind among the inputs.\n"))
         << help.out;

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The bash completion of the three programs, called as bash calls it (COMP_WORDS, COMP_CWORD) in a
-# scratch folder of known files, against the options, methods and kinds the manual pages list.
+# scratch folder of known files, against the options and kinds the manual pages list, and the
+# methods that sortlab-trace's description lists, read by jq.
 # Usage: tests/completion_test.sh COMPLETION_SCRIPT FOLDER_OF_THE_PROGRAMS
 set -uo pipefail
+# The methods are read by jq (Debian: jq); without it the test is skipped.
+command -v jq > /dev/null || { echo "jq is not installed: the completion was not checked"; exit 77; }
 script=$(realpath "$1")
 PATH=$(realpath "$2"):$PATH
 scratch=$(mktemp -d)
@@ -40,12 +43,21 @@ expect() {
     fi
 }
 
-compare_options="--all --csv --distribution= --fractions --full-counts --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
-trace_options="--array= --csv --full-counts --help --input= --play --seed= --text --values= --version"
+compare_options="--all --csv --describe --distribution= --fractions --full-counts --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
+trace_options="--array= --csv --describe --full-counts --help --input= --play --seed= --text --values= --version"
 kinds="ascending descending few nearly organ permutation random zero"
 # sortlab-compare also computes every ordering and the hardest arrays.
 compare_kinds="all ascending descending few hardest nearly organ permutation random zero"
 files="folder plot.svg rows.csv values.txt"
+# Each companion's description is JSON, as jq reads it.
+for program in sortlab-compare sortlab-trace; do
+    "$program" --describe | jq -e .options > /dev/null || { echo "FAILED: $program --describe"; failed=1; }
+done
+# The methods, sorted, and those that start with h.
+methods=$(sortlab-trace --describe | jq -r '.methods[].name' | LC_ALL=C sort | tr '\n' ' ')
+methods=${methods% }
+h_methods=$(tr ' ' '\n' <<< "$methods" | grep '^h' | tr '\n' ' ')
+h_methods=${h_methods% }
 
 expect "$compare_options" sortlab-compare ""
 expect "$compare_options" sortlab-compare --csv ""
@@ -62,8 +74,14 @@ expect "" sortlab-compare --sizes 100,
 expect "- $files" sortlab-compare --svg ""
 expect "plot.svg" sortlab-compare --svg = pl
 expect "- $files" sortlab-compare --per-array ""
-expect "heap hoare shell" sortlab-trace ""
-expect "heap hoare" sortlab-trace h
+[[ $methods == *heap*hoare*shell* ]] || { echo "FAILED: the description lists no methods"; failed=1; }
+expect "$methods" sortlab-trace ""
+expect "$h_methods" sortlab-trace h
+expect "all $methods" sortlab-compare --methods ""
+# A LIST of methods goes on after its last comma, each method once.
+after_heap=$(for method in all $methods; do [[ $method != heap ]] && echo "heap,$method"; done |
+    LC_ALL=C sort | tr '\n' ' ')
+expect "${after_heap% }" sortlab-compare --methods heap,
 expect "$trace_options" sortlab-trace hoare ""
 expect "--input=" sortlab-trace hoare --inp
 expect "$kinds" sortlab-trace shell --input ""

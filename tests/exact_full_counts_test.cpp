@@ -25,7 +25,8 @@ using namespace testing_support;
 
 namespace {
 
-const char* const method_names[] = {"shell", "heap", "hoare"};
+// The methods of sortlab's menu, which the runs here take by default.
+const std::vector<std::string> method_names = second_methods::menu_names();
 const char* const counter_names[] = {"M", "C", "K", "W"};
 
 // counted[method][counter][value] = arrays, the counters M, C, K, W.
@@ -35,7 +36,7 @@ void count(const std::vector<int>& values, Counted& counted) {
     second_methods::Values a{0};
     a.insert(a.end(), values.begin(), values.end());
     for (std::size_t k = 0; k < 3; ++k) {
-        const second_methods::Counts counts = second_methods::methods[k](a);
+        const second_methods::Counts counts = second_methods::counts_of(k, a);
         ++counted[k][0][counts.moves];
         ++counted[k][1][counts.counted];
         ++counted[k][2][counts.comparisons];
@@ -56,14 +57,12 @@ Counted every_ordering(int n) {
 // ARRAYS arrays of N values by the random kind's rule, each value the upper half of a 32-bit
 // draw times n, from a generator seeded with SEED.
 Counted random_arrays(int n, int arrays, std::uint32_t seed) {
-    std::mt19937 generator(seed);
+    sortlab::MT19937 generator(seed);
     Counted counted;
     for (int r = 0; r < arrays; ++r) {
         std::vector<int> values(static_cast<std::size_t>(n));
-        std::generate(values.begin(), values.end(), [&generator, n] {
-            return static_cast<int>(
-                (static_cast<std::uint64_t>(generator()) * static_cast<std::uint64_t>(n)) >> 32);
-        });
+        std::generate(values.begin(), values.end(),
+                      [&generator, n] { return below(generator, n); });
         count(values, counted);
     }
     return counted;
@@ -387,7 +386,8 @@ TEST(ExactFullCounts, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
          "--hardest writes the arrays of the input kind hardest, which --inputs does not list"},
         {{"--all", "--sizes", "5", "--fractions"},
          "--fractions adds columns to the CSV, which --csv asks for"},
-        {{"--all", "--methods", "heap,quick"}, "--methods takes shell, heap or hoare, not 'quick'"},
+        {{"--all", "--methods", "heap,quick"},
+         "--methods takes " + second_methods::methods_option_choice() + ", not 'quick'"},
     };
     for (const Row& row : rows) {
         std::vector<const char*> args{"--full-counts", "--distribution", file_name.c_str()};

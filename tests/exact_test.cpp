@@ -33,12 +33,13 @@ struct Figures {
     long long comparisons = 0;
 };
 
-const char* const method_names[] = {"shell", "heap", "hoare"};
+// The methods of sortlab's menu, which the runs here take by default.
+const std::vector<std::string> method_names = second_methods::menu_names();
 
 Figures plain(int method, const std::vector<int>& values) {
     second_methods::Values a{0};
     a.insert(a.end(), values.begin(), values.end());
-    const second_methods::Counts counts = second_methods::methods[method](a);
+    const second_methods::Counts counts = second_methods::counts_of(method, a);
     return {counts.moves, counts.counted};
 }
 
@@ -230,14 +231,12 @@ void add_rows(std::string& expected, const std::string& input, int n, const Coun
 // 40 arrays of N values drawn from the seed 77 by the random kind's rule (each value the upper
 // half of a 32-bit draw times n), counted.
 Counted random_arrays(int n) {
-    std::mt19937 generator(77);
+    sortlab::MT19937 generator(77);
     Counted counted;
     for (int r = 0; r < 40; ++r) {
         std::vector<int> values(static_cast<std::size_t>(n));
-        std::generate(values.begin(), values.end(), [&generator, n] {
-            return static_cast<int>(
-                (static_cast<std::uint64_t>(generator()) * static_cast<std::uint64_t>(n)) >> 32);
-        });
+        std::generate(values.begin(), values.end(),
+                      [&generator, n] { return below(generator, n); });
         for (int k = 0; k < 3; ++k) {
             const Figures f = plain(k, values);
             ++counted[k][0][f.moves];
@@ -414,7 +413,8 @@ TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
 TEST(Hardest, TheHoareConstructionIsTheTrueMostOfEveryOrdering) {
     for (int n = 2; n <= 8; ++n) {
         const Counted counted = every_ordering(n);
-        const std::vector<sortlab::SMALLINT> built = sortlab::compare::hoare_hardest_ordering(n);
+        std::vector<sortlab::SMALLINT> built(static_cast<std::size_t>(n));
+        sortlab::METHODS[2].HARDEST(built.data(), static_cast<sortlab::SMALLINT>(n));
         const std::vector<int> values(built.begin(), built.end());
         EXPECT_EQ(plain(2, values).comparisons, counted[2][1].rbegin()->first) << n;
     }
@@ -512,10 +512,12 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
         {{"--inputs", "random,all", "--sizes", "200"},
          "--inputs all sorts every ordering: 200 values have about 10^374 orderings, too many; "
          "all takes sizes up to 12"},
-        {{"--methods", "quick"}, "--methods takes shell, heap or hoare, not 'quick'"},
+        {{"--methods", "quick"},
+         "--methods takes " + second_methods::methods_option_choice() + ", not 'quick'"},
         {{"--inputs", "hardest", "--hardest", folder_name.c_str(), "--methods", "heap,quick"},
-         "--methods takes shell, heap or hoare, not 'quick'"},
-        {{"--methods", "heap,Heap"}, "--methods takes shell, heap or hoare, not 'Heap'"},
+         "--methods takes " + second_methods::methods_option_choice() + ", not 'quick'"},
+        {{"--methods", "heap,Heap"},
+         "--methods takes " + second_methods::methods_option_choice() + ", not 'Heap'"},
         {{"--methods", "heap,heap"}, "--methods lists heap twice"},
         {{"--methods", "heap,"}, "--methods has an empty item in 'heap,'"},
         {{"--methods"}, "--methods needs a value"},

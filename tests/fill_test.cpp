@@ -98,13 +98,12 @@ TEST(Fill, AscendingAndDescendingScreens) {
 
 TEST(Fill, RandomFillListsTheDrawsOfTheOneStream) {
     // Two random fills in one run take the next 200 draws each.
-    std::mt19937 reference(5489);
+    sortlab::MT19937 reference(5489);
     Values first{};
     Values second{};
     for (Values* values : {&first, &second}) {
         for (auto& value : *values) {
-            const std::uint64_t x = reference();
-            value = static_cast<sortlab::SMALLINT>((x * 200) >> 32);
+            value = static_cast<sortlab::SMALLINT>(below(reference, 200));
         }
     }
     Console console("1\n1\n\n1\n1\n\n4\n");

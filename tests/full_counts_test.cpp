@@ -22,9 +22,7 @@ namespace {
 using sortlab::SMALLINT;
 
 using second_methods::Counts;
-using second_methods::heap_counts;
-using second_methods::hoare_counts;
-using second_methods::shell_counts;
+using second_methods::counts_of;
 using second_methods::Values;
 
 Counts counted_by_program(void (*plain)(), const Values& start) {
@@ -45,7 +43,6 @@ Counts counted_by_program(void (*plain)(), const Values& start) {
 
 // On every kind of input, at sizes small and large, and many random arrays: the same counts.
 TEST(FullCounts, PlainFormsCountEveryComparisonAndStore) {
-    Counts (*const second[])(Values) = {shell_counts, heap_counts, hoare_counts};
     sortlab::MT19937 generator(4242);
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
         for (const std::size_t size : {2, 3, 4, 5, 8, 13, 64, 200, 777}) {
@@ -56,7 +53,7 @@ TEST(FullCounts, PlainFormsCountEveryComparisonAndStore) {
                 Values start(1, 0);
                 start.insert(start.end(), drawn.begin(), drawn.end());
                 for (std::size_t m = 0; m < std::size(sortlab::METHODS); ++m) {
-                    const Counts expected = second[m](start);
+                    const Counts expected = counts_of(m, start);
                     const Counts got = counted_by_program(sortlab::METHODS[m].PLAIN, start);
                     ASSERT_EQ(got.comparisons, expected.comparisons)
                         << sortlab::METHODS[m].NAME << " on " << kind.NAME << " of " << size;
@@ -168,7 +165,6 @@ TEST(FullCounts, CompareShowsEveryArraysCountsAndTheirTallies) {
         rows << per_array.rdbuf();
     }
     std::filesystem::remove(file);
-    Counts (*const second[])(Values) = {shell_counts, heap_counts, hoare_counts};
     std::string expected_rows = "input,size,method,array,M,C,K,W\n";
     std::string expected_csv =
         "input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max,K_mean,K_min,K_max,"
@@ -180,14 +176,14 @@ TEST(FullCounts, CompareShowsEveryArraysCountsAndTheirTallies) {
             const std::string opening = std::string(name) + "," + std::to_string(size) + ",";
             // Each array's row of each method, written array by array.
             std::vector<std::string> array_rows(starts.size());
-            for (std::size_t m = 0; m < std::size(sortlab::METHODS); ++m) {
-                const std::string method = std::string(sortlab::METHODS[m].NAME) + ",";
+            for (std::size_t m = 0; m < second_methods::menu_methods; ++m) {
+                const std::string method = std::string(second_methods::methods[m].name) + ",";
                 std::vector<long long> moves;
                 std::vector<long long> counted;
                 std::vector<long long> comparisons;
                 std::vector<long long> stores;
                 for (std::size_t k = 0; k < starts.size(); ++k) {
-                    const Counts counts = second[m](starts[k]);
+                    const Counts counts = counts_of(m, starts[k]);
                     const Counted fast = moves_and_comparisons(sortlab::METHODS[m].SORT, starts[k]);
                     moves.push_back(fast.moves);
                     counted.push_back(fast.comparisons);
@@ -253,7 +249,7 @@ TEST(FullCounts, GrowthGivesTheRatiosOfKAndW) {
         for (int k = size; k >= 1; --k) {
             values.push_back(k);
         }
-        return shell_counts(values);
+        return counts_of(0, values);
     };
     const Counts before = descending(64);
     const Counts after = descending(128);

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "array/state.h"
 #include "compare/entry.h"
 #include "fill/inputs.h"
+#include "second_methods.h"
 #include "sort/sort.h"
 #include "support.h"
 
@@ -49,7 +49,7 @@ struct Scratch {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The model: positions 1..n of a plain vector, counters of 64 bits.
+// The model: the second implementation of the methods, and the input rules written again here.
 
 using Array = std::vector<int>;  // a[0] unused
 
@@ -58,112 +58,16 @@ struct Counts {
     long long comparisons = 0;
 };
 
-// One exchange pass along the chain 1, 1+d, 1+2d, ... per gap, the gap halved after each pass,
-// until no neighbours are out of order; a step of the chain and an exchange are comparisons, an
-// exchange a move.
-Counts model_shell(Array& a, int n) {
-    Counts count;
-    int out_of_order = n;
-    int d = n / 2;
-    while (out_of_order != 0) {
-        int i = 1;
-        out_of_order = 0;
-        while (i + d <= n) {
-            if (a[i + d] < a[i]) {
-                std::swap(a[i], a[i + d]);
-                ++count.comparisons;
-                ++count.moves;
-            }
-            i += d;
-            ++count.comparisons;
-        }
-        if (d > 1) {
-            d /= 2;
-        }
-        for (int j = 1; j < n; ++j) {
-            out_of_order += a[j] > a[j + 1] ? 1 : 0;
-        }
-    }
-    return count;
+// M and C of the method at METHOD among the methods on the first N values of A.
+Counts model_sort(std::size_t method, Array a, int n) {
+    a.resize(static_cast<std::size_t>(n) + 1);
+    const second_methods::Counts counts = second_methods::counts_of(method, a);
+    return {counts.moves, counts.counted};
 }
 
-// Heap node k is a[k + 1].
-void model_sift(Array& a, int index, int count, int current, Counts& counts) {
-    auto node = [&a](int k) -> int& { return a[static_cast<std::size_t>(k) + 1]; };
-    while (index < count / 2) {
-        int child = 2 * index + 1;
-        if (child < count - 1 && node(child) < node(child + 1)) {
-            ++child;
-            ++counts.comparisons;
-        }
-        if (current >= node(child)) {
-            ++counts.comparisons;
-            break;
-        }
-        node(index) = node(child);
-        index = child;
-        ++counts.moves;
-    }
-    node(index) = current;
-}
+// The methods that sortlab-compare runs by default, those of sortlab's menu.
+const std::vector<std::string> method_names = second_methods::menu_names();
 
-Counts model_heap(Array& a, int n) {
-    Counts counts;
-    for (int i = n / 2 - 1; i >= 0; --i) {
-        model_sift(a, i, n, a[static_cast<std::size_t>(i) + 1], counts);
-    }
-    for (int i = n - 1; i >= 1; --i) {
-        const int current = a[static_cast<std::size_t>(i) + 1];
-        a[static_cast<std::size_t>(i) + 1] = a[1];
-        model_sift(a, 0, i, current, counts);
-    }
-    return counts;
-}
-
-void model_hoare_part(Array& a, int l, int r, Counts& counts, int depth, int& deepest) {
-    deepest = std::max(deepest, depth);
-    int i = l;
-    int j = r;
-    const int x = a[static_cast<std::size_t>((l + r) / 2)];
-    do {
-        while (a[static_cast<std::size_t>(i)] < x) {
-            ++i;
-            ++counts.comparisons;
-        }
-        while (a[static_cast<std::size_t>(j)] > x) {
-            --j;
-            ++counts.comparisons;
-        }
-        if (i <= j) {
-            std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
-            ++i;
-            --j;
-            ++counts.moves;
-        }
-    } while (i <= j);
-    if (l < j) {
-        model_hoare_part(a, l, j, counts, depth + 1, deepest);
-    }
-    if (i < r) {
-        model_hoare_part(a, i, r, counts, depth + 1, deepest);
-    }
-}
-
-Counts model_hoare(Array& a, int n, int* deepest = nullptr) {
-    Counts counts;
-    int depth = 0;
-    model_hoare_part(a, 1, n, counts, 1, depth);
-    if (deepest != nullptr) {
-        *deepest = depth;
-    }
-    return counts;
-}
-
-Counts model_sort(int method, Array a, int n) {
-    return method == 0 ? model_shell(a, n) : method == 1 ? model_heap(a, n) : model_hoare(a, n);
-}
-
-const char* const method_names[] = {"shell", "heap", "hoare"};
 const char* const kind_names[] = {"ascending", "descending",  "zero",   "organ",
                                   "random",    "permutation", "nearly", "few"};
 
@@ -171,14 +75,8 @@ bool drawn(const std::string& kind) {
     return kind == "random" || kind == "permutation" || kind == "nearly" || kind == "few";
 }
 
-// A number below k from the next output of the standard MT19937.
-int below(std::mt19937& g, int k) {
-    return static_cast<int>((static_cast<std::uint64_t>(g()) * static_cast<std::uint64_t>(k)) >>
-                            32);
-}
-
 // The next array of this kind at size n.
-Array model_input(const std::string& kind, int n, std::mt19937& g) {
+Array model_input(const std::string& kind, int n, sortlab::MT19937& g) {
     Array a(static_cast<std::size_t>(n) + 1, 0);
     for (int i = 1; i <= n; ++i) {
         if (kind == "ascending" || kind == "permutation" || kind == "nearly") {
@@ -219,7 +117,7 @@ void model_csv(const std::vector<int>& sizes, int r, std::uint32_t seed, std::st
     per_array = "input,size,method,array,M,C\n";
     for (const int n : sizes) {
         for (const std::string kind : kind_names) {
-            std::mt19937 g(seed);
+            sortlab::MT19937 g(seed);
             const int arrays = drawn(kind) ? r : 1;
             long long sum[3][2] = {};
             long long least[3][2];
@@ -227,7 +125,7 @@ void model_csv(const std::vector<int>& sizes, int r, std::uint32_t seed, std::st
             std::fill(&least[0][0], &least[0][0] + 6, std::numeric_limits<long long>::max());
             for (int k = 1; k <= arrays; ++k) {
                 const Array a = model_input(kind, n, g);
-                for (int method = 0; method < 3; ++method) {
+                for (std::size_t method = 0; method < 3; ++method) {
                     const Counts c = model_sort(method, a, n);
                     const long long figures[2] = {c.moves, c.comparisons};
                     for (int f = 0; f < 2; ++f) {
@@ -240,7 +138,7 @@ void model_csv(const std::vector<int>& sizes, int r, std::uint32_t seed, std::st
                                  std::to_string(c.comparisons) + "\n";
                 }
             }
-            for (int method = 0; method < 3; ++method) {
+            for (std::size_t method = 0; method < 3; ++method) {
                 csv += kind + "," + std::to_string(n) + "," + method_names[method] + "," +
                        std::to_string(arrays);
                 for (int f = 0; f < 2; ++f) {
@@ -260,8 +158,9 @@ const char* const every_kind = "ascending,descending,zero,organ,random,permutati
 TEST(Growth, TheModelGivesTheFiguresOfTheSortingTable) {
     // The model itself checked against the fixed figures before it judges the program.
     for (const FixedFigures& f : FIXED_FIGURES) {
-        std::mt19937 g(5489);
-        const Counts c = model_sort(f.method - 1, model_input(f.input, 200, g), 200);
+        sortlab::MT19937 g(5489);
+        const Counts c =
+            model_sort(static_cast<std::size_t>(f.method - 1), model_input(f.input, 200, g), 200);
         EXPECT_EQ(c.moves, f.moves) << f.input << " " << f.method_name;
         EXPECT_EQ(c.comparisons, f.comparisons) << f.input << " " << f.method_name;
     }
@@ -372,10 +271,10 @@ TEST(Growth, ExponentsAndRatiosAreTheModelsMeansFitted) {
     });
     ASSERT_NE(head, lines.end()) << run.out;
     for (const std::string kind : {"descending", "organ"}) {
-        for (int method = 0; method < 3; ++method) {
+        for (std::size_t method = 0; method < 3; ++method) {
             std::vector<double> figure[2];
             for (const int n : sizes) {
-                std::mt19937 g(5489);
+                sortlab::MT19937 g(5489);
                 const Counts c = model_sort(method, model_input(kind, n, g), n);
                 figure[0].push_back(static_cast<double>(c.moves));
                 figure[1].push_back(static_cast<double>(c.comparisons));
@@ -427,34 +326,15 @@ static_assert((sortlab::MOST / 2 + 1) * 2 <= std::numeric_limits<sortlab::SMALLI
 int listened_size = 0;
 long long listened_outside = 0;
 
-// Every position a step names lies in 1..n, every gap and count within n, every value within the
-// values the inputs hold (0..n).
-void listen(void* /*to*/, sortlab::STEP what, sortlab::SMALLINT p, sortlab::SMALLINT q,
+// Every position a step names lies in 1..n (0 where it names none), a pass's gap within n / 2,
+// every value within the values the inputs hold (0..n).
+void listen(void* /*to*/, const sortlab::EVENT& what, sortlab::SMALLINT p, sortlab::SMALLINT q,
             sortlab::SMALLINT value) {
-    using sortlab::STEP;
     const int n = listened_size;
-    const auto position = [n](int at) { return at >= 1 && at <= n; };
-    bool fine = value >= 0 && value <= n;
-    switch (what) {
-        case STEP::PASS:
-            fine = fine && p >= 1 && p <= n / 2;
-            break;
-        case STEP::BUILD:
-            fine = fine && p == n / 2;
-            break;
-        case STEP::SIFT:
-            fine = fine && position(p) && q >= 1 && q <= n;
-            break;
-        case STEP::RIGHTCHILD:
-        case STEP::FITS:
-        case STEP::PLACE:
-        case STEP::LEFTSCAN:
-        case STEP::RIGHTSCAN:
-            fine = fine && position(p);
-            break;
-        default:  // CHAIN, EXCHANGE, MOVE, ROOT, PARTITION, SWAP
-            fine = fine && position(p) && position(q);
-            break;
+    const auto position = [n](int at) { return at >= 0 && at <= n; };
+    bool fine = value >= 0 && value <= n && position(p) && position(q);
+    if (what.AT == sortlab::PLACES::FIRSTPAIR) {
+        fine = fine && p >= 1 && p <= n / 2;
     }
     listened_outside += fine ? 0 : 1;
 }
@@ -467,11 +347,11 @@ TEST(Growth, AtTheLargestSizeNoIndexOrValueLeavesItsRange) {
     sortlab::LENGTH = static_cast<sortlab::SMALLINT>(n);
     listened_size = n;
     for (const std::string kind : kind_names) {
-        std::mt19937 g(2026);
+        sortlab::MT19937 g(2026);
         const Array start = model_input(kind, n, g);
         Array sorted = start;
         std::sort(sorted.begin() + 1, sorted.end());
-        for (int method = 0; method < 3; ++method) {
+        for (std::size_t method = 0; method < std::size(sortlab::METHODS); ++method) {
             for (int i = 1; i <= n; ++i) {
                 sortlab::A[i] = static_cast<sortlab::SMALLINT>(start[static_cast<std::size_t>(i)]);
             }
@@ -480,31 +360,62 @@ TEST(Growth, AtTheLargestSizeNoIndexOrValueLeavesItsRange) {
             sortlab::TRACE = {listen, nullptr};
             sortlab::METHODS[method].SORT();
             sortlab::TRACE = {};
-            EXPECT_EQ(listened_outside, 0) << kind << " " << method_names[method];
+            const char* const name = second_methods::methods[method].name;
+            EXPECT_EQ(listened_outside, 0) << kind << " " << name;
             const Counts c = model_sort(method, start, n);
-            EXPECT_EQ(sortlab::M, static_cast<double>(c.moves))
-                << kind << " " << method_names[method];
-            EXPECT_EQ(sortlab::C, static_cast<double>(c.comparisons))
-                << kind << " " << method_names[method];
+            EXPECT_EQ(sortlab::M, static_cast<double>(c.moves)) << kind << " " << name;
+            EXPECT_EQ(sortlab::C, static_cast<double>(c.comparisons)) << kind << " " << name;
             EXPECT_TRUE(std::equal(sorted.begin() + 1, sorted.end(), sortlab::A + 1))
-                << kind << " " << method_names[method];
+                << kind << " " << name;
         }
     }
     sortlab::LENGTH = sortlab::N;
 }
 
-TEST(Growth, TheHoareSortRecursesAboutHalfTheSizeDeepAtMostAtTheLargestSize) {
-    // What the workers' stacks must hold: the deepest recursion over every kind at 10000 values.
+// The depth of the program's own recursion, read off the partitions it tells: each call tells its
+// stretch first, and a call's stretch lies inside its caller's, so the stretches not yet left
+// are the calls on the stack.
+struct Depth {
+    std::vector<std::pair<int, int>> open;
     int deepest = 0;
-    for (const std::string kind : kind_names) {
-        std::mt19937 g(5489);
-        Array a = model_input(kind, sortlab::MOST, g);
-        int depth = 0;
-        model_hoare(a, sortlab::MOST, &depth);
-        deepest = std::max(deepest, depth);
+};
+void partitions(void* to, const sortlab::EVENT& what, sortlab::SMALLINT p, sortlab::SMALLINT q,
+                sortlab::SMALLINT /*value*/) {
+    if (what.WORD != "partition") {
+        return;
     }
+    Depth& depth = *static_cast<Depth*>(to);
+    while (!depth.open.empty() && (p < depth.open.back().first || q > depth.open.back().second)) {
+        depth.open.pop_back();
+    }
+    depth.open.emplace_back(p, q);
+    depth.deepest = std::max(depth.deepest, static_cast<int>(depth.open.size()));
+}
+
+TEST(Growth, TheHoareSortRecursesAboutHalfTheSizeDeepAtMostAtTheLargestSize) {
+    // What the workers' stacks must hold: the deepest recursion of the program's HOAR over every
+    // kind at 10000 values, which the second implementation's agrees with.
+    const sortlab::METHOD& hoare = sortlab::METHODS[2];
+    ASSERT_EQ(hoare.NAME, "hoare");
+    int deepest = 0;
+    fresh_run();
+    sortlab::LENGTH = sortlab::MOST;
+    for (const std::string kind : kind_names) {
+        sortlab::MT19937 g(5489);
+        const Array a = model_input(kind, sortlab::MOST, g);
+        std::copy(a.begin() + 1, a.end(), sortlab::A + 1);
+        Depth depth;
+        sortlab::TRACE = {partitions, &depth};
+        hoare.SORT();
+        sortlab::TRACE = {};
+        const second_methods::Record second = second_methods::run(second_methods::methods[2], a);
+        EXPECT_EQ(depth.deepest, second.deepest) << kind;
+        deepest = std::max(deepest, depth.deepest);
+    }
+    sortlab::LENGTH = sortlab::N;
     // The organ pipe peaks in the middle, the pivot's place: each call sheds about two values.
     EXPECT_LE(deepest, sortlab::MOST / 2 + 10);
+    EXPECT_GE(deepest, sortlab::MOST / 4);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -549,7 +460,7 @@ TEST(Growth, AFileIsReplacedWholeAndNoTemporaryStays) {
         compare({"--sizes", "5", "--inputs", "zero", "--per-array", rows.name().c_str()});
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected = "input,size,method,array,M,C\n";
-    for (int method = 0; method < 3; ++method) {
+    for (std::size_t method = 0; method < 3; ++method) {
         const Counts c = model_sort(method, Array(6, 0), 5);
         expected += std::string("zero,5,") + method_names[method] + ",1," +
                     std::to_string(c.moves) + "," + std::to_string(c.comparisons) + "\n";

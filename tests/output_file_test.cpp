@@ -16,13 +16,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "process.h"
+#include "second_methods.h"
 #include "support.h"
 
 namespace fs = std::filesystem;
@@ -78,7 +78,7 @@ std::vector<const char*> short_run(const std::string& per_array) {
 // Whether TEXT is the rows of short_run: the header, then one row for each method in order.
 ::testing::AssertionResult short_rows(const std::string& text) {
     const std::vector<std::string> lines = lines_of(text);
-    const char* const methods[] = {"shell", "heap", "hoare"};
+    const std::vector<std::string> methods = second_methods::menu_names();  // the default run's
     bool right =
         lines.size() == 4 && lines[0] == "input,size,method,array,M,C" && text.ends_with('\n');
     for (std::size_t k = 0; right && k < 3; ++k) {
@@ -335,6 +335,7 @@ TEST(OutputFile, AFailedWriteEndsTheRunAtOnceAndLeavesTheFileAsItWas) {
         bool full_device;  // else a regular file past the size limit
         const char* reason;
     };
+    // The full device last: where none can be made, the test is skipped after the other row.
     const Row rows[] = {{"a file past its size limit", false, "File too large"},
                         {"a full device", true, "No space left on device"}};
     for (const Row& row : rows) {
@@ -342,8 +343,7 @@ TEST(OutputFile, AFailedWriteEndsTheRunAtOnceAndLeavesTheFileAsItWas) {
         const std::string file = folder.at("rows.csv");
         if (row.full_device) {
             if (const std::string why = make_device(file, 1, 7); !why.empty()) {
-                std::cout << "[  SKIPPED ] " << row.what << ": " << why << "\n";
-                continue;
+                GTEST_SKIP() << row.what << ": " << why;
             }
         } else {
             write_file(file, "the rows of an earlier run\n");

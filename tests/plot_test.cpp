@@ -1029,7 +1029,7 @@ std::map<std::pair<std::string, std::string>, std::array<double, 4>> second_mean
             second_methods::Values start(1, 0);
             start.insert(start.end(), drawn.begin(), drawn.end());
             for (std::size_t m = 0; m < std::size(second_methods::methods); ++m) {
-                const second_methods::Counts c = second_methods::methods[m](start);
+                const second_methods::Counts c = second_methods::counts_of(m, start);
                 std::array<double, 4>& mean = means[{std::string(sortlab::METHODS[m].NAME), name}];
                 const double figures[4] = {
                     static_cast<double>(c.moves), static_cast<double>(c.counted),

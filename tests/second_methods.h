@@ -1,131 +1,291 @@
-// A second, plain implementation of the three methods for the tests, written from their
-// descriptions apart from the program's: each counts M and C at the methods' points, K, every
-// comparison of two values, and W, every store of a value into the array.
+// The one second implementation of the methods for the tests, written from their descriptions
+// apart from the program's: each counts M and C at the methods' points, K, every comparison of
+// two values, and W, every store of a value into the array, and records what a test asks of it
+// (the comparisons in order, the deepest recursion). With it, what the tests share of the
+// methods: their names and the text of a list of them.
 #pragma once
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace second_methods {
+
+// Values at positions 1..n, position 0 unused, as the program keeps them.
+using Values = std::vector<int>;
+
+// One comparison: the positions of its two values (0 for a value held aside) and the values, as
+// the question whether the first is less than the second.
+struct Asked {
+    int i = 0;
+    int j = 0;
+    int first = 0;
+    int second = 0;
+    bool operator==(const Asked&) const = default;
+};
 
 struct Counts {
     long long moves = 0;        // M
     long long counted = 0;      // C
     long long comparisons = 0;  // K
     long long stores = 0;       // W
+    bool operator==(const Counts&) const = default;
 };
 
-// Values at positions 1..n, position 0 unused, as the program keeps them.
-using Values = std::vector<int>;
-
-// Passes along the chains of a gap halved down to 1; after each pass, a check of every pair of
-// neighbours. C counts every step of a chain and every exchange again, M the exchanges.
-inline Counts shell_counts(Values a) {
-    const int n = static_cast<int>(a.size()) - 1;
+// What a sort made of an array: its counts, the array it left, and where the test asks for them,
+// its comparisons in order and the depth of its deepest call (1 for a method that does not
+// recurse).
+struct Record {
     Counts counts;
+    Values sorted;
+    bool keep_asked = false;
+    std::vector<Asked> asked;
+    int deepest = 1;
+};
+
+// Asks whether the value at I (or HELD, where I is 0) is less than the one at J (or HELD): a
+// comparison of two values, counted in K and recorded where asked; the answer the method goes on
+// by.
+inline bool asks(Record& record, const Values& a, int i, int j, int held = 0) {
+    const Asked asked{i, j, i > 0 ? a[i] : held, j > 0 ? a[j] : held};
+    ++record.counts.comparisons;
+    if (record.keep_asked) {
+        record.asked.push_back(asked);
+    }
+    return asked.first < asked.second;
+}
+
+inline void exchange(Values& a, int i, int j, Record& record) {
+    std::swap(a[i], a[j]);
+    record.counts.stores += 2;
+}
+
+// The Shell method: a pass along the chain 1, 1 + gap, ... for each gap, halved after each pass
+// down to 1, then every pair of neighbours checked, until none is out of order. C counts every
+// step of a chain and every exchange again, M the exchanges.
+inline void shell(Values& a, Record& record) {
+    const int n = static_cast<int>(a.size()) - 1;
     int gap = n / 2;
-    bool disorder = true;
-    while (disorder) {
+    for (bool disorder = true; disorder;) {
         for (int i = 1; i + gap <= n; i += gap) {
-            ++counts.comparisons;
-            ++counts.counted;
-            if (a[i + gap] < a[i]) {
-                std::swap(a[i], a[i + gap]);
-                counts.stores += 2;
-                ++counts.moves;
-                ++counts.counted;
+            if (asks(record, a, i + gap, i)) {
+                exchange(a, i, i + gap, record);
+                ++record.counts.moves;
+                ++record.counts.counted;
             }
+            ++record.counts.counted;
         }
         gap = std::max(1, gap / 2);
         disorder = false;
         for (int j = 1; j < n; ++j) {
-            ++counts.comparisons;
-            disorder = disorder || a[j] > a[j + 1];
+            const bool out_of_order = asks(record, a, j + 1, j);  // A[j] > A[j + 1]
+            disorder = disorder || out_of_order;
         }
     }
-    return counts;
 }
 
-// One sift of VALUE from HOLE down a heap of NODES nodes, node k at HEAP[k + 1]. C counts the
-// right children taken and the value fitting, M the children moved up.
-inline void sift(Values& heap, int hole, int nodes, int value, Counts& counts) {
+// One sift of VALUE from the hole at node HOLE down a heap of NODES nodes, node k at a[k + 1]. C
+// counts the right children taken and the value fitting, M the children moved up.
+inline void sift(Values& a, int hole, int nodes, int value, Record& record) {
     while (2 * hole + 1 < nodes) {
         int child = 2 * hole + 1;
-        if (child + 1 < nodes) {
-            ++counts.comparisons;
-            if (heap[child + 1] < heap[child + 2]) {
-                ++child;
-                ++counts.counted;
-            }
+        if (child + 1 < nodes && asks(record, a, child + 1, child + 2)) {
+            ++child;
+            ++record.counts.counted;
         }
-        ++counts.comparisons;
-        if (value >= heap[child + 1]) {
-            ++counts.counted;
+        if (!asks(record, a, 0, child + 1, value)) {  // the value fits: no child is larger
+            ++record.counts.counted;
             break;
         }
-        heap[hole + 1] = heap[child + 1];
-        ++counts.stores;
-        ++counts.moves;
+        a[hole + 1] = a[child + 1];
+        ++record.counts.stores;
+        ++record.counts.moves;
         hole = child;
     }
-    heap[hole + 1] = value;
-    ++counts.stores;
+    a[hole + 1] = value;
+    ++record.counts.stores;
 }
 
-inline Counts heap_counts(Values a) {
+// The heap sort: the heap built by sifts from node n / 2 - 1 down, then the root again and again
+// to the end of the unsorted part, the value it replaces sifted down from the root.
+inline void heap(Values& a, Record& record) {
     const int n = static_cast<int>(a.size()) - 1;
-    Counts counts;
     for (int i = n / 2 - 1; i >= 0; --i) {
-        sift(a, i, n, a[i + 1], counts);
+        sift(a, i, n, a[i + 1], record);
     }
     for (int last = n - 1; last >= 1; --last) {
         const int value = a[last + 1];
         a[last + 1] = a[1];
-        ++counts.stores;
-        sift(a, 0, last, value, counts);
+        ++record.counts.stores;
+        sift(a, 0, last, value, record);
     }
-    return counts;
 }
 
-// The partition around the middle element's value, then both parts. C counts the steps of the
-// two scans, M the exchanges, of an element with itself included.
-inline void hoare(Values& a, int low, int high, Counts& counts) {
+// The Hoare sort of a[low..high] at the recursion's DEPTH: partition around the middle element's
+// value, then both parts. C counts the steps of the two scans, M the exchanges, of an element
+// with itself included.
+inline void hoare_part(Values& a, int low, int high, int depth, Record& record) {
+    record.deepest = std::max(record.deepest, depth);
     const int pivot = a[(low + high) / 2];
     int i = low;
     int j = high;
     while (i <= j) {
-        while (++counts.comparisons, a[i] < pivot) {
+        while (asks(record, a, i, 0, pivot)) {
             ++i;
-            ++counts.counted;
+            ++record.counts.counted;
         }
-        while (++counts.comparisons, a[j] > pivot) {
+        while (asks(record, a, 0, j, pivot)) {  // A[j] > pivot
             --j;
-            ++counts.counted;
+            ++record.counts.counted;
         }
         if (i <= j) {
-            std::swap(a[i], a[j]);
-            counts.stores += 2;
-            ++counts.moves;
+            exchange(a, i, j, record);
+            ++record.counts.moves;
             ++i;
             --j;
         }
     }
     if (low < j) {
-        hoare(a, low, j, counts);
+        hoare_part(a, low, j, depth + 1, record);
     }
     if (i < high) {
-        hoare(a, i, high, counts);
+        hoare_part(a, i, high, depth + 1, record);
     }
 }
 
-inline Counts hoare_counts(Values a) {
-    Counts counts;
-    hoare(a, 1, static_cast<int>(a.size()) - 1, counts);
-    return counts;
+inline void hoare(Values& a, Record& record) {
+    hoare_part(a, 1, static_cast<int>(a.size()) - 1, 1, record);
 }
 
-// The three, in the order of the program's methods: shell, heap, hoare.
-inline constexpr Counts (*methods[])(Values) = {shell_counts, heap_counts, hoare_counts};
+// Straight insertion: for I from 2 to n, X = A[I] taken out and J = I - 1; while J >= 1, C + 1
+// for the comparison of A[J] with X; if A[J] <= X the loop is left, else A[J] moves up to J + 1,
+// M + 1, and J = J - 1. Then X goes to A[J + 1], not counted in M.
+inline void insertion(Values& a, Record& record) {
+    const int n = static_cast<int>(a.size()) - 1;
+    for (int i = 2; i <= n; ++i) {
+        const int x = a[i];
+        int j = i - 1;
+        while (j >= 1) {
+            ++record.counts.counted;
+            if (!asks(record, a, 0, j, x)) {  // a[j] <= x
+                break;
+            }
+            a[j + 1] = a[j];
+            ++record.counts.stores;
+            ++record.counts.moves;
+            --j;
+        }
+        a[j + 1] = x;
+        ++record.counts.stores;
+    }
+}
+
+// Straight selection: for I from 1 to n - 1, K = I; for J from I + 1 to n, C + 1, and where
+// A[J] < A[K], K = J. Where K differs from I, A[I] and A[K] are exchanged, M + 1.
+inline void selection(Values& a, Record& record) {
+    const int n = static_cast<int>(a.size()) - 1;
+    for (int i = 1; i <= n - 1; ++i) {
+        int k = i;
+        for (int j = i + 1; j <= n; ++j) {
+            ++record.counts.counted;
+            if (asks(record, a, j, k)) {
+                k = j;
+            }
+        }
+        if (k != i) {
+            exchange(a, i, k, record);
+            ++record.counts.moves;
+        }
+    }
+}
+
+// The bubble exchange: for LAST from n - 1 down to 1, for J from 1 to LAST, C + 1, and where
+// A[J] > A[J+1] they are exchanged, M + 1; a pass that made no exchange ends the sort.
+inline void bubble(Values& a, Record& record) {
+    const int n = static_cast<int>(a.size()) - 1;
+    for (int last = n - 1; last >= 1; --last) {
+        bool exchanged = false;
+        for (int j = 1; j <= last; ++j) {
+            ++record.counts.counted;
+            if (asks(record, a, j + 1, j)) {  // a[j] > a[j + 1]
+                exchange(a, j, j + 1, record);
+                ++record.counts.moves;
+                exchanged = true;
+            }
+        }
+        if (!exchanged) {
+            break;
+        }
+    }
+}
+
+// Each method by its name for the tools, in the order of the program's methods.
+struct Method {
+    const char* name;
+    void (*sort)(Values& a, Record& record);
+};
+inline constexpr Method methods[] = {
+    {"shell", shell},          // the sorting menu's 1
+    {"heap", heap},            // its 2
+    {"hoare", hoare},          // its 3
+    {"insertion", insertion},  // the companions' alone
+    {"selection", selection},  // the companions' alone
+    {"bubble", bubble},        // the companions' alone
+};
+
+// The names of the methods, in order; those of sortlab's sorting menu are the first three.
+inline std::vector<std::string> names() {
+    std::vector<std::string> all(std::size(methods));
+    std::transform(std::begin(methods), std::end(methods), all.begin(),
+                   [](const Method& method) { return std::string(method.name); });
+    return all;
+}
+inline constexpr std::size_t menu_methods = 3;
+inline std::vector<std::string> menu_names() {
+    std::vector<std::string> all = names();
+    all.resize(menu_methods);
+    return all;
+}
+
+// WORDS as the program lists a choice: "a, b or c".
+inline std::string choice_of(const std::vector<std::string>& words) {
+    std::string text;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        text += (k == 0 ? "" : k + 1 == words.size() ? " or " : ", ") + words[k];
+    }
+    return text;
+}
+
+// What sortlab-compare's --methods takes: "shell, heap, ... or all".
+inline std::string methods_option_choice() {
+    std::vector<std::string> words = names();
+    words.emplace_back("all");
+    return choice_of(words);
+}
+
+// The method of that name, or nullptr.
+inline const Method* method_named(std::string_view name) {
+    const Method* const found =
+        std::find_if(std::begin(methods), std::end(methods),
+                     [name](const Method& method) { return name == method.name; });
+    return found == std::end(methods) ? nullptr : found;
+}
+
+// What METHOD made of START, its comparisons kept when KEEP_ASKED.
+inline Record run(const Method& method, Values start, bool keep_asked = false) {
+    Record record;
+    record.keep_asked = keep_asked;
+    method.sort(start, record);
+    record.sorted = std::move(start);
+    return record;
+}
+
+// The counts of the method at PLACE among the methods on START.
+inline Counts counts_of(std::size_t place, const Values& start) {
+    return run(methods[place], start).counts;
+}
 
 }  // namespace second_methods

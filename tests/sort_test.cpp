@@ -98,18 +98,17 @@ TEST_F(Sort, HeapSiftStopsAtOnceWhenTheValueFits) {
 }
 
 TEST_F(Sort, EveryMethodYieldsTheSortedCopyAndKeepsTheChecksum) {
-    std::mt19937 random(7);
+    sortlab::MT19937 random(7);
     struct Kind {
         int low;
         int high;
     };
     const Kind kinds[] = {{0, 199}, {0, 3}, {5, 6}, {42, 42}, {-32768, 32767}, {0, 200}};
     for (const Kind& kind : kinds) {
-        std::uniform_int_distribution<int> value(kind.low, kind.high);
         for (int round = 0; round < 300; ++round) {
             Values values{};
             for (auto& v : values) {
-                v = static_cast<SMALLINT>(value(random));
+                v = static_cast<SMALLINT>(between(random, kind.low, kind.high));
             }
             if (round == 1) {
                 values = sorted_copy(values);
@@ -134,15 +133,15 @@ TEST_F(Sort, EveryMethodYieldsTheSortedCopyAndKeepsTheChecksum) {
 
 // A step as a method tells it.
 struct Event {
-    sortlab::STEP what;
+    const sortlab::EVENT* what;
     SMALLINT p;
     SMALLINT q;
     SMALLINT value;
     bool operator==(const Event&) const = default;
 };
 std::vector<Event>* heard = nullptr;
-void hear(void* /*to*/, sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
-    heard->push_back({what, p, q, value});
+void hear(void* /*to*/, const sortlab::EVENT& what, SMALLINT p, SMALLINT q, SMALLINT value) {
+    heard->push_back({&what, p, q, value});
 }
 
 // What one sort of START did: the array it left, its counters and, when listened to, its steps.
@@ -175,7 +174,7 @@ Sorted sorted_by(void (*sort)(), const std::vector<SMALLINT>& start, bool listen
 std::vector<Event> counted_steps(const std::vector<Event>& events) {
     std::vector<Event> steps;
     std::copy_if(events.begin(), events.end(), std::back_inserter(steps),
-                 [](const Event& each) { return each.what != sortlab::STEP::COMPARE; });
+                 [](const Event& each) { return each.what->COMPARED == 0; });
     return steps;
 }
 

@@ -44,7 +44,7 @@ std::string session() {
     return console.output();
 }
 
-void no_listener(void* /*to*/, sortlab::STEP /*what*/, sortlab::SMALLINT /*p*/,
+void no_listener(void* /*to*/, const sortlab::EVENT& /*what*/, sortlab::SMALLINT /*p*/,
                  sortlab::SMALLINT /*q*/, sortlab::SMALLINT /*value*/) {
     ADD_FAILURE() << "a listener of an earlier run was still told the steps";
 }

@@ -240,14 +240,24 @@ std::vector<std::string> fields_of(const std::string& row) {
     return fields;
 }
 
+int below(sortlab::MT19937& from, int n) {
+    return static_cast<int>((static_cast<std::uint64_t>(from()) * static_cast<std::uint64_t>(n)) >>
+                            32);
+}
+
+int between(sortlab::MT19937& from, int low, int high) {
+    return low + below(from, high - low + 1);
+}
+
 Values random_array(std::uint32_t seed, int k) {
-    std::mt19937 generator(seed);
-    generator.discard(200ULL * static_cast<unsigned long long>(k - 1));
+    sortlab::MT19937 generator(seed);
+    for (unsigned long long passed = 200ULL * static_cast<unsigned long long>(k - 1); passed > 0;
+         --passed) {
+        generator();
+    }
     Values values{};
-    std::generate(values.begin(), values.end(), [&generator] {
-        return static_cast<sortlab::SMALLINT>((static_cast<std::uint64_t>(generator()) * 200) >>
-                                              32);
-    });
+    std::generate(values.begin(), values.end(),
+                  [&generator] { return static_cast<sortlab::SMALLINT>(below(generator, 200)); });
     return values;
 }
 

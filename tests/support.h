@@ -170,7 +170,13 @@ Result run_trace(std::vector<const char*> args, const std::string& input = "");
 // The cells of one CSV row, an empty last one when the row ends in a comma.
 std::vector<std::string> fields_of(const std::string& row);
 
-// The K-th random array of SEED, drawn here by the random fill's rule from the standard MT19937.
+// A number below N from the next 32-bit output x of the generator, the upper half of x * N, the
+// same with every standard library: the draw of the program's rules, written here apart from
+// them; and a number from LOW to HIGH drawn so. The tests draw their arrays with these alone.
+int below(sortlab::MT19937& from, int n);
+int between(sortlab::MT19937& from, int low, int high);
+
+// The K-th random array of SEED, drawn here by the random fill's rule from MT19937.
 Values random_array(std::uint32_t seed, int k);
 
 // The state of a fresh run: every variable zero, and the generator seeded with SEED.

@@ -1,4 +1,4 @@
-// sortlab-trace --full-counts against a second implementation of each method here, which records
+// sortlab-trace --full-counts against the second implementation of each method, which records
 // every comparison of two values it makes, as the question whether the first is less than the
 // second, and counts M, C and every store into the array: its comparison events, their values and
 // outcomes, and its K and W, in the CSV, the text trace and from the methods' plain forms at any
@@ -16,6 +16,7 @@
 
 #include "array/state.h"
 #include "fill/inputs.h"
+#include "second_methods.h"
 #include "sort/sort.h"
 #include "support.h"
 #include "trace/entry.h"
@@ -25,156 +26,28 @@ using sortlab::SMALLINT;
 
 namespace {
 
-// One comparison: the positions of its two values (0 for a value held aside) and the values, as
-// the question whether the first is less than the second.
-struct Asked {
-    int i = 0;
-    int j = 0;
-    int first = 0;
-    int second = 0;
-    bool operator==(const Asked&) const = default;
-};
+using second_methods::Asked;
 
 // What the second implementation made of an array: its comparisons in order, and its counts.
 struct Record {
     std::vector<Asked> asked;
-    long stores = 0;
-    long moves = 0;
-    long comparisons = 0;
+    long long stores = 0;
+    long long moves = 0;
+    long long comparisons = 0;
 };
 
 // Values at positions 1..n, position 0 unused, as the program keeps them.
-using Array = std::vector<int>;
+using Array = second_methods::Values;
 
-int& at(Array& a, int position) {
-    return a[static_cast<std::size_t>(position)];
-}
-int at(const Array& a, int position) {
-    return a[static_cast<std::size_t>(position)];
-}
-
-// Asks whether the value at I (or HELD, where I is 0) is less than the one at J (or HELD): the
-// answer the method goes on by.
-bool asks(Record& record, const Array& a, int i, int j, int held = 0) {
-    const Asked asked{i, j, i > 0 ? at(a, i) : held, j > 0 ? at(a, j) : held};
-    record.asked.push_back(asked);
-    return asked.first < asked.second;
-}
-
-void exchange(Array& a, int i, int j) {
-    std::swap(at(a, i), at(a, j));
-}
-
-// Shell: a pass along the chain of each gap, the gap halved down to 1, then the neighbours
-// checked, until none is out of order. M counts exchanges; C the chain's steps and each exchange.
-Record shell_model(Array a) {
-    const int n = static_cast<int>(a.size()) - 1;
-    Record record;
-    int gap = n / 2;
-    for (bool disorder = true; disorder;) {
-        for (int i = 1; i + gap <= n; i += gap) {
-            if (asks(record, a, i + gap, i)) {
-                exchange(a, i, i + gap);
-                record.stores += 2;
-                ++record.moves;
-                ++record.comparisons;
-            }
-            ++record.comparisons;
-        }
-        gap = std::max(1, gap / 2);
-        disorder = false;
-        for (int j = 1; j < n; ++j) {
-            const bool out_of_order = asks(record, a, j + 1, j);  // A[j] > A[j + 1]
-            disorder = disorder || out_of_order;
-        }
-    }
-    return record;
-}
-
-// A sift of VALUE into the heap of NODES nodes (node k at a[k + 1]) from the hole at node HOLE.
-// M counts the children moved up; C the right children taken and the value's fitting.
-void sift(Array& a, int hole, int nodes, int value, Record& record) {
-    while (2 * hole + 1 < nodes) {
-        int child = 2 * hole + 1;
-        if (child + 1 < nodes && asks(record, a, child + 1, child + 2)) {
-            ++child;
-            ++record.comparisons;
-        }
-        if (!asks(record, a, 0, child + 1, value)) {  // the value fits: no child is larger
-            ++record.comparisons;
-            break;
-        }
-        at(a, hole + 1) = at(a, child + 1);
-        ++record.stores;
-        ++record.moves;
-        hole = child;
-    }
-    at(a, hole + 1) = value;
-    ++record.stores;
-}
-
-Record heap_model(Array a) {
-    const int n = static_cast<int>(a.size()) - 1;
-    Record record;
-    for (int i = n / 2 - 1; i >= 0; --i) {
-        sift(a, i, n, at(a, i + 1), record);
-    }
-    for (int last = n - 1; last >= 1; --last) {
-        const int value = at(a, last + 1);
-        at(a, last + 1) = a[1];
-        ++record.stores;
-        sift(a, 0, last, value, record);
-    }
-    return record;
-}
-
-// Hoare: the stretch partitioned around its middle element's value, then both parts. M counts
-// the exchanges, of an element with itself too; C the steps of the two scans.
-void hoare(Array& a, int low, int high, Record& record) {
-    const int pivot = at(a, (low + high) / 2);
-    int i = low;
-    int j = high;
-    while (i <= j) {
-        while (asks(record, a, i, 0, pivot)) {
-            ++i;
-            ++record.comparisons;
-        }
-        while (asks(record, a, 0, j, pivot)) {  // A[j] > pivot
-            --j;
-            ++record.comparisons;
-        }
-        if (i <= j) {
-            exchange(a, i, j);
-            record.stores += 2;
-            ++record.moves;
-            ++i;
-            --j;
-        }
-    }
-    if (low < j) {
-        hoare(a, low, j, record);
-    }
-    if (i < high) {
-        hoare(a, i, high, record);
-    }
-}
-
-Record hoare_model(Array a) {
-    Record record;
-    hoare(a, 1, static_cast<int>(a.size()) - 1, record);
-    return record;
-}
-
-// The model of the method of that name; a method without one fails the test.
+// The second implementation of the method of that name; a method without one fails the test.
 Record modelled(const std::string& method, const Array& start) {
-    if (method == "shell") {
-        return shell_model(start);
+    const second_methods::Method* const second = second_methods::method_named(method);
+    EXPECT_NE(second, nullptr) << "no second implementation of " << method;
+    if (second == nullptr) {
+        return {};
     }
-    if (method == "heap") {
-        return heap_model(start);
-    }
-    EXPECT_EQ(method, "hoare") << "no second implementation of " << method;
-    return hoare_model(start);
+    const second_methods::Record record = second_methods::run(*second, start, true);
+    return {record.asked, record.counts.stores, record.counts.moves, record.counts.counted};
 }
 
 Array array_of(const Values& values) {
@@ -198,8 +71,8 @@ int told_value(int at, int held) {
     return at <= sortlab::LENGTH ? sortlab::A[at] : 0;
 }
 
-void hear(void* /*to*/, sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
-    if (what == sortlab::STEP::COMPARE) {
+void hear(void* /*to*/, const sortlab::EVENT& what, SMALLINT p, SMALLINT q, SMALLINT value) {
+    if (what.COMPARED > 0) {
         told->push_back({p, q, told_value(p, value), told_value(q, value)});
     }
 }
@@ -260,11 +133,10 @@ struct Traced {
 
 // Values from LOW to HIGH, drawn here.
 Values drawn_values(std::uint32_t seed, int low, int high) {
-    std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> value(low, high);
+    sortlab::MT19937 generator(seed);
     Values values{};
     for (auto& v : values) {
-        v = static_cast<SMALLINT>(value(generator));
+        v = static_cast<SMALLINT>(between(generator, low, high));
     }
     return values;
 }

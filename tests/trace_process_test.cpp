@@ -28,6 +28,13 @@
 
 namespace {
 
+// The moment SAFETY_SECONDS from now, past which a wait for a state of the program gives up.
+std::chrono::steady_clock::time_point safety_net() {
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+               std::chrono::duration<double>(testing_support::SAFETY_SECONDS));
+}
+
 // A terminal of ROWS x COLUMNS as the player drives it: the cursor moves, the erasures, the
 // video attributes it uses, the text, a line end (CR LF from the terminal's output processing)
 // and the scroll at the bottom. Whatever reaches the last column, which could wrap, is noted.
@@ -223,7 +230,7 @@ struct Player {
     // Reads the screen until OK holds of its model; false if the program is gone first. The
     // deadline only stops a broken run from hanging the tests.
     bool await_screen(const std::function<bool(const ScreenModel&)>& ok) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto deadline = safety_net();
         while (!ok(model)) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "the screen never came to the state awaited";
@@ -266,7 +273,7 @@ struct Player {
     // Reads the screen until TEXT appears after FROM; false if the program is gone first. The
     // deadline only stops a broken run from hanging the tests.
     bool await(const std::string& text, std::size_t from = 0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto deadline = safety_net();
         while (screen.find(text, from) == std::string::npos) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "never shown: " << text;
@@ -290,7 +297,7 @@ struct Player {
     // Waits until the program sleeps waiting for a key, as the kernel shows it (under an emulator,
     // the emulator's own call): in the poll of its keys and its signals' word, or in a read.
     void await_read() const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto deadline = safety_net();
         while (std::chrono::steady_clock::now() < deadline) {
             if (testing_support::waits_in(pid, testing_support::Wait::POLL) ||
                 testing_support::waits_in(pid, testing_support::Wait::READ)) {
@@ -448,7 +455,7 @@ struct JobShell {
 
     // Reads the terminal on until the shell reports; the report.
     char await_report() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto deadline = safety_net();
         while (std::chrono::steady_clock::now() < deadline) {
             pollfd ready[2] = {{reports, POLLIN, 0}, {p.master, POLLIN, 0}};
             poll(ready, 2, 1000);
@@ -744,7 +751,7 @@ TEST(PlayerOnATerminal, AFailedWriteEndsItWithStatus1AndTheTerminalBackWhileKeys
     close(out[0]);
     // Keys without end, as fast as the terminal takes them, until it has gone.
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto deadline = safety_net();
     while (waitpid(p.pid, &status, WNOHANG) != p.pid) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "it never ended";
         pollfd room{p.master, POLLOUT, 0};

@@ -18,6 +18,7 @@
 
 #include "cli/driver.h"
 #include "fill/inputs.h"
+#include "second_methods.h"
 #include "sort/sort.h"
 #include "support.h"
 #include "trace/entry.h"
@@ -182,7 +183,11 @@ TEST(Trace, RandomArraysAreSortlabComparesAndTheirTotalsTheMethodsOwn) {
          {Case{"5489", "1"}, Case{"0", "3"}, Case{"4294967295", "2"}, Case{"77", "10"}}) {
         const Values start =
             random_array(static_cast<std::uint32_t>(std::stoul(c.seed)), std::stoi(c.k));
-        for (const char* method : {"shell", "heap", "hoare"}) {
+        // The sorting menu's methods, whose events check_csv counts by their words; every
+        // method's totals and writes are checked against its second implementation in
+        // methods_test.cpp.
+        for (const std::string& name : second_methods::menu_names()) {
+            const char* const method = name.c_str();
             const std::string what = std::string(method) + " seed " + c.seed + " array " + c.k;
             const auto expected = direct_figures(method, start);
             const Traced csv = trace({method, "--seed", c.seed, "--array", c.k, "--csv"});
@@ -205,7 +210,8 @@ TEST(Trace, EveryKindIsSortlabComparesArrayOfTheSameSeedAndNumber) {
         const std::string name(kind.NAME);
         const std::string k = kind.DRAWN ? "3" : "1";
         std::vector<const char*> compare_args = {"--sizes",    "200",         "--inputs",
-                                                 name.c_str(), "--per-array", path.c_str()};
+                                                 name.c_str(), "--per-array", path.c_str(),
+                                                 "--methods",  "all"};
         if (kind.DRAWN) {
             compare_args.insert(compare_args.end(), {"--random", "3", "--seed", "9"});
         }
@@ -247,29 +253,41 @@ struct Shadow {
     static inline Values copy{};
     static inline int mismatches = 0;
     static inline int events = 0;
-    static inline sortlab::STEP dropped{};
+    static inline std::string_view dropped;
     static inline bool dropping = false;
 
-    static void listen(void* /*to*/, sortlab::STEP what, SMALLINT p, SMALLINT q, SMALLINT value) {
-        using sortlab::STEP;
+    // What an event that writes does, by the rows' convention: two writes are an exchange of P
+    // and Q; one is the value of Q copied into P where the event names a Q, else its VALUE, a
+    // value held aside, stored at P.
+    enum class Write { none, exchange, copy, value };
+    static Write write_of(const sortlab::EVENT& what, SMALLINT q) {
+        if (what.WRITES == 2) {
+            return Write::exchange;
+        }
+        if (what.WRITES == 1) {
+            return q > 0 ? Write::copy : Write::value;
+        }
+        return Write::none;
+    }
+
+    static void listen(void* /*to*/, const sortlab::EVENT& what, SMALLINT p, SMALLINT q,
+                       SMALLINT value) {
         ++events;
         const auto at = [](SMALLINT position) -> SMALLINT& {
             return copy[static_cast<std::size_t>(position - 1)];
         };
-        if (!(dropping && what == dropped)) {
-            switch (what) {
-                case STEP::EXCHANGE:
-                case STEP::SWAP:
+        if (!(dropping && what.WORD == dropped)) {
+            switch (write_of(what, q)) {
+                case Write::exchange:
                     std::swap(at(p), at(q));
                     break;
-                case STEP::MOVE:
-                case STEP::ROOT:
+                case Write::copy:
                     at(p) = at(q);
                     break;
-                case STEP::PLACE:
+                case Write::value:
                     at(p) = value;
                     break;
-                default:
+                case Write::none:
                     break;
             }
         }
@@ -280,7 +298,7 @@ struct Shadow {
     }
 
     static int run(const sortlab::METHOD& method, const Values& start, bool drop = false,
-                   sortlab::STEP which = {}) {
+                   std::string_view which = {}) {
         copy = start;
         mismatches = events = 0;
         dropping = drop;
@@ -295,7 +313,6 @@ struct Shadow {
 };
 
 TEST(Trace, EveryWriteOfEveryMethodIsToldAndAWriteLeftUntoldIsCaught) {
-    using sortlab::STEP;
     const Values inputs[] = {ascending(), descending(), Values{}, random_array(5489, 1),
                              random_array(3, 7)};
     for (const sortlab::METHOD& method : sortlab::METHODS) {
@@ -307,15 +324,15 @@ TEST(Trace, EveryWriteOfEveryMethodIsToldAndAWriteLeftUntoldIsCaught) {
     // Each kind of write, left unheard, shows: a method that did not tell it would fail above.
     struct Untold {
         const char* method;
-        STEP step;
+        const char* word;
     };
     for (const Untold& u :
-         {Untold{"shell", STEP::EXCHANGE}, Untold{"heap", STEP::MOVE}, Untold{"heap", STEP::PLACE},
-          Untold{"heap", STEP::ROOT}, Untold{"hoare", STEP::SWAP}}) {
+         {Untold{"shell", "exchange"}, Untold{"heap", "move"}, Untold{"heap", "place"},
+          Untold{"heap", "root"}, Untold{"hoare", "swap"}}) {
         for (const sortlab::METHOD& method : sortlab::METHODS) {
             if (method.NAME == u.method) {
-                EXPECT_GT(Shadow::run(method, random_array(5489, 1), true, u.step), 0)
-                    << u.method << " " << static_cast<int>(u.step);
+                EXPECT_GT(Shadow::run(method, random_array(5489, 1), true, u.word), 0)
+                    << u.method << " " << u.word;
             }
         }
     }
@@ -579,12 +596,14 @@ TEST(Player, WithTheFullCountsComparisonsAreStepsAndTheCounterLineHasKAndW) {
     Screen s = play(hoare, "  ");
     EXPECT_EQ(s.line(22), "M =      0 C =      0 K =      1 W =      0");
     EXPECT_NE(s.line(23).find("Step 2 of "), std::string::npos) << s.line(23);
-    EXPECT_NE(s.line(23).find("compared A[1] = 1 < 100: yes; K + 1"), std::string::npos)
+    EXPECT_NE(s.line(23).find("compared A[1] = 1 < 100: yes, the left scan goes on; K + 1"),
+              std::string::npos)
         << s.line(23);
     EXPECT_TRUE(s.digit(1).reverse && !s.digit(1).bold);
     s = play(hoare, "g200\n");
     EXPECT_EQ(s.line(22), "M =      0 C =     99 K =    100 W =      0");
-    EXPECT_NE(s.line(23).find("compared A[100] = 100 < 100: no; K + 1"), std::string::npos)
+    EXPECT_NE(s.line(23).find("compared A[100] = 100 < 100: no, the left scan stops; K + 1"),
+              std::string::npos)
         << s.line(23);
     // m: the first write, the exchange of A[100] with itself after the right scan's comparisons
     // of A[200]..A[100] with the pivot, all but the last passed.
@@ -735,10 +754,11 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         std::string says;
     };
     const Row rows[] = {
-        {{}, "no METHOD: shell, heap or hoare"},
-        {{"quick"}, "unknown method 'quick': shell, heap or hoare"},
-        {{"h"}, "ambiguous method 'h': shell, heap or hoare"},
-        {{""}, "unknown method '': shell, heap or hoare"},
+        {{}, "no METHOD: " + second_methods::choice_of(second_methods::names())},
+        {{"quick"},
+         "unknown method 'quick': " + second_methods::choice_of(second_methods::names())},
+        {{"h"}, "ambiguous method 'h': " + second_methods::choice_of(second_methods::names())},
+        {{""}, "unknown method '': " + second_methods::choice_of(second_methods::names())},
         {{"heap", "hoare"}, "unexpected argument 'hoare'"},
         {{"heap", "--input", "sorted"}, "unknown input 'sorted': " + kinds_choice()},
         {{"heap", "--input"}, "--input needs a value"},
@@ -755,7 +775,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
          "--input and --values cannot be used together"},
         {{"heap", "--values", "-", "--play"},
          "--play reads its keys from standard input, which --values - takes"},
-        {{"he\x1b"}, "unknown method 'he\\e': shell, heap or hoare"},
+        {{"he\x1b"},
+         "unknown method 'he\\e': " + second_methods::choice_of(second_methods::names())},
         // A one-dash argument is named whole as given, whatever its first byte; a byte of no
         // character of UTF-8 and a C1 control are escaped.
         {{"ho", "-\xc3\xa9"}, "unknown option '-\xc3\xa9'"},
@@ -768,7 +789,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
          "unknown option '-\\xc2\\x9b1m'"},
         {{"q\xc2\x9b"
           "2J\xe9"},
-         "unknown method 'q\\xc2\\x9b2J\\xe9': shell, heap or hoare"},
+         "unknown method 'q\\xc2\\x9b2J\\xe9': " +
+             second_methods::choice_of(second_methods::names())},
         {{"heap", "--inpu\xc2\x85"}, "unknown option '--inpu\\xc2\\x85'"},
         // Options that the rest of the command line leaves without a use.
         {{"hoare", "--input", "ascending", "--seed", "7"},

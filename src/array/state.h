@@ -17,31 +17,15 @@ inline constexpr SMALLINT N = 200;  // number of values in the work array
 inline constexpr SMALLINT MOST =
     10000;  // the most values the methods sort: sortlab-compare's limit
 
-// A step of a sorting method, told to a listener as it happens: the positions P and Q involved
-// and a VALUE where the step has one. Steps that count add to M or C as said; steps that write
-// into the array are told after the write.
-enum class STEP : unsigned char {
-    PASS,        // Shell method: a pass with the gap P begins
-    CHAIN,       // Shell method: a step of the chain from P to Q = P + gap; C + 1
-    EXCHANGE,    // Shell method: A[P] and A[Q] exchanged; M + 1 and C + 1
-    BUILD,       // heap sort: the heap is built by sifts from position P down to position 1
-    SIFT,        // heap sort: VALUE is placed into the heap of Q nodes from position P down
-    RIGHTCHILD,  // heap sort: the right child at position P is taken over the left one; C + 1
-    FITS,        // heap sort: VALUE fits above the child at position P, the sift stops; C + 1
-    MOVE,        // heap sort: the child at Q moved up into P; M + 1
-    PLACE,       // heap sort: VALUE stored at position P, the end of a sift; not counted
-    ROOT,        // heap sort: the root at Q moved to P, the end of the unsorted part; not counted
-    PARTITION,   // Hoare sort: A[P]..A[Q] partitioned around VALUE
-    LEFTSCAN,    // Hoare sort: a step of the left scan past position P; C + 1
-    RIGHTSCAN,   // Hoare sort: a step of the right scan past position P; C + 1
-    SWAP,        // Hoare sort: A[P] and A[Q] exchanged; M + 1
-    COMPARE,     // plain forms only: is A[P] less than A[Q]? P or Q is 0 where the value held
-                 // aside, VALUE, stands instead; not counted in M or C, but in KK
-};
-// Who is told the steps: HEAR, called with TO, the listener's own context; nobody when HEAR is
-// null.
+// A kind of event that a method tells: each method declares its own, in its own source file
+// (sort/rows.h says what one holds).
+struct EVENT;
+
+// Who is told the steps of a method as they happen: HEAR, called with TO, the listener's own
+// context, the kind of event, the positions P and Q it involves and a VALUE where it has one (an
+// event that writes into the array is told after the write); nobody when HEAR is null.
 struct LISTENER {
-    void (*HEAR)(void* TO, STEP WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE);
+    void (*HEAR)(void* TO, const EVENT& WHAT, SMALLINT P, SMALLINT Q, SMALLINT VALUE);
     void* TO;
 };
 

@@ -15,6 +15,8 @@ namespace {
 // The rows the driver adds to every command, after the command's own.
 const Option help_row{"help", "", "this text"};
 const Option version_row{"version", "", "the version of sortlab"};
+const Option describe_row{"describe", "",
+                          "the options, the operands and what the program knows, as JSON"};
 
 // getopt_long's codes: the row's index past every character, so that no code is a short option's.
 constexpr int first_code = 256;
@@ -26,6 +28,7 @@ std::vector<const Option*> rows_of(const Command& command) {
                    [](const Option& row) { return &row; });
     rows.push_back(&help_row);
     rows.push_back(&version_row);
+    rows.push_back(&describe_row);
     return rows;
 }
 
@@ -149,6 +152,41 @@ void write_version(const Command& command) {
     write_version(command.program);
 }
 
+void write_description(const Command& command) {
+    json::Object description;
+    description.add_text("program", command.program).add_text("version", version());
+    std::vector<std::string> operands;
+    if (!command.operands.empty()) {
+        operands.push_back(json::Object()
+                               .add_text("name", command.operands)
+                               .add_text("help", command.operands_help)
+                               .add("choices", json::words(command.operand_choices))
+                               .line());
+    }
+    description.add("operands", json::lines(operands, 4));
+    std::vector<std::string> options;
+    for (const Option* row : rows_of(command)) {
+        json::Object option;
+        option.add_text("name", row->name).add_text("value", row->value);
+        if (row->most > row->least) {
+            option.add_number("least", static_cast<long long>(row->least))
+                .add_number("most", static_cast<long long>(row->most));
+        }
+        if (row->group != 0) {
+            option.add_number("group", row->group);
+        }
+        if (!row->choices.empty()) {
+            option.add("choices", json::words(row->choices));
+        }
+        options.push_back(option.add_text("help", row->help).line());
+    }
+    description.add("options", json::lines(options, 4));
+    if (command.described != nullptr) {
+        command.described(description);
+    }
+    WRITELINE(description.block(2));
+}
+
 int bad_use(const Command& command, std::string_view what) {
     return bad_use(what, usage(command));
 }
@@ -160,6 +198,9 @@ int status_of(const Command& command, const Parsed& parsed) {
             return close_standard_output();
         case Parsed::Outcome::version:
             write_version(command);
+            return close_standard_output();
+        case Parsed::Outcome::describe:
+            write_description(command);
             return close_standard_output();
         case Parsed::Outcome::bad:
             return bad_use(command, parsed.fault);
@@ -189,9 +230,10 @@ Parsed parse(const Command& command, int argc, const char* const* argv) {
             return parsed;
         }
         const auto at = static_cast<std::size_t>(code - first_code);
-        if (rows[at] == &help_row || rows[at] == &version_row) {
-            parsed.outcome =
-                rows[at] == &help_row ? Parsed::Outcome::help : Parsed::Outcome::version;
+        if (rows[at] == &help_row || rows[at] == &version_row || rows[at] == &describe_row) {
+            parsed.outcome = rows[at] == &help_row      ? Parsed::Outcome::help
+                             : rows[at] == &version_row ? Parsed::Outcome::version
+                                                        : Parsed::Outcome::describe;
             return parsed;
         }
         Given given{at, optarg != nullptr ? optarg : "", 0};

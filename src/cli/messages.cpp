@@ -111,8 +111,12 @@ std::string number_fault(std::string_view name, std::string_view value, unsigned
            std::to_string(largest) + ", not '" + shown(value) + "'";
 }
 
+std::string_view version() {
+    return SORTLAB_VERSION;
+}
+
 void write_version(std::string_view program) {
-    WRITELINE(std::string(program) + " (sortlab) " + SORTLAB_VERSION);
+    WRITELINE(std::string(program) + " (sortlab) " + std::string(version()));
     WRITELINE("Copyright (C) 2026 the sortlab developers.");
     WRITELINE("There is NO WARRANTY, to the extent permitted by law.");
 }

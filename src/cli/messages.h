@@ -29,6 +29,9 @@ inline constexpr unsigned long long most_arrays = 10000000;
 std::string number_fault(std::string_view name, std::string_view value, unsigned long long least,
                          unsigned long long largest, unsigned long long& into);
 
+// The package's version, "1.0.0".
+std::string_view version();
+
 // What --version shows: PROGRAM, the package and its version, then the copyright and warranty.
 void write_version(std::string_view program);
 

@@ -1,7 +1,9 @@
 // The exact runs' kinds and the choice of methods.
 #include "compare/choices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "cli/messages.h"
 #include "compare/orderings.h"
@@ -25,17 +27,49 @@ unsigned long long arrays_of(const INPUTKIND& kind, int size, unsigned long long
     return kind.DRAWN ? drawn : 1;
 }
 
-std::string method_names() {
-    std::string names;
-    for (std::size_t k = 0; k < method_count; ++k) {
-        names += k == 0 ? "" : k + 1 == method_count ? " or " : ", ";
-        names += METHODS[k].NAME;
-    }
+std::vector<std::string_view> method_choices() {
+    std::vector<std::string_view> names(method_count);
+    std::transform(std::begin(METHODS), std::end(METHODS), names.begin(),
+                   [](const METHOD& method) { return method.NAME; });
+    names.push_back(every_method);
     return names;
+}
+
+std::vector<std::string_view> kind_choices() {
+    std::vector<std::string_view> names(INPUTKINDS.size());
+    std::transform(INPUTKINDS.begin(), INPUTKINDS.end(), names.begin(),
+                   [](const INPUTKIND& kind) { return kind.NAME; });
+    names.push_back(every_ordering_kind.NAME);
+    names.push_back(hardest_kind.NAME);
+    return names;
+}
+
+std::size_t method_width(const MethodChoice& chosen) {
+    std::size_t width = 6;
+    for (std::size_t k = 0; k < method_count; ++k) {
+        if (chosen[k]) {
+            width = std::max(width, METHODS[k].NAME.size() + 1);
+        }
+    }
+    return width;
+}
+
+std::string method_names() {
+    const std::vector<std::string_view> names = method_choices();
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        text += k == 0 ? "" : k + 1 == names.size() ? " or " : ", ";
+        text += names[k];
+    }
+    return text;
 }
 
 std::string methods_of(std::string_view list, MethodChoice& chosen) {
     chosen.fill(false);
+    if (list == every_method) {
+        chosen.fill(true);
+        return "";
+    }
     for (std::size_t from = 0;;) {
         const std::size_t comma = std::min(list.find(',', from), list.size());
         const std::string_view name = list.substr(from, comma - from);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fill/inputs.h"
 #include "sort/sort.h"
@@ -13,12 +14,23 @@ namespace sortlab::compare {
 
 inline constexpr std::size_t method_count = std::size(METHODS);
 using MethodChoice = std::array<bool, method_count>;  // by the methods' order in METHODS
+// The methods run when --methods does not choose: those of sortlab's sorting menu.
+inline constexpr MethodChoice menu_methods = [] {
+    MethodChoice chosen{};
+    for (std::size_t k = 0; k < method_count; ++k) {
+        chosen[k] = METHODS[k].ANSWER != 0;
+    }
+    return chosen;
+}();
+// The word of --methods for every method.
+inline constexpr std::string_view every_method = "all";
 
 // "all": every ordering of 1..n. Its arrays are many, so it is a drawn kind to the table; it has
 // no rule of its own to make an array.
-inline constexpr INPUTKIND every_ordering_kind{"all", true, nullptr};
+inline constexpr INPUTKIND every_ordering_kind{"all", true, nullptr, "every ordering of 1..n"};
 // "hardest": the hardest array of each method, one array.
-inline constexpr INPUTKIND hardest_kind{"hardest", false, nullptr};
+inline constexpr INPUTKIND hardest_kind{"hardest", false, nullptr,
+                                        "each method's hardest array of 1..n"};
 
 // The computed kind of that name, or nullptr.
 const INPUTKIND* computed_kind_named(std::string_view name);
@@ -26,11 +38,22 @@ const INPUTKIND* computed_kind_named(std::string_view name);
 // Arrays of KIND at SIZE: n! for every ordering, R for a drawn kind, 1 for a fixed one.
 unsigned long long arrays_of(const INPUTKIND& kind, int size, unsigned long long drawn);
 
-// The methods of the comma-separated LIST into CHOSEN; the message of what is wrong, or empty.
+// The methods of the comma-separated LIST into CHOSEN, "all" for every one; the message of what is
+// wrong, or empty.
 std::string methods_of(std::string_view list, MethodChoice& chosen);
 
-// "shell, heap or hoare".
+// The width of the method column: six, as the menu's names need, or one more than the longest
+// name chosen where a longer one is in the run.
+std::size_t method_width(const MethodChoice& chosen);
+
+// "shell, heap, hoare, ... or all".
 std::string method_names();
+
+// The names of the methods, then "all": what --methods takes.
+std::vector<std::string_view> method_choices();
+
+// The names of the input kinds, then the computed kinds': what --inputs takes.
+std::vector<std::string_view> kind_choices();
 
 // The message for SIZE with every ordering when it has too many, or empty.
 std::string too_many_orderings(int size);

@@ -64,7 +64,7 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
 
 // Whether the method of METHODS[K] has its hardest array built rather than searched for.
 bool built(std::size_t k) {
-    return METHODS[k].SORT == HOARSORT;
+    return METHODS[k].HARDEST != nullptr;
 }
 
 bool hardest_rows(Results& results, std::size_t size, std::size_t input, const ExactRun& run,
@@ -77,7 +77,8 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
         Hardest found;
         if (built(k)) {
             const SortingState state(n);
-            found.values = hoare_hardest_ordering(n);
+            found.values.resize(static_cast<std::size_t>(n));
+            METHODS[k].HARDEST(found.values.data(), static_cast<SMALLINT>(n));
             found.counts = sort_counted(METHODS[k].SORT, found.values.data());
         } else {
             HardestSearch search;

@@ -58,13 +58,14 @@ std::string exact_means_lines(const Results& results, std::size_t size) {
             if (!results.chosen[k]) {
                 continue;
             }
-            text += "  " + left(std::string(METHODS[k].NAME), 6);
+            const std::size_t width = method_width(results.chosen);
+            text += "  " + left(std::string(METHODS[k].NAME), width);
             // Two counters a line, K and W on a line of their own under M and C, so that the
             // lines stay within 80 columns.
             for (std::size_t figure = 0; figure < results.figures(); ++figure) {
                 if (figure == 2) {
                     text += '\n';
-                    text += std::string(8, ' ');
+                    text += std::string(2 + width, ' ');
                 }
                 text += std::string("  ") + counter_names[figure] + " = " +
                         left(reduced_fraction(results.at(size, input, k, figure).sum, arrays),

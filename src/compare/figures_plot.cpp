@@ -2,6 +2,7 @@
 #include "compare/figures_plot.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "compare/bounds.h"
 #include "sort/sort.h"
@@ -34,8 +35,15 @@ std::string mean_text(const Tally& tally, unsigned long long count) {
 plot::Plot plot_of(const Results& all) {
     plot::Plot plot;
     plot.sizes = all.sizes;
+    // The methods of sortlab's menu, chosen or not, and the others that are chosen: so that the
+    // menu's methods keep their places in a group of bars, whichever of them are run.
+    std::vector<std::size_t> place(method_count, 0);
     for (std::size_t k = 0; k < method_count; ++k) {
-        plot.methods.push_back({std::string(METHODS[k].NAME), all.chosen[k]});
+        if (menu_methods[k] || all.chosen[k]) {
+            place[k] = plot.methods.size();
+            plot.methods.push_back(
+                {std::string(METHODS[k].NAME), all.chosen[k], std::string(METHODS[k].COLOUR)});
+        }
     }
     for (const INPUTKIND* kind : all.inputs) {
         plot.inputs.push_back({std::string(kind->NAME), style_of(kind), kind->DRAWN});
@@ -45,7 +53,7 @@ plot::Plot plot_of(const Results& all) {
             if (!all.chosen[k]) {  // a method left out by --methods
                 continue;
             }
-            plot::Series series{k, input, {}};
+            plot::Series series{place[k], input, {}};
             for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 for (std::size_t size = 0; size < all.sizes.size(); ++size) {
                     const Tally& tally = all.at(size, input, k, figure);

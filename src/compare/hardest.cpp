@@ -1,5 +1,5 @@
-// The hardest arrays of the three methods: the Hoare sort's by construction, the others' by
-// trying every ordering up to ten values and by a deterministic local search above.
+// The hardest arrays of the methods that do not build their own: every ordering tried up to ten
+// values, and a deterministic local search above.
 #include "compare/hardest.h"
 
 #include <algorithm>
@@ -128,25 +128,6 @@ void search_restarts_of(SharedSearch& shared, Candidate& best, bool shows_progre
 }
 
 }  // namespace
-
-std::vector<SMALLINT> hoare_hardest_ordering(int size) {
-    // The sort is followed on the positions of the values, which are given their values as it
-    // goes: the stretch L..n (the stretch L+1..n comes next) takes as its pivot the element at
-    // its middle, which is given the least value left, L; the partition then exchanges it with
-    // the element at L, and with all others larger no other exchange is made.
-    std::vector<int> origin(static_cast<std::size_t>(size) + 1);  // where each element came from
-    std::iota(origin.begin(), origin.end(), 0);
-    std::vector<SMALLINT> values(static_cast<std::size_t>(size) + 1, 0);
-    for (int left = 1; left < size; ++left) {
-        const int middle = (left + size) / 2;
-        values[static_cast<std::size_t>(origin[static_cast<std::size_t>(middle)])] =
-            static_cast<SMALLINT>(left);
-        std::swap(origin[static_cast<std::size_t>(left)], origin[static_cast<std::size_t>(middle)]);
-    }
-    values[static_cast<std::size_t>(origin[static_cast<std::size_t>(size)])] =
-        static_cast<SMALLINT>(size);
-    return {values.begin() + 1, values.end()};
-}
 
 unsigned long long search_exchanges(int size) {
     // About four million values sorted by each restart: at 200 values 20 000 exchanges.

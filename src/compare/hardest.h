@@ -1,5 +1,6 @@
 // The hardest arrays: for one method and size, an ordering of 1..n that makes C as large as it
-// can be, M breaking ties. The Hoare sort's is built; the others' are searched for.
+// can be, M breaking ties. A method whose structure gives one builds it (its row's HARDEST); the
+// others' are searched for.
 #pragma once
 
 #include <atomic>
@@ -23,13 +24,6 @@ struct Hardest {
     std::vector<SMALLINT> values;
     Counts counts;
 };
-
-// The Hoare sort's hardest ordering of 1..SIZE: the one on which every partition finds its
-// pivot, the middle element, to be the least value of its stretch, and so splits off that value
-// alone. Every partition of a stretch of k >= 3 values then makes k - 2 scan steps and one
-// exchange, the last one of two values one step and one exchange: C = 1 + (n - 1)(n - 2) / 2,
-// M = n - 1.
-std::vector<SMALLINT> hoare_hardest_ordering(int size);
 
 // Exchanges tried by each restart of the local search at SIZE.
 unsigned long long search_exchanges(int size);

@@ -21,25 +21,6 @@ namespace {
 constexpr unsigned long long most_jobs = 256;
 constexpr int least_size = 2;
 
-// The rows of the table, in its order.
-enum Row : std::size_t {
-    sizes_row,
-    inputs_row,
-    random_row,
-    seed_row,
-    jobs_row,
-    csv_row,
-    per_array_row,
-    svg_row,
-    methods_row,
-    all_row,
-    fractions_row,
-    spread_row,
-    distribution_row,
-    hardest_row,
-    full_counts_row
-};
-
 // The names of a list of input kinds, separated by SEPARATOR.
 std::string names_of(const std::vector<const INPUTKIND*>& kinds, std::string_view separator) {
     std::string names;
@@ -66,6 +47,18 @@ std::string kind_names(bool about) {
     names += hardest_kind.NAME;
     if (about) {
         names += " (each method's hardest array of 1..n)";
+    }
+    return names;
+}
+
+// The names of the methods of sortlab's menu, "shell,heap,hoare".
+std::string menu_names() {
+    std::string names;
+    for (std::size_t k = 0; k < method_count; ++k) {
+        if (menu_methods[k]) {
+            names += names.empty() ? "" : ",";
+            names += METHODS[k].NAME;
+        }
     }
     return names;
 }
@@ -138,50 +131,6 @@ std::string named(std::string_view value, std::string& into, std::string_view op
     return value.empty() ? std::string(option) + " needs " + std::string(what) : "";
 }
 
-// One option as given into ASKED: the message of what is wrong, or empty.
-std::string take_option(const cli::Given& given, Options& asked) {
-    switch (given.option) {
-        case sizes_row:
-            return sizes_of(given.value, asked);
-        case inputs_row:
-            return inputs_of(given.value, asked);
-        case random_row:
-            asked.random = given.number;
-            return "";
-        case seed_row:
-            asked.seed = given.number;
-            return "";
-        case jobs_row:
-            asked.jobs = given.number;
-            return "";
-        case csv_row:
-            asked.csv = true;
-            return "";
-        case per_array_row:
-            return named(given.value, asked.per_array, "--per-array", "a file name");
-        case svg_row:
-            return named(given.value, asked.svg, "--svg", "a file name");
-        case methods_row:
-            return methods_of(given.value, asked.chosen);
-        case all_row:
-            asked.inputs = {&every_ordering_kind};
-            return "";
-        case fractions_row:
-            asked.fractions = true;
-            return "";
-        case spread_row:
-            asked.spread = true;
-            return "";
-        case distribution_row:
-            return named(given.value, asked.distribution, "--distribution", "a file name");
-        case full_counts_row:
-            asked.full_counts = true;
-            return "";
-        default:  // hardest_row
-            return named(given.value, asked.hardest, "--hardest", "a folder");
-    }
-}
-
 // What the options ask for together that cannot be done: the message, or empty.
 std::string refused(const Options& asked, bool drawn_given) {
     if (drawn_given && std::none_of(asked.inputs.begin(), asked.inputs.end(),
@@ -210,66 +159,143 @@ std::string refused(const Options& asked, bool drawn_given) {
     return "";
 }
 
-}  // namespace
+// What the options read so far come to: what the run is asked for, and whether --random or
+// --seed was given, which only the drawn kinds use.
+struct Reading {
+    Options& asked;
+    bool drawn_given = false;
+};
 
-cli::Command compare_command() {
+// One row of the table: the option as the driver shows and parses it, and what its value does
+// to the reading; the message of what is wrong, or empty.
+struct Row {
+    cli::Option option;
+    std::string (*take)(const cli::Given& given, Reading& reading);
+};
+
+// A row that only sets a flag of what is asked.
+template <bool Options::*flag>
+std::string set_flag(const cli::Given& /*given*/, Reading& reading) {
+    reading.asked.*flag = true;
+    return "";
+}
+
+std::vector<Row> rows() {
     const Options defaults;
+    return {
+        {{"sizes", "LIST",
+          "array sizes, " + std::to_string(least_size) + " to " + std::to_string(MOST) +
+              ", separated by commas (default " + std::to_string(N) + ")"},
+         [](const cli::Given& given, Reading& reading) {
+             return sizes_of(given.value, reading.asked);
+         }},
+        {{"inputs", "LIST",
+          "kinds of input, separated by commas (default " + names_of(defaults.inputs, ",") +
+              "), from: " + kind_names(true),
+          0, 0, 0, kind_choices()},
+         [](const cli::Given& given, Reading& reading) {
+             return inputs_of(given.value, reading.asked);
+         }},
+        {{"random", "R",
+          "arrays of each drawn kind, 1 to " + std::to_string(cli::most_arrays) + " (default " +
+              std::to_string(defaults.random) + ")",
+          1, cli::most_arrays},
+         [](const cli::Given& given, Reading& reading) {
+             reading.asked.random = given.number;
+             reading.drawn_given = true;
+             return std::string();
+         }},
+        {{"seed", "S",
+          "seed of the kinds' MT19937 generators, 0 to " + std::to_string(cli::largest_seed) +
+              " (default " + std::to_string(defaults.seed) + ")",
+          0, cli::largest_seed},
+         [](const cli::Given& given, Reading& reading) {
+             reading.asked.seed = given.number;
+             reading.drawn_given = true;
+             return std::string();
+         }},
+        {{"jobs", "J",
+          "arrays sorted at once, 1 to " + std::to_string(most_jobs) +
+              " (default: the hardware's threads)",
+          1, most_jobs},
+         [](const cli::Given& given, Reading& reading) {
+             reading.asked.jobs = given.number;
+             return std::string();
+         }},
+        {{"csv", "", "comma-separated values instead of the table"}, set_flag<&Options::csv>},
+        {{"per-array", "FILE", "M and C of every array and method into FILE, as CSV"},
+         [](const cli::Given& given, Reading& reading) {
+             return named(given.value, reading.asked.per_array, "--per-array", "a file name");
+         }},
+        {{"svg", "FILE", "a plot of the figures into FILE, as SVG"},
+         [](const cli::Given& given, Reading& reading) {
+             return named(given.value, reading.asked.svg, "--svg", "a file name");
+         }},
+        {{"methods", "LIST",
+          "the methods to run, separated by commas, from: " + method_names() +
+              " (all of them; default " + menu_names() + ", those of sortlab's menu)",
+          0, 0, 0, method_choices()},
+         [](const cli::Given& given, Reading& reading) {
+             return methods_of(given.value, reading.asked.chosen);
+         }},
+        {{"all", "", "the same as --inputs all"},
+         [](const cli::Given& /*given*/, Reading& reading) {
+             reading.asked.inputs = {&every_ordering_kind};
+             return std::string();
+         }},
+        {{"fractions", "", "the exact means as fractions too, in the CSV"},
+         set_flag<&Options::fractions>},
+        {{"spread", "",
+          "the standard deviation and the percentiles 1, 25, 50, 75 and 99 of every counter"},
+         set_flag<&Options::spread>},
+        {{"distribution", "FILE",
+          "how many arrays gave each value of each counter, into FILE, as CSV"},
+         [](const cli::Given& given, Reading& reading) {
+             return named(given.value, reading.asked.distribution, "--distribution", "a file name");
+         }},
+        {{"hardest", "DIR", "each hardest array into DIR/METHOD-SIZE.txt"},
+         [](const cli::Given& given, Reading& reading) {
+             return named(given.value, reading.asked.hardest, "--hardest", "a folder");
+         }},
+        {{"full-counts", "",
+          "K and W as well: every comparison of two values and every store into the array"},
+         set_flag<&Options::full_counts>},
+    };
+}
+
+// The command of the rows.
+cli::Command command_of(const std::vector<Row>& table) {
     cli::Command command;
     command.program = "sortlab-compare";
     command.remarks = "--random and --seed need a drawn kind among the inputs.";
     command.about = {
-        "Runs the Shell-method sort, the heap sort and the Hoare sort of sortlab on",
-        "arrays of the sizes and kinds of input asked for, one array of each fixed kind",
-        "and R of each drawn kind, and shows the moves M and the comparisons C of each.",
+        "Runs sortlab's sorting methods (by default those of its menu: the Shell-method",
+        "sort, the heap sort and the Hoare sort) on arrays of the sizes and kinds of",
+        "input asked for, one array of each fixed kind and R of each drawn kind, and",
+        "shows the moves M and the comparisons C of each.",
     };
-    command.options = {
-        {"sizes", "LIST",
-         "array sizes, " + std::to_string(least_size) + " to " + std::to_string(MOST) +
-             ", separated by commas (default " + std::to_string(N) + ")"},
-        {"inputs", "LIST",
-         "kinds of input, separated by commas (default " + names_of(defaults.inputs, ",") +
-             "), from: " + kind_names(true)},
-        {"random", "R",
-         "arrays of each drawn kind, 1 to " + std::to_string(cli::most_arrays) + " (default " +
-             std::to_string(defaults.random) + ")",
-         1, cli::most_arrays},
-        {"seed", "S",
-         "seed of the kinds' MT19937 generators, 0 to " + std::to_string(cli::largest_seed) +
-             " (default " + std::to_string(defaults.seed) + ")",
-         0, cli::largest_seed},
-        {"jobs", "J",
-         "arrays sorted at once, 1 to " + std::to_string(most_jobs) +
-             " (default: the hardware's threads)",
-         1, most_jobs},
-        {"csv", "", "comma-separated values instead of the table"},
-        {"per-array", "FILE", "M and C of every array and method into FILE, as CSV"},
-        {"svg", "FILE", "a plot of the figures into FILE, as SVG"},
-        {"methods", "LIST",
-         "the methods to run, separated by commas, from: " + method_names() +
-             " (default all three)"},
-        {"all", "", "the same as --inputs all"},
-        {"fractions", "", "the exact means as fractions too, in the CSV"},
-        {"spread", "",
-         "the standard deviation and the percentiles 1, 25, 50, 75 and 99 of every counter"},
-        {"distribution", "FILE",
-         "how many arrays gave each value of each counter, into FILE, as CSV"},
-        {"hardest", "DIR", "each hardest array into DIR/METHOD-SIZE.txt"},
-        {"full-counts", "",
-         "K and W as well: every comparison of two values and every store into the array"},
-    };
+    for (const Row& row : table) {
+        command.options.push_back(row.option);
+    }
     return command;
 }
 
+}  // namespace
+
+cli::Command compare_command() {
+    return command_of(rows());
+}
+
 int read_options(int argc, const char* const* argv, Options& asked) {
-    const cli::Command command = compare_command();
+    const std::vector<Row> table = rows();
+    const cli::Command command = command_of(table);
     const cli::Parsed parsed = cli::parse(command, argc, argv);
     // The options given before the driver stopped, at a fault or at --help or --version, are taken
     // first: a fault is told where it comes first on the command line.
     asked.jobs = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, most_jobs);
-    bool drawn_given = false;  // --random or --seed, which only the drawn kinds use
+    Reading reading{asked};
     for (const cli::Given& given : parsed.given) {
-        drawn_given = drawn_given || given.option == random_row || given.option == seed_row;
-        if (const std::string wrong = take_option(given, asked); !wrong.empty()) {
+        if (const std::string wrong = table[given.option].take(given, reading); !wrong.empty()) {
             return cli::bad_use(command, wrong);
         }
     }
@@ -280,7 +306,7 @@ int read_options(int argc, const char* const* argv, Options& asked) {
         return cli::bad_use(command,
                             "unexpected argument '" + cli::shown(parsed.operands.front()) + "'");
     }
-    if (const std::string wrong = refused(asked, drawn_given); !wrong.empty()) {
+    if (const std::string wrong = refused(asked, reading.drawn_given); !wrong.empty()) {
         return cli::bad_use(command, wrong);
     }
     return -1;

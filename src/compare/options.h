@@ -23,7 +23,7 @@ struct Options {
     std::string per_array;  // the file of every array's figures, or none
     std::string svg;        // the file of the plot, or none
     // The exact runs' choices.
-    MethodChoice chosen{true, true, true};
+    MethodChoice chosen = menu_methods;
     bool fractions = false;    // the exact means as fractions in the CSV
     bool spread = false;       // standard deviations and percentiles
     std::string distribution;  // the file of every counter's distribution, or none

@@ -38,12 +38,14 @@ std::size_t digits_of(unsigned long long value) {
 // wide as the figures of sortlab's size need and wider only where larger figures do.
 struct Widths {
     std::size_t name = 11;
+    std::size_t method = 6;
     std::size_t mean = 13;
     std::size_t count = 9;
 };
 
 Widths widths_of(const Results& all) {
     Widths widths;
+    widths.method = method_width(all.chosen);
     for (std::size_t input = 0; input < all.inputs.size(); ++input) {
         widths.name = std::max(widths.name, all.inputs[input]->NAME.size() + 1);
     }
@@ -63,7 +65,7 @@ bool opened_row(const Results& all, std::size_t input, std::size_t k, const Widt
         return false;
     }
     WRITEPADDED(all.inputs[input]->NAME, widths.name);
-    WRITEPADDED(METHODS[k].NAME, 6);
+    WRITEPADDED(METHODS[k].NAME, widths.method);
     return true;
 }
 
@@ -87,7 +89,7 @@ void bounds_line(const Results& all, std::size_t size) {
 
 void table_head(const Results& all, const Widths& widths) {
     WRITEPADDED("input", widths.name);
-    WRITEPADDED("method", 6);
+    WRITEPADDED("method", widths.method);
     constexpr std::string_view names[figure_count] = {"M", "C", "K", "W"};
     for (std::size_t at = 0; at < all.figures(); ++at) {
         const std::string_view figure = names[at];
@@ -210,7 +212,7 @@ void write_growth(const Results& all) {
     WRITELINE("growth: the exponent of n fitted to the mean on log-log (least squares), and the");
     WRITELINE("ratio of the means from one size to the next where the size doubles");
     WRITEPADDED("input", widths.name);
-    WRITEPADDED("method", 6);
+    WRITEPADDED("method", widths.method);
     constexpr const char* names[figure_count] = {"M", "C", "K", "W"};
     for (std::size_t figure = 0; figure < all.figures(); ++figure) {
         write_right(std::string(names[figure]) + " exp", 8);

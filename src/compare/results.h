@@ -30,7 +30,7 @@ struct Results {
     unsigned long long seed = 0;    // the seed of every kind's generator
     std::vector<Tally> tallies;
     // The methods run and shown; the others' tallies stay at zero.
-    MethodChoice chosen{true, true, true};
+    MethodChoice chosen = menu_methods;
     bool full = false;  // K and W counted
     // Beside each tally, when the run keeps them: how many arrays gave each value.
     std::vector<Distribution> distributions;

@@ -36,7 +36,7 @@ struct Batch {
     std::size_t count = 0;         // arrays in the batch
     std::vector<SMALLINT> values;  // the arrays one after another
     std::vector<ArrayFigures> figures;
-    MethodChoice chosen{true, true, true};
+    MethodChoice chosen = menu_methods;
     bool full = false;  // K and W counted, by the plain forms
 };
 

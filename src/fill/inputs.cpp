@@ -72,10 +72,14 @@ void FEWINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
 }
 
 constexpr INPUTKIND KINDS[] = {
-    {"ascending", false, ASCENDINGINPUT}, {"descending", false, DESCENDINGINPUT},
-    {"zero", false, ZEROINPUT},           {"organ", false, ORGANINPUT},
-    {"random", true, RANDOMINPUT},        {"permutation", true, PERMUTATIONINPUT},
-    {"nearly", true, NEARLYINPUT},        {"few", true, FEWINPUT},
+    {"ascending", false, ASCENDINGINPUT, "1, 2, ..., n"},
+    {"descending", false, DESCENDINGINPUT, "n, n - 1, ..., 1"},
+    {"zero", false, ZEROINPUT, "every value 0"},
+    {"organ", false, ORGANINPUT, "1, 2, ..., 2, 1: up to the middle and down again"},
+    {"random", true, RANDOMINPUT, "each value drawn from 0..n-1, as sortlab's random fill"},
+    {"permutation", true, PERMUTATIONINPUT, "1..n in an order drawn uniformly"},
+    {"nearly", true, NEARLYINPUT, "1..n with n / 20 (at least one) neighbours exchanged"},
+    {"few", true, FEWINPUT, "each value drawn from 0..4: many equal values"},
 };
 
 }  // namespace

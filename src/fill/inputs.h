@@ -11,11 +11,13 @@
 namespace sortlab {
 
 // One kind of input: its name, whether its arrays are drawn from a generator (and so differ one
-// from the next), and the rule that stores the values of positions 1..n at VALUES[0..n-1].
+// from the next), the rule that stores the values of positions 1..n at VALUES[0..n-1], and what
+// its arrays hold, in a line for the help and the pages.
 struct INPUTKIND {
     std::string_view NAME;
-    bool DRAWN;
-    void (*MAKE)(std::span<SMALLINT> VALUES, MT19937& FROM);
+    bool DRAWN = false;
+    void (*MAKE)(std::span<SMALLINT> VALUES, MT19937& FROM) = nullptr;
+    std::string_view ABOUT{};
 };
 
 // ascending, descending, zero, organ, random, permutation, nearly, few: in this order.

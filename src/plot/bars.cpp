@@ -21,8 +21,8 @@ constexpr double right = 880.0;
 
 // One method's bar of the mean on one input, with a whisker from its least to its most figure.
 // Where TAKE, the room of the bar and its whisker is taken, for the bounds' labels to keep clear.
-void draw_bar(Page& p, const Point& t, std::size_t k, const Scale& y, double at, double wide,
-              bool take) {
+void draw_bar(Page& p, const Plot& plot, const Point& t, std::size_t k, const Scale& y, double at,
+              double wide, bool take) {
     const double bottom_of = y.from;
     if (t.mean <= 0.0) {
         p.put({at, bottom_of - 4, Anchor::middle, "0", 10, "value"});
@@ -30,9 +30,9 @@ void draw_bar(Page& p, const Point& t, std::size_t k, const Scale& y, double at,
     }
     const double mean = t.mean;
     const double height_of = bottom_of - y.at(mean);
-    p.out +=
-        rect({at - wide / 2, y.at(mean), at + wide / 2, bottom_of},
-             "fill=\"" + std::string(colour_of(k)) + "\" stroke=\"#000000\" stroke-width=\"0.6\"");
+    p.out += rect(
+        {at - wide / 2, y.at(mean), at + wide / 2, bottom_of},
+        "fill=\"" + std::string(colour_of(plot, k)) + "\" stroke=\"#000000\" stroke-width=\"0.6\"");
     if (height_of < 4.0) {  // too low to be seen: the figure written above it
         p.put({at, y.at(mean) - 3, Anchor::middle, t.mean_text, 10, "value"});
     }
@@ -124,7 +124,11 @@ void bar_panel(Page& p, const Plot& plot, std::size_t figure, double top_of, dou
     frame(p, panel, words_of(figure));
     y_ticks(p, ticks, y, left, right);
     const double group = (right - left) / static_cast<double>(plot.inputs.size());
-    const double wide = std::min(40.0, group * 0.24);
+    // Room for three bars a group, or for as many as there are methods; the group's middle bar
+    // on its middle, or the middle of the two in the middle.
+    const double methods = static_cast<double>(std::max<std::size_t>(3, plot.methods.size()));
+    const double wide = std::min(40.0, group * 0.72 / methods);
+    const double middle_one = (static_cast<double>(plot.methods.size()) - 1.0) / 2.0;
     const std::size_t under = p.out.size();
     for (std::size_t input = 0; input < plot.inputs.size(); ++input) {
         const double middle = left + group * (static_cast<double>(input) + 0.5);
@@ -132,8 +136,8 @@ void bar_panel(Page& p, const Plot& plot, std::size_t figure, double top_of, dou
         for (const Series& series : plot.series) {
             if (series.input == input) {
                 const auto k = static_cast<double>(series.method);
-                draw_bar(p, series.figures[figure].front(), series.method, y,
-                         middle + (k - 1.0) * wide * 1.15, wide, bounded);
+                draw_bar(p, plot, series.figures[figure].front(), series.method, y,
+                         middle + (k - middle_one) * wide * 1.15, wide, bounded);
             }
         }
     }

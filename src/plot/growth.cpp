@@ -71,7 +71,8 @@ void draw_series(Page& p, const Plot& plot, const Series& series, std::size_t fi
                  const Scale& x, const Scale& y) {
     const std::size_t k = series.method;
     const std::size_t input = series.input;
-    const std::string stroke = "stroke=\"" + std::string(colour_of(k)) + "\" stroke-width=\"1\"";
+    const std::string stroke =
+        "stroke=\"" + std::string(colour_of(plot, k)) + "\" stroke-width=\"1\"";
     const std::size_t style = plot.inputs[input].style;
     std::string path;
     std::string marks;
@@ -105,18 +106,18 @@ void draw_series(Page& p, const Plot& plot, const Series& series, std::size_t fi
             marks += line(at - 2.5, low, at + 2.5, low, stroke);
             marks += line(at - 2.5, high, at + 2.5, high, stroke);
         }
-        marks += marker(style, colour_of(k), at, y.at(mean));
+        marks += marker(style, colour_of(plot, k), at, y.at(mean));
         p.taken.push_back({at - 5, y.at(mean) - 5, at + 5, y.at(mean) + 5});
     }
     if (path.empty()) {
         return;
     }
     const std::string_view dash = dash_of(style);
-    p.out += "<path id=\"" + std::string(letter_of(figure)) + "-" + plot.methods[k].name + "-" +
-             plot.inputs[input].name + "\" class=\"series\" d=\"" + path +
-             "\" fill=\"none\" stroke=\"" + std::string(colour_of(k)) + "\" stroke-width=\"1.6\"" +
-             (dash.empty() ? std::string() : " stroke-dasharray=\"" + std::string(dash) + "\"") +
-             "/>\n";
+    p.out +=
+        "<path id=\"" + std::string(letter_of(figure)) + "-" + plot.methods[k].name + "-" +
+        plot.inputs[input].name + "\" class=\"series\" d=\"" + path + "\" fill=\"none\" stroke=\"" +
+        std::string(colour_of(plot, k)) + "\" stroke-width=\"1.6\"" +
+        (dash.empty() ? std::string() : " stroke-dasharray=\"" + std::string(dash) + "\"") + "/>\n";
     p.out += marks;
 }
 

@@ -38,7 +38,7 @@ void legend(Page& p, const Plot& plot, double first_row, bool growth) {
         }
         const double swatch = growth ? 30.0 : 14.0;
         const double left = room(at, swatch, plot.methods[k].name);
-        const std::string colour(colour_of(k));
+        const std::string colour(colour_of(plot, k));
         p.out += growth ? line(left, at.y, left + swatch, at.y,
                                "stroke=\"" + colour + "\" stroke-width=\"2.4\"")
                         : rect({left, at.y - 6, left + swatch, at.y + 6},

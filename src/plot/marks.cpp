@@ -11,10 +11,6 @@
 namespace sortlab::plot {
 namespace {
 
-// One colour a method, from the Okabe-Ito palette: black, vermillion and blue stay apart in every
-// common colour-vision deficiency, and in grey too.
-constexpr std::string_view colours[] = {"#000000", "#d55e00", "#0072b2"};
-
 // One dash pattern and one marker a kind of input, in the order of INPUTKINDS, so that a kind
 // looks the same in every plot and is told apart without colour.
 constexpr std::string_view dashes[] = {"",     "9 4",         "2 3",          "9 3 2 3",
@@ -37,8 +33,8 @@ std::string_view bound_dash_words(std::size_t place) {
     return bound_dashes_words[place % std::size(bound_dashes_words)];
 }
 
-std::string_view colour_of(std::size_t place) {
-    return colours[place % std::size(colours)];
+std::string_view colour_of(const Plot& plot, std::size_t place) {
+    return plot.methods[place].colour;
 }
 
 std::string_view dash_of(std::size_t style) {

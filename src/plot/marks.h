@@ -1,5 +1,5 @@
-// What the plot draws and how each thing looks: a colour a method, a dash pattern and a marker a
-// kind of input, and which figures there are to draw at all.
+// What the plot draws and how each thing looks: a method's colour as the plot is given it, a dash
+// pattern and a marker a kind of input, and which figures there are to draw at all.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +10,8 @@
 
 namespace sortlab::plot {
 
-// The colour of the method at PLACE among the methods.
-std::string_view colour_of(std::size_t place);
+// The colour of the method at PLACE among the plot's methods.
+std::string_view colour_of(const Plot& plot, std::size_t place);
 // The dash pattern of a style, empty for a solid line.
 std::string_view dash_of(std::size_t style);
 // The dash pattern of the bound at PLACE among its figure's bounds: apart from every kind of

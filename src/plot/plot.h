@@ -18,12 +18,13 @@ struct Point {
     std::string mean_text;  // the mean as a bar's figure: whole, or with the decimals it needs
 };
 
-// A method: its name, and whether it was chosen, which gives it its panels in the growth even
-// where every figure of it is 0. Its place among the methods gives its colour and its place in a
-// group.
+// A method: its name, whether it was chosen, which gives it its panels in the growth even where
+// every figure of it is 0, and its colour (#rrggbb). Its place among the methods gives its place
+// in a group of bars.
 struct Method {
     std::string name;
     bool chosen = true;
+    std::string colour = "#000000";
 };
 
 // A kind of input: its name, its style (a dash pattern and a marker; styles repeat after eight),

@@ -11,6 +11,90 @@
 namespace sortlab {
 namespace {
 
+// The method's events, at positions of A (node K at K + 1). Its comparisons are told as the
+// questions A[P] < A[Q]: of the two children, left first, and of the sifted value with the child,
+// the value first, held aside.
+constexpr SHOW BUILDSHOWS[] = {{PART::HEAP, SOURCE::END}};
+constexpr EVENT BUILT{.WORD = "build",
+                      .AT = PLACES::FIRSTTOP,
+                      .FRESH = true,
+                      .LINE = 1,
+                      .NOTE = "heap of {n}",
+                      .SAYS = "the heap built by sifts from A[{j}] down to A[1]",
+                      .SHOWS = BUILDSHOWS};
+constexpr SHOW SIFTSHOWS[] = {
+    {PART::HEAP, SOURCE::J}, {PART::PATH, SOURCE::I}, {PART::HELD, SOURCE::VALUE}};
+constexpr EVENT SIFTED{.WORD = "sift",
+                       .MARK = true,
+                       .FRESH = true,
+                       .LINE = 2,
+                       .NOTE = "value {value}, heap of {j}",
+                       .SAYS = "sift {value} into the heap A[1]..A[{j}] from A[{i}]",
+                       .SHOWS = SIFTSHOWS};
+constexpr SHOW PATHSHOWS[] = {{PART::PATH, SOURCE::J}};
+constexpr EVENT RIGHTCHILD{.WORD = "child",
+                           .COMPARISONS = 1,
+                           .AT = PLACES::PAIRTOP,
+                           .LINE = 3,
+                           .SAYS = "the right child A[{j}] = {A[j]} taken over A[{i}] = {A[i]}",
+                           .SHOWS = PATHSHOWS};
+constexpr EVENT FITS{.WORD = "fits",
+                     .COMPARISONS = 1,
+                     .AT = PLACES::PARENT,
+                     .LINE = 4,
+                     .NOTE = "value {value}",
+                     .SAYS = "{value} fits above the child A[{j}] = {A[j]}, the sift stops",
+                     .SHOWS = PATHSHOWS};
+constexpr EVENT MOVEDUP{.WORD = "move",
+                        .MOVES = 1,
+                        .WRITES = 1,
+                        .LINE = 5,
+                        .SAYS = "the child A[{j}] moved up, now A[{i}] = {A[i]}",
+                        .SHOWS = PATHSHOWS};
+constexpr SHOW PLACESHOWS[] = {{PART::HELD, SOURCE::NONE}};
+constexpr EVENT PLACED{.WORD = "place",
+                       .WRITES = 1,
+                       .AT = PLACES::P,
+                       .LINE = 6,
+                       .SAYS = "{A[i]} placed in A[{i}], the end of the sift",
+                       .SHOWS = PLACESHOWS};
+constexpr SHOW ROOTSHOWS[] = {{PART::HEAP, SOURCE::IMINUS}};
+constexpr EVENT ROOTMOVED{.WORD = "root",
+                          .WRITES = 1,
+                          .FRESH = true,
+                          .LINE = 7,
+                          .SAYS = "the root to the end of the unsorted part, now A[{i}] = {A[i]}",
+                          .SHOWS = ROOTSHOWS};
+constexpr EVENT CHILDTEST{
+    .WORD = "compare",
+    .COMPARED = 1,
+    .LINE = 3,
+    .NOTE = "{first} < {second}: {answer}",
+    .SAYS = "compared A[{i}] = {first} < A[{j}] = {second}: yes, the right child",
+    .SAYSNO = "compared A[{i}] = {first} < A[{j}] = {second}: no, the left child",
+    .DECIDES = "child"};
+constexpr EVENT FITTEST{.WORD = "compare",
+                        .COMPARED = 1,
+                        .LINE = 4,
+                        .NOTE = "{first} < {second}: {answer}",
+                        .SAYS = "compared {first} < A[{j}] = {second}: yes, the child moves up",
+                        .SAYSNO = "compared {first} < A[{j}] = {second}: no, {first} fits",
+                        .HELDAT = 1,
+                        .DECIDES = "move fits"};
+
+constexpr std::string_view CODE[] = {
+    "build: sift A[k] for k = n / 2 (rounded down) down to 1",
+    "sift v from A[p] into the heap A[1]..A[m]: a hole at p",
+    "  take the larger child (the right one: C + 1)",
+    "  if v >= the child: v fits, stop  (C + 1)",
+    "  else the child moves up into the hole  (M + 1)",
+    "place v in the hole (not counted)",
+    "for m = n down to 2: the root to A[m], sift the old A[m]",
+};
+constexpr const EVENT* EVENTS[] = {&BUILT,  &SIFTED,    &RIGHTCHILD, &FITS,   &MOVEDUP,
+                                   &PLACED, &ROOTMOVED, &CHILDTEST,  &FITTEST};
+constexpr PICTURE PICTURES[] = {PICTURE::HEAP, PICTURE::HELD};
+
 SMALLINT& NODE(int K) {
     return A[K + 1];
 }
@@ -20,7 +104,7 @@ SMALLINT& NODE(int K) {
 template <bool FAST, bool HEARD, typename TALLY>
 [[gnu::always_inline]] inline void SIFT(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT,
                                         TALLY& MOVES, TALLY& COMPARISONS) {
-    TELL<HEARD>(STEP::SIFT, INDEX + 1, COUNT, CURRENT);
+    TELL<HEARD>(SIFTED, INDEX + 1, COUNT, CURRENT);
     // INDEX is a hole whose value CURRENT is being placed. Invariant: every node of the heap
     // below the hole that is not on its path down is no larger than its parent, and every value
     // moved up so far is no smaller than CURRENT.
@@ -34,29 +118,30 @@ template <bool FAST, bool HEARD, typename TALLY>
                 CHILD = static_cast<SMALLINT>(CHILD + RIGHT);
                 COMPARISONS += RIGHT;
                 if (RIGHT) {
-                    TELL<HEARD>(STEP::RIGHTCHILD, CHILD + 1);
+                    TELL<HEARD>(RIGHTCHILD, CHILD + 1);
                 }
-            } else if (COMPARED<true, HEARD>(NODE(CHILD) < NODE(CHILD + 1), CHILD + 1, CHILD + 2)) {
+            } else if (COMPARED<true, HEARD>(CHILDTEST, NODE(CHILD) < NODE(CHILD + 1), CHILD + 1,
+                                             CHILD + 2)) {
                 CHILD = static_cast<SMALLINT>(CHILD + 1);
                 COMPARISONS += 1;  // the right child taken; keeping the left one is not counted
-                TELL<HEARD>(STEP::RIGHTCHILD, CHILD + 1);
+                TELL<HEARD>(RIGHTCHILD, CHILD + 1);
             }
         }
         // Told as CURRENT < A[CHILD + 1], the question whose answer yes moves the child up.
-        if (COMPARED<!FAST, HEARD>(CURRENT >= NODE(CHILD), 0, CHILD + 1, CURRENT)) {
+        if (COMPARED<!FAST, HEARD>(FITTEST, CURRENT >= NODE(CHILD), 0, CHILD + 1, CURRENT)) {
             COMPARISONS += 1;  // CURRENT fits in the hole
-            TELL<HEARD>(STEP::FITS, CHILD + 1, 0, CURRENT);
+            TELL<HEARD>(FITS, CHILD + 1, 0, CURRENT);
             break;
         }
         NODE(INDEX) = NODE(CHILD);
         STORED<!FAST>(1);
         MOVES += 1;  // a child moved up; the final store of CURRENT is not counted
-        TELL<HEARD>(STEP::MOVE, INDEX + 1, CHILD + 1);
+        TELL<HEARD>(MOVEDUP, INDEX + 1, CHILD + 1);
         INDEX = CHILD;
     }
     NODE(INDEX) = CURRENT;
     STORED<!FAST>(1);  // stored even where it already was
-    TELL<HEARD>(STEP::PLACE, INDEX + 1, 0, CURRENT);
+    TELL<HEARD>(PLACED, INDEX + 1, 0, CURRENT);
 }
 
 template <bool FAST, bool HEARD>
@@ -74,7 +159,7 @@ void PYRAMIDWITH() {
             SIFT<false, HEARD>(INDEX, NODES, CURRENT, M, C);
         }
     };
-    TELL<HEARD>(STEP::BUILD, COUNT / 2);
+    TELL<HEARD>(BUILT, COUNT / 2);
     // Invariant: every subtree whose root is above I is a heap.
     for (SMALLINT I = static_cast<SMALLINT>(COUNT / 2 - 1); I >= 0; --I) {
         SIFTDOWN(I, COUNT, NODE(I));
@@ -84,7 +169,7 @@ void PYRAMIDWITH() {
         const SMALLINT CURRENT = NODE(I);
         NODE(I) = NODE(0);  // the largest remaining value to the end: a store M does not count
         STORED<!FAST>(1);
-        TELL<HEARD>(STEP::ROOT, I + 1, 1);
+        TELL<HEARD>(ROOTMOVED, I + 1, 1);
         SIFTDOWN(0, I, CURRENT);
     }
     M += MOVES;
@@ -101,6 +186,21 @@ void PYRAMIDFORM() {
 }
 
 }  // namespace
+
+const TEACHING PYRAMIDTEXT{
+    .TITLE = "The heap sort",
+    .IDEA =
+        "The values form a heap, each parent no smaller than its children, so the largest is "
+        "at the root; it goes to the end again and again, and the heap is mended by a sift.",
+    .INVARIANT = "A[1]..A[m] is a heap, and A[m+1]..A[n] holds the largest values in order.",
+    .KCOUNTS = "every comparison of two children, and of the sifted value with a child",
+    .WCOUNTS = "each child moved up, each value placed at the end of a sift, each root moved",
+    .HELDNAME = "the sifted value",
+    .FASTFORM = true,
+    .STEPS = CODE,
+    .EVENTS = EVENTS,
+    .PICTURES = PICTURES,
+};
 
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT) {
     if (TRACE.HEAR == nullptr) {

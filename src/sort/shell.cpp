@@ -7,6 +7,54 @@
 namespace sortlab {
 namespace {
 
+// The method's events. A comparison is told as the question A[P] < A[Q]: the pass's of the later
+// value with the earlier one, which an exchange follows when it is yes, and the check's of two
+// neighbours, the later first.
+constexpr SHOW PASSSHOWS[] = {{PART::GAP, SOURCE::VALUE}};
+constexpr EVENT PASSBEGUN{.WORD = "pass",
+                          .AT = PLACES::FIRSTPAIR,
+                          .MARK = true,
+                          .FRESH = true,
+                          .LINE = 2,
+                          .NOTE = "gap {value}",
+                          .SAYS = "a pass with the gap {value}",
+                          .SHOWS = PASSSHOWS};
+constexpr EVENT CHAINSTEP{.WORD = "step",
+                          .COMPARISONS = 1,
+                          .LINE = 3,
+                          .SAYS = "a step of the chain, A[{i}] = {A[i]} to A[{j}] = {A[j]}"};
+constexpr EVENT EXCHANGED{.WORD = "exchange",
+                          .MOVES = 1,
+                          .COMPARISONS = 1,
+                          .WRITES = 2,
+                          .LINE = 4,
+                          .SAYS = "exchanged, now A[{i}] = {A[i]}, A[{j}] = {A[j]}"};
+constexpr EVENT PAIRTEST{.WORD = "compare",
+                         .COMPARED = 1,
+                         .LINE = 4,
+                         .NOTE = "{first} < {second}: {answer}",
+                         .SAYS = "compared A[{i}] = {first} < A[{j}] = {second}: yes, an exchange",
+                         .SAYSNO = "compared A[{i}] = {first} < A[{j}] = {second}: no, they stay",
+                         .DECIDES = "exchange step"};
+constexpr EVENT ORDERTEST{
+    .WORD = "compare",
+    .COMPARED = 1,
+    .LINE = 6,
+    .NOTE = "{first} < {second}: {answer}",
+    .SAYS = "compared A[{i}] = {first} < A[{j}] = {second}: yes, out of order",
+    .SAYSNO = "compared A[{i}] = {first} < A[{j}] = {second}: no, in order"};
+
+constexpr std::string_view CODE[] = {
+    "D = n / 2, rounded down",
+    "repeat: a pass along the chain A[1], A[1+D], A[1+2D], ...",
+    "  a step from A[I] to A[I+D]  (C + 1)",
+    "  if A[I+D] < A[I]: exchange them  (M + 1, C + 1)",
+    "  if D > 1: D = D / 2, rounded down",
+    "until no neighbours are out of order",
+};
+constexpr const EVENT* EVENTS[] = {&PASSBEGUN, &CHAINSTEP, &EXCHANGED, &PAIRTEST, &ORDERTEST};
+constexpr PICTURE PICTURES[] = {PICTURE::CHAIN};
+
 // One exchange pass with the gap D over A[1]..A[LAST], a step of the chain at a time.
 template <bool HEARD>
 void EXCHANGEPASS(SMALLINT D, SMALLINT LAST) {
@@ -15,18 +63,18 @@ void EXCHANGEPASS(SMALLINT D, SMALLINT LAST) {
     // carries the chain's largest value to the chain's end.
     while (I + D <= LAST) {
         // Strictly less: equal values are never exchanged.
-        if (COMPARED<true, HEARD>(A[I + D] < A[I], I + D, I)) {
+        if (COMPARED<true, HEARD>(PAIRTEST, A[I + D] < A[I], I + D, I)) {
             const SMALLINT T = A[I];
             A[I] = A[I + D];
             C = C + 1;  // an exchange is a comparison more
             A[I + D] = T;
             STORED<true>(2);
             M = M + 1;  // and a move
-            TELL<HEARD>(STEP::EXCHANGE, I, I + D);
+            TELL<HEARD>(EXCHANGED, I, I + D);
         }
         I = static_cast<SMALLINT>(I + D);  // along the chain by the whole gap, not by 1
         C = C + 1;                         // a step of the chain
-        TELL<HEARD>(STEP::CHAIN, I - D, I);
+        TELL<HEARD>(CHAINSTEP, I - D, I);
     }
 }
 
@@ -55,11 +103,11 @@ void EXCHANGEPASSFAST(SMALLINT D, SMALLINT LAST) {
         if constexpr (HEARD) {
             A[I + D] = CARRIED;  // a listener sees each exchange whole
             if (EXCHANGE) {
-                TELL<HEARD>(STEP::EXCHANGE, I, I + D);
+                TELL<HEARD>(EXCHANGED, I, I + D);
             }
         }
         I += D;
-        TELL<HEARD>(STEP::CHAIN, I - D, I);
+        TELL<HEARD>(CHAINSTEP, I - D, I);
     }
     A[I] = CARRIED;  // the end of the chain gets the value carried to it
     M += MOVES;
@@ -72,7 +120,7 @@ template <bool FULL, bool HEARD>
 SMALLINT OUTOFORDER(SMALLINT LAST) {
     SMALLINT K = 0;
     for (SMALLINT J = 1; J <= LAST - 1; ++J) {
-        if (COMPARED<FULL, HEARD>(A[J] > A[J + 1], J + 1, J)) {
+        if (COMPARED<FULL, HEARD>(ORDERTEST, A[J] > A[J + 1], J + 1, J)) {
             ++K;
         }
     }
@@ -87,7 +135,7 @@ void SHELLWITH() {
     SMALLINT D = static_cast<SMALLINT>(LAST / 2);
     // Invariant: K counts the neighbours out of order, and D is the gap of the next pass.
     while (K != 0) {
-        TELL<HEARD>(STEP::PASS, D);
+        TELL<HEARD>(PASSBEGUN, D, 0, D);
         if constexpr (FAST) {
             EXCHANGEPASSFAST<HEARD>(D, LAST);
         } else {
@@ -111,6 +159,22 @@ void SHELLFORM() {
 }
 
 }  // namespace
+
+const TEACHING SHELLTEXT{
+    .TITLE = "The Shell method",
+    .IDEA =
+        "Far-apart values are put in order first, along chains with a gap that halves from "
+        "pass to pass, so that the last passes with the gap 1 find little left to do.",
+    .INVARIANT =
+        "After a pass with the gap D, each value of the chain has been carried past "
+        "every smaller value further along it: the largest of the chain ends at its end.",
+    .KCOUNTS = "every comparison of a chain's pair, and of the neighbours after each pass",
+    .WCOUNTS = "two stores an exchange",
+    .FASTFORM = true,
+    .STEPS = CODE,
+    .EVENTS = EVENTS,
+    .PICTURES = PICTURES,
+};
 
 void SHELL() {
     SHELLFORM<true>();

@@ -1,17 +1,9 @@
-// The sorting menu and the sort run, the frame that is the same around all three methods.
+// The sorting menu and the sort run, the frame that is the same around every method.
 #include "array/listing.h"
 #include "console/console.h"
 #include "sort/sort.h"
 
 namespace sortlab {
-
-void HOARSORT() {
-    HOAR(1, LENGTH);
-}
-
-void HOARSORTPLAIN() {
-    HOARPLAIN(1, LENGTH);
-}
 
 bool SORTRUN(const METHOD& WHICH) {
     CLRSCR();  // the sort runs on a blank screen
@@ -31,7 +23,7 @@ bool SORTRUN(const METHOD& WHICH) {
 }
 
 bool SORTMENU() {
-    if (MENU(MENUTEXT<MENULINES<METHODS>>, SEL) == Read::END) {
+    if (MENU(MENUTEXT<MENULINES<MENUMETHODS>>, SEL) == Read::END) {
         return false;
     }
     const METHOD* const WHICH = METHODOF(SEL);

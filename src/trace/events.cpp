@@ -10,42 +10,41 @@ namespace sortlab::trace {
 
 Positions positions_of(const Event& event) {
     Positions at{event.p, 0};
-    switch (kind_of(event.step).at) {
-        case Places::pq:
+    if (event.kind == nullptr) {
+        return {};
+    }
+    switch (event.kind->AT) {
+        case PLACES::PQ:
             at.j = event.q;
             break;
-        case Places::p:
+        case PLACES::P:
             break;
-        case Places::first_pair:  // a pass: the first pair of its chain, j - i its gap
+        case PLACES::FIRSTPAIR:  // a pass: the first pair of its chain, j - i its gap
             at = {1, 1 + event.p};
             break;
-        case Places::first_top:  // the build: positions 1..p have children and are sifted
+        case PLACES::FIRSTTOP:  // the build: positions 1..p have children and are sifted
             at = {1, event.p};
             break;
-        case Places::pair_top:  // the right child taken: the left child and it
+        case PLACES::PAIRTOP:  // the right child taken: the left child and it
             at = {event.p - 1, event.p};
             break;
-        case Places::parent:  // the value fits: the hole above the child, and the child
+        case PLACES::PARENT:  // the value fits: the hole above the child, and the child
             at = {event.p / 2, event.p};
             break;
     }
     return at;
 }
 
-void Tally::count(STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
-    const EventKind& kind = kind_of(step);
-    last.step = step;
+void Tally::count(const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT value) {
+    last.kind = &kind;
     last.p = p;
     last.q = q;
     last.value = value;
     last.number += 1;
-    last.moves += kind.moves;
-    last.comparisons += kind.comparisons;
-    last.compared += kind.compared;
-    last.stores += kind.writes;
-    if (step == STEP::PARTITION) {
-        last.pivot = value;
-    }
+    last.moves += kind.MOVES;
+    last.comparisons += kind.COMPARISONS;
+    last.compared += kind.COMPARED;
+    last.stores += kind.WRITES;
 }
 
 Compared compared_of(const Event& event, const SMALLINT* values) {

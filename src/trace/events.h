@@ -1,10 +1,9 @@
-// The events of a trace: each step that a method tells, what it counts, what it writes and where,
-// and the tally of the events told, kept apart from the method's own M and C.
+// The events of a trace: each step that a method tells, by its kind of event in the method's row
+// (sort/rows.h: what it counts, what it writes and where), and the tally of the events told, kept
+// apart from the method's own M and C.
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <string_view>
 
 #include "array/state.h"
 #include "sort/sort.h"
@@ -14,57 +13,9 @@ namespace sortlab::trace {
 // The array a trace sorts, at positions 1..N as A holds it; position 0 is never used.
 using StartArray = std::array<SMALLINT, N + 1>;
 
-// Where the positions of an event come from: p and q as told, or worked out from them.
-enum class Places { pq, p, first_pair, first_top, pair_top, parent };
-
-struct EventKind {
-    // cppcheck-suppress unusedStructMember ; read where the rows' order is checked, at compile time
-    STEP step;
-    std::string_view word;  // its name in the CSV
-    int moves;              // what it adds to M
-    int comparisons;        // and to C
-    int compared;           // and to K, the full count of comparisons of two values
-    int writes;             // 0, 1 (at p) or 2 (at p, then at q); each adds 1 to W, every store
-    Places at;
-    bool mark;  // a pass, a partition or a sift: where the key p goes
-};
-
-inline constexpr EventKind event_kinds[] = {
-    {STEP::PASS, "pass", 0, 0, 0, 0, Places::first_pair, true},
-    {STEP::CHAIN, "step", 0, 1, 0, 0, Places::pq, false},
-    {STEP::EXCHANGE, "exchange", 1, 1, 0, 2, Places::pq, false},
-    {STEP::BUILD, "build", 0, 0, 0, 0, Places::first_top, false},
-    {STEP::SIFT, "sift", 0, 0, 0, 0, Places::pq, true},
-    {STEP::RIGHTCHILD, "child", 0, 1, 0, 0, Places::pair_top, false},
-    {STEP::FITS, "fits", 0, 1, 0, 0, Places::parent, false},
-    {STEP::MOVE, "move", 1, 0, 0, 1, Places::pq, false},
-    {STEP::PLACE, "place", 0, 0, 0, 1, Places::p, false},
-    {STEP::ROOT, "root", 0, 0, 0, 1, Places::pq, false},
-    {STEP::PARTITION, "partition", 0, 0, 0, 0, Places::pq, true},
-    {STEP::LEFTSCAN, "left", 0, 1, 0, 0, Places::p, false},
-    {STEP::RIGHTSCAN, "right", 0, 1, 0, 0, Places::p, false},
-    {STEP::SWAP, "swap", 1, 0, 0, 2, Places::pq, false},
-    {STEP::COMPARE, "compare", 0, 0, 1, 0, Places::pq, false},
-};
-
-inline constexpr bool kinds_in_order = [] {
-    std::size_t k = 0;
-    for (const EventKind& kind : event_kinds) {
-        if (static_cast<std::size_t>(kind.step) != k++) {
-            return false;
-        }
-    }
-    return true;
-}();
-static_assert(kinds_in_order, "one row for each step, in the order of STEP");
-
-inline const EventKind& kind_of(STEP step) {
-    return event_kinds[static_cast<std::size_t>(step)];
-}
-
 // One event as told, numbered from 1, with the running totals after it.
 struct Event {
-    STEP step = STEP::PASS;
+    const EVENT* kind = nullptr;  // none at the start
     SMALLINT p = 0;
     SMALLINT q = 0;
     SMALLINT value = 0;
@@ -73,7 +24,6 @@ struct Event {
     long long comparisons = 0;
     long long compared = 0;  // K: every comparison of two values, told with the full counts only
     long long stores = 0;    // W: every store into the array
-    SMALLINT pivot = 0;      // the value of the last partition, for the words of a scan
 };
 
 // The two values of a comparison told as EVENT, as the array VALUES holds them then (a position 0
@@ -97,7 +47,7 @@ Positions positions_of(const Event& event);
 struct Tally {
     Event last;  // NUMBER 0: nothing told yet
 
-    void count(STEP step, SMALLINT p, SMALLINT q, SMALLINT value);
+    void count(const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT value);
     // Whether the tally is the method's M and C, and with the full counts (FULL) its KK and WW as
     // well; a difference, a fault of the program, is told on standard error.
     bool agrees(bool full) const;

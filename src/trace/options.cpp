@@ -14,21 +14,10 @@
 #include "cli/messages.h"
 #include "cli/output_file.h"
 #include "console/console.h"
+#include "trace/describe.h"
 
 namespace sortlab::trace {
 namespace {
-
-// The rows of the option table, in its order.
-enum Row : std::size_t {
-    input_row,
-    seed_row,
-    array_row,
-    values_row,
-    csv_row,
-    text_row,
-    play_row,
-    full_counts_row
-};
 
 // NAMES as a choice: "a, b or c".
 std::string choice_of(const std::vector<std::string_view>& names) {
@@ -39,13 +28,36 @@ std::string choice_of(const std::vector<std::string_view>& names) {
     return text;
 }
 
-// The names of a table's rows as a choice.
+// The names of a table's rows, as a command's choices.
 template <typename Rows>
-std::string names_of(const Rows& rows) {
+std::vector<std::string_view> choices_of(const Rows& rows) {
     std::vector<std::string_view> names(std::size(rows));
     std::transform(std::begin(rows), std::end(rows), names.begin(),
                    [](const auto& row) { return row.NAME; });
-    return choice_of(names);
+    return names;
+}
+
+// The names of a table's rows as a choice.
+template <typename Rows>
+std::string names_of(const Rows& rows) {
+    return choice_of(choices_of(rows));
+}
+
+// The methods as the help names them: the sorting menu's first, then the simple methods that
+// only the companions run, apart, after the remark in brackets (a reader of the help that takes
+// the words before the brackets, as the pages did before they read --describe, finds the
+// menu's).
+std::string method_help() {
+    std::vector<std::string_view> menu;
+    std::vector<std::string_view> simple;
+    for (const METHOD& method : METHODS) {
+        (method.ANSWER != 0 ? menu : simple).push_back(method.NAME);
+    }
+    std::string help = choice_of(menu) + ", the sorting menu's (any start of a name will do)";
+    if (!simple.empty()) {
+        help += ", or one of the simple methods " + choice_of(simple);
+    }
+    return help;
 }
 
 // The drawn kinds of input, which --seed and --array choose among, as a choice.
@@ -89,49 +101,105 @@ struct Seen {
     bool array = false;
 };
 
-// One option and its value into REQUEST; the fault, or empty.
-std::string take(const cli::Given& given, Request& request, Seen& seen) {
-    std::string why;
-    switch (given.option) {
-        case input_row:
-            request.kind = named(INPUTKINDS, given.value, "input", why);
-            seen.input = true;
-            return why;
-        case seed_row:
-            request.seed = given.number;
-            seen.seed = true;
-            return "";
-        case array_row:
-            request.array = given.number;
-            seen.array = true;
-            return "";
-        case values_row:
-            request.values = std::string(given.value);
-            return "";
-        case full_counts_row:
-            request.full_counts = true;
-            return "";
-        default: {
-            const Mode mode = given.option == csv_row    ? Mode::csv
-                              : given.option == text_row ? Mode::text
-                                                         : Mode::play;
-            if (request.mode != Mode::chosen && request.mode != mode) {
-                return "only one of --csv, --text and --play";
-            }
-            request.mode = mode;
-            return "";
-        }
+// One row of the option table: the option as the driver shows and parses it, and what its value
+// does to the request; the fault, or empty.
+struct Row {
+    cli::Option option;
+    std::string (*take)(const cli::Given& given, Request& request, Seen& seen);
+};
+
+// The row of a way of showing the trace, which excludes the others.
+template <Mode mode>
+std::string shown_as(const cli::Given& /*given*/, Request& request, Seen& /*seen*/) {
+    if (request.mode != Mode::chosen && request.mode != mode) {
+        return "only one of --csv, --text and --play";
     }
+    request.mode = mode;
+    return "";
+}
+
+std::vector<Row> rows() {
+    return {
+        {{"input", "KIND", names_of(INPUTKINDS) + " (default random)", 0, 0, 0,
+          choices_of(INPUTKINDS)},
+         [](const cli::Given& given, Request& request, Seen& seen) {
+             std::string why;
+             request.kind = named(INPUTKINDS, given.value, "input", why);
+             seen.input = true;
+             return why;
+         }},
+        {{"seed", "S",
+          "seed of the random array, 0 to " + std::to_string(cli::largest_seed) + " (default 5489)",
+          0, cli::largest_seed},
+         [](const cli::Given& given, Request& request, Seen& seen) {
+             request.seed = given.number;
+             seen.seed = true;
+             return std::string();
+         }},
+        {{"array", "K",
+          "the K-th random array of that seed, 1 to " + std::to_string(cli::most_arrays) +
+              " (default 1)",
+          1, cli::most_arrays},
+         [](const cli::Given& given, Request& request, Seen& seen) {
+             request.array = given.number;
+             seen.array = true;
+             return std::string();
+         }},
+        {{"values", "FILE",
+          std::to_string(N) + " whole numbers from FILE (- for standard input); lines with "
+                              "letters or no digits are skipped: sortlab's screens do"},
+         [](const cli::Given& given, Request& request, Seen& /*seen*/) {
+             request.values = std::string(given.value);
+             return std::string();
+         }},
+        {{"csv", "", "the trace as CSV: step,event,i,j,writes,M,C", 0, 0, 1}, shown_as<Mode::csv>},
+        {{"text", "", "the trace as text (the default off a terminal)", 0, 0, 1},
+         shown_as<Mode::text>},
+        {{"play", "", "step through it on the terminal (the default on one)", 0, 0, 1},
+         shown_as<Mode::play>},
+        {{"full-counts", "",
+          "K, every comparison of two values, and W, every store into the array, after M and C, "
+          "and each comparison an event, 'compare', with its values and outcome (the CSV gains "
+          "K,W,first,second,less)"},
+         [](const cli::Given& /*given*/, Request& request, Seen& /*seen*/) {
+             request.full_counts = true;
+             return std::string();
+         }},
+    };
+}
+
+// The command of the rows.
+cli::Command command_of(const std::vector<Row>& table) {
+    cli::Command made;
+    made.program = "sortlab-trace";
+    made.operands = "METHOD";
+    made.operands_help = method_help();
+    made.remarks =
+        "Options may stand before METHOD and after it. --seed and --array are for the "
+        "drawn inputs only (" +
+        drawn_kinds() + "); --values takes no --input, and --values - no --play.";
+    made.about = {
+        "Shows every step that one method of sortlab counts and every value it writes,",
+        "one event a line: the same procedure, on the same array, as sortlab's sort.",
+    };
+    made.stops_at_operand = true;
+    made.operand_choices = choices_of(METHODS);
+    made.described = describe;
+    for (const Row& row : table) {
+        made.options.push_back(row.option);
+    }
+    return made;
 }
 
 // The options of ARGV up to the first operand, which stands first in OPERANDS with all after it.
 // The status to end with at once (bad use, the help or the version shown), or -1 to go on.
-int read_options(const cli::Command& command, int argc, const char* const* argv, Request& request,
-                 Seen& seen, std::vector<std::string_view>& operands) {
+int read_options(const std::vector<Row>& table, const cli::Command& command, int argc,
+                 const char* const* argv, Request& request, Seen& seen,
+                 std::vector<std::string_view>& operands) {
     const cli::Parsed parsed = cli::parse(command, argc, argv);
     // Each option is taken in its turn, so that the first fault on the line is the one told.
     for (const cli::Given& given : parsed.given) {
-        if (const std::string why = take(given, request, seen); !why.empty()) {
+        if (const std::string why = table[given.option].take(given, request, seen); !why.empty()) {
             return cli::bad_use(command, why);
         }
     }
@@ -165,47 +233,15 @@ std::string unused(const Request& request, const Seen& seen) {
 }  // namespace
 
 cli::Command command() {
-    cli::Command command;
-    command.program = "sortlab-trace";
-    command.operands = "METHOD";
-    command.operands_help = names_of(METHODS) + " (or the start of one)";
-    command.remarks =
-        "Options may stand before METHOD and after it. --seed and --array are for the "
-        "drawn inputs only (" +
-        drawn_kinds() + "); --values takes no --input, and --values - no --play.";
-    command.about = {
-        "Shows every step that one method of sortlab counts and every value it writes,",
-        "one event a line: the same procedure, on the same array, as sortlab's sort.",
-    };
-    command.stops_at_operand = true;
-    command.options = {
-        {"input", "KIND", names_of(INPUTKINDS) + " (default random)"},
-        {"seed", "S",
-         "seed of the random array, 0 to " + std::to_string(cli::largest_seed) + " (default 5489)",
-         0, cli::largest_seed},
-        {"array", "K",
-         "the K-th random array of that seed, 1 to " + std::to_string(cli::most_arrays) +
-             " (default 1)",
-         1, cli::most_arrays},
-        {"values", "FILE",
-         std::to_string(N) + " whole numbers from FILE (- for standard input); lines with "
-                             "letters or no digits are skipped: sortlab's screens do"},
-        {"csv", "", "the trace as CSV: step,event,i,j,writes,M,C", 0, 0, 1},
-        {"text", "", "the trace as text (the default off a terminal)", 0, 0, 1},
-        {"play", "", "step through it on the terminal (the default on one)", 0, 0, 1},
-        {"full-counts", "",
-         "K, every comparison of two values, and W, every store into the array, after M and C, "
-         "and each comparison an event, 'compare', with its values and outcome (the CSV gains "
-         "K,W,first,second,less)"},
-    };
-    return command;
+    return command_of(rows());
 }
 
 int read_request(int argc, const char* const* argv, Request& request) {
-    const cli::Command trace_command = command();
+    const std::vector<Row> table = rows();
+    const cli::Command trace_command = command_of(table);
     Seen seen;
     std::vector<std::string_view> operands;
-    if (const int status = read_options(trace_command, argc, argv, request, seen, operands);
+    if (const int status = read_options(table, trace_command, argc, argv, request, seen, operands);
         status >= 0) {
         return status;
     }
@@ -223,8 +259,8 @@ int read_request(int argc, const char* const* argv, Request& request) {
         rest.push_back(operands[k].data());
     }
     std::vector<std::string_view> after;
-    if (const int status = read_options(trace_command, static_cast<int>(rest.size()), rest.data(),
-                                        request, seen, after);
+    if (const int status = read_options(table, trace_command, static_cast<int>(rest.size()),
+                                        rest.data(), request, seen, after);
         status >= 0) {
         return status;
     }

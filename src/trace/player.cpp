@@ -14,32 +14,37 @@ namespace {
 struct Replay {
     long long target = 0;
     long long from = 0;
-    bool (*wanted)(STEP step) = nullptr;
+    bool (*wanted)(const EVENT& kind) = nullptr;
     long long found = 0;
     Picture* into = nullptr;
     Tally tally;
+    Parts parts;  // as the events so far have set them
 };
 
-void replayed(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
+void replayed(void* to, const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT value) {
     Replay& asked = *static_cast<Replay*>(to);
-    asked.tally.count(step, p, q, value);
+    asked.tally.count(kind, p, q, value);
     const Event& event = asked.tally.last;
+    if (event.number <= asked.target) {
+        apply(asked.parts, event, N);
+    }
     if (event.number == asked.target) {
         std::copy(std::begin(A), std::begin(A) + N + 1, std::begin(asked.into->values));
         asked.into->at = event;
+        asked.into->parts = asked.parts;
     }
     if (asked.found == 0 && event.number > asked.from && asked.wanted != nullptr &&
-        asked.wanted(step)) {
+        asked.wanted(kind)) {
         asked.found = event.number;
     }
 }
 
-bool writing(STEP step) {
-    return kind_of(step).writes > 0;
+bool writing(const EVENT& kind) {
+    return kind.WRITES > 0;
 }
 
-bool marks(STEP step) {
-    return kind_of(step).mark;
+bool marks(const EVENT& kind) {
+    return kind.MARK;
 }
 
 void go_to(Player& player, long long target) {
@@ -68,11 +73,13 @@ void on_typed_key(Player& player, int key) {
 
 }  // namespace
 
-long long replay_to(Player& player, long long target, long long from, bool (*wanted)(STEP step)) {
-    Replay asked{target, from, wanted, 0, &player.now, Tally{}};
+long long replay_to(Player& player, long long target, long long from,
+                    bool (*wanted)(const EVENT& kind)) {
+    Replay asked{target, from, wanted, 0, &player.now, Tally{}, Parts{}};
     if (target == 0) {
         std::copy(player.start->begin(), player.start->end(), std::begin(player.now.values));
         player.now.at = Event{};
+        player.now.parts = Parts{};
     }
     sort_told(*player.method, *player.start, {replayed, &asked}, player.full);
     player.told = asked.tally;

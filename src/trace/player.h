@@ -6,6 +6,7 @@
 #include <string>
 
 #include "trace/events.h"
+#include "trace/words.h"
 
 namespace sortlab::trace {
 
@@ -19,10 +20,12 @@ inline constexpr int left_key = 258;
 inline constexpr int other_key = 259;  // a named key that the player gives no meaning
 inline constexpr int no_more_keys = -1;
 
-// The picture at one event: the array, the event and its totals.
+// The picture at one event: the array, the event and its totals, and the parts of the method's
+// pictures as the events up to it have set them.
 struct Picture {
     SMALLINT values[N + 1] = {};
     Event at;  // NUMBER 0: the start, before any event
+    Parts parts;
 };
 
 struct Player {
@@ -41,7 +44,7 @@ struct Player {
 // Sorts the start again, the picture taken at event TARGET; returns the first event after FROM
 // that is WANTED, or 0. The player's total is the events of the whole sort.
 long long replay_to(Player& player, long long target, long long from = 0,
-                    bool (*wanted)(STEP step) = nullptr);
+                    bool (*wanted)(const EVENT& kind) = nullptr);
 
 // What a key comes to.
 enum class Outcome { go_on, redraw, end };

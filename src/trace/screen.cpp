@@ -23,71 +23,15 @@ constexpr std::string_view keys_texts[] = {
 constexpr std::string_view too_small = "Make the window at least 40 x 12";
 static_assert(too_small.size() < least_columns);
 
-std::string value_at(int at, const Picture& picture) {
-    return "A[" + std::to_string(at) + "] = " + std::to_string(picture.values[at]);
-}
-
-std::string counted(const EventKind& kind) {
-    if (kind.compared > 0) {
+// What the event counts, after its words.
+std::string counted(const EVENT& kind) {
+    if (kind.COMPARED > 0) {
         return "; K + 1";
     }
-    if (kind.moves > 0 && kind.comparisons > 0) {
+    if (kind.MOVES > 0 && kind.COMPARISONS > 0) {
         return "; M + 1, C + 1";
     }
-    return kind.moves > 0 ? "; M + 1" : kind.comparisons > 0 ? "; C + 1" : "; not counted";
-}
-
-// A comparison's two values, an array's as "A[3] = 17" and the value held aside bare, and its
-// outcome: "A[3] = 17 < 42: yes".
-std::string compared_words(const Picture& picture) {
-    const Event& event = picture.at;
-    const Compared compared = compared_of(event, picture.values);
-    const auto operand = [&picture](int at, SMALLINT value) {
-        return at > 0 ? value_at(at, picture) : std::to_string(value);
-    };
-    return operand(event.p, compared.first) + " < " + operand(event.q, compared.second) +
-           (compared.less ? ": yes" : ": no");
-}
-
-// The current event in words, the array as it stands after it.
-std::string words_of(const Picture& picture) {
-    const Event& event = picture.at;
-    const std::string p = std::to_string(event.p);
-    const std::string q = std::to_string(event.q);
-    const std::string value = std::to_string(event.value);
-    const auto v = [&picture](int at) { return value_at(at, picture); };
-    switch (event.step) {
-        case STEP::PASS:
-            return "a pass with the gap " + p;
-        case STEP::CHAIN:
-            return "a step of the chain, " + v(event.p) + " to " + v(event.q);
-        case STEP::EXCHANGE:
-        case STEP::SWAP:
-            return "exchanged, now " + v(event.p) + ", " + v(event.q);
-        case STEP::BUILD:
-            return "the heap built by sifts from A[" + p + "] down to A[1]";
-        case STEP::SIFT:
-            return "sift " + value + " into the heap A[1]..A[" + q + "] from A[" + p + "]";
-        case STEP::RIGHTCHILD:
-            return "the right child " + v(event.p) + " taken over " + v(event.p - 1);
-        case STEP::FITS:
-            return value + " fits above the child " + v(event.p) + ", the sift stops";
-        case STEP::MOVE:
-            return "the child A[" + q + "] moved up, now " + v(event.p);
-        case STEP::PLACE:
-            return value + " placed in A[" + p + "], the end of the sift";
-        case STEP::ROOT:
-            return "the root to the end of the unsorted part, now " + v(event.p);
-        case STEP::PARTITION:
-            return "partition A[" + p + "]..A[" + q + "] around the pivot " + value;
-        case STEP::LEFTSCAN:
-            return "the left scan passes " + v(event.p) + " < " + std::to_string(event.pivot);
-        case STEP::RIGHTSCAN:
-            return "the right scan passes " + v(event.p) + " > " + std::to_string(event.pivot);
-        case STEP::COMPARE:
-            return "compared " + compared_words(picture);
-    }
-    return "";
+    return kind.MOVES > 0 ? "; M + 1" : kind.COMPARISONS > 0 ? "; C + 1" : "; not counted";
 }
 
 std::string status_line(const Player& player) {
@@ -96,7 +40,9 @@ std::string status_line(const Player& player) {
     if (player.now.at.number == 0) {
         return line + ": the start, nothing counted yet";
     }
-    return line + ": " + words_of(player.now) + counted(kind_of(player.now.at.step));
+    const Picture& now = player.now;
+    return line + ": " + sentence_of(Scene{now.at, now.values, N, &now.parts}) +
+           counted(*now.at.kind);
 }
 
 std::string prompt_line(const Player& player, const Screen& screen) {
@@ -120,7 +66,7 @@ int look_of(const Player& player, int at) {
         return 0;
     }
     const Positions positions = positions_of(event);
-    const int writes = kind_of(event.step).writes;
+    const int writes = event.kind->WRITES;
     const bool written = (writes >= 1 && at == event.p) || (writes == 2 && at == event.q);
     return (at == positions.i || at == positions.j ? 1 : 0) + (written ? 2 : 0);
 }

@@ -6,13 +6,14 @@
 
 #include "cli/output_file.h"
 #include "console/console.h"
+#include "trace/words.h"
 
 namespace sortlab::trace {
 namespace {
 
 // The writes of the event just told: position and value, as they happened.
 void write_writes(const Event& event, bool text) {
-    const int writes = kind_of(event.step).writes;
+    const int writes = event.kind->WRITES;
     for (int k = 0; k < writes; ++k) {
         const SMALLINT at = k == 0 ? event.p : event.q;
         if (k > 0) {
@@ -25,46 +26,10 @@ void write_writes(const Event& event, bool text) {
     }
 }
 
-bool noted(STEP step) {
-    return step == STEP::PASS || step == STEP::BUILD || step == STEP::SIFT || step == STEP::FITS ||
-           step == STEP::PARTITION || step == STEP::COMPARE;
-}
-
-// The short note of the text trace on an event that counts nothing and writes nothing.
+// The short note of the text trace on an event that writes nothing, from its row.
 void write_note(const Event& event) {
-    switch (event.step) {
-        case STEP::PASS:
-            WRITETEXT("gap ");
-            WRITEINT(event.p, 0);
-            break;
-        case STEP::BUILD:
-            WRITETEXT("heap of ");
-            WRITEINT(N, 0);
-            break;
-        case STEP::SIFT:
-            WRITETEXT("value ");
-            WRITEINT(event.value, 0);
-            WRITETEXT(", heap of ");
-            WRITEINT(event.q, 0);
-            break;
-        case STEP::FITS:
-            WRITETEXT("value ");
-            WRITEINT(event.value, 0);
-            break;
-        case STEP::PARTITION:
-            WRITETEXT("pivot ");
-            WRITEINT(event.value, 0);
-            break;
-        case STEP::COMPARE: {  // the values only, their positions i and j (none: held aside)
-            const Compared compared = compared_of(event, A);
-            WRITEINT(compared.first, 0);
-            WRITETEXT(" < ");
-            WRITEINT(compared.second, 0);
-            WRITETEXT(compared.less ? ": yes" : ": no");
-            break;
-        }
-        default:
-            break;
+    if (!event.kind->NOTE.empty()) {
+        WRITETEXT(filled(event.kind->NOTE, Scene{event, A, N}));
     }
 }
 
@@ -83,19 +48,19 @@ struct Writing {
 };
 
 // The event just told, counted into the tally of the listener's context.
-const Event& counted(Writing& writing, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
-    writing.tally.count(step, p, q, value);
+const Event& counted(Writing& writing, const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT value) {
+    writing.tally.count(kind, p, q, value);
     return writing.tally.last;
 }
 
 // The listeners, told each step with the writing as their context.
-void text_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
+void text_row(void* to, const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT value) {
     Writing& writing = *static_cast<Writing*>(to);
-    const Event& event = counted(writing, step, p, q, value);
+    const Event& event = counted(writing, kind, p, q, value);
     const Positions at = positions_of(event);
     WRITEINT(event.number, 6);
     WRITETEXT(" ");
-    WRITEPADDED(kind_of(step).word, 9);
+    WRITEPADDED(kind.WORD, 9);
     write_position(at.i, 4, false);
     write_position(at.j, 5, false);
     WRITEINT(event.moves, 7);
@@ -104,11 +69,14 @@ void text_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
         WRITEINT(event.compared, 7);
         WRITEINT(event.stores, 7);
     }
-    if (kind_of(step).writes > 0 || noted(step)) {
+    if (kind.WRITES > 0 || !kind.NOTE.empty()) {
         WRITETEXT("  ");
     }
-    write_writes(event, true);
-    write_note(event);
+    if (kind.WRITES > 0) {
+        write_writes(event, true);
+    } else {
+        write_note(event);
+    }
     ENDLINE();
 }
 
@@ -119,7 +87,7 @@ void write_full_columns(const Event& event) {
     WRITEINT(event.compared, 0);
     WRITETEXT(",");
     WRITEINT(event.stores, 0);
-    if (event.step != STEP::COMPARE) {
+    if (event.kind->COMPARED == 0) {
         WRITETEXT(",,,");
         return;
     }
@@ -131,13 +99,13 @@ void write_full_columns(const Event& event) {
     WRITETEXT(compared.less ? ",1" : ",0");
 }
 
-void csv_row(void* to, STEP step, SMALLINT p, SMALLINT q, SMALLINT value) {
+void csv_row(void* to, const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT value) {
     Writing& writing = *static_cast<Writing*>(to);
-    const Event& event = counted(writing, step, p, q, value);
+    const Event& event = counted(writing, kind, p, q, value);
     const Positions at = positions_of(event);
     WRITEINT(event.number, 0);
     WRITETEXT(",");
-    WRITETEXT(kind_of(step).word);
+    WRITETEXT(kind.WORD);
     WRITETEXT(",");
     write_position(at.i, 0, true);
     WRITETEXT(",");
