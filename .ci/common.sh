@@ -92,7 +92,7 @@ same_transcripts() {
 
 # clang's build under the address and undefined-behaviour sanitizers, with the fuzz targets and the
 # benchmarks: a debug build (assertions on) optimised a little, as the sanitizers' makers advise,
-# which runs the tests about twice as fast as without and keeps every check, with the line tables
+# which runs the tests three times as fast as without and keeps every check, with the line tables
 # that the sanitizers' reports need rather than the whole debugging information.
 sanitize_build() {
   CC=clang CXX=clang++ configure "$ci/sanitize" -DCMAKE_BUILD_TYPE=Debug \
