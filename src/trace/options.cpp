@@ -51,7 +51,11 @@ std::string method_help() {
     std::vector<std::string_view> menu;
     std::vector<std::string_view> simple;
     for (const METHOD& method : METHODS) {
-        (method.ANSWER != 0 ? menu : simple).push_back(method.NAME);
+        if (method.ANSWER != 0) {
+            menu.push_back(method.NAME);
+        } else {
+            simple.push_back(method.NAME);
+        }
     }
     std::string help = choice_of(menu) + ", the sorting menu's (any start of a name will do)";
     if (!simple.empty()) {
