@@ -1,5 +1,5 @@
 // sortlab-compare as a process: its progress line on a real terminal and the program's own clock,
-// drawn again in place, cut to the terminal's width and erased when the run is stopped.
+// drawn again in place, fitted to the terminal's width and erased when the run is stopped.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,20 +28,33 @@ TEST(ProgressLine, OnATerminalItIsDrawnInPlaceCutToTheWidthAndErased) {
         const std::string& shown = terminal.screen;
         EXPECT_EQ(terminal.out, "");
         // Drawn again in place: each state begins with a carriage return, and the last erases it.
-        EXPECT_TRUE(shown.starts_with("\rsortlab-compare: ")) << shown;
+        EXPECT_TRUE(shown.starts_with("\r")) << shown;
         EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
         EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
-        if (columns == 0) {
-            // With the three fixed arrays.
-            EXPECT_NE(shown.find(" of 10000003 arrays\x1b[K"), std::string::npos) << shown;
-        }
-        // Each state: a carriage return, its text, and the escape that clears the rest of the row,
-        // short of the last column so that it never wraps onto a row that would stay.
+        // Each state: a carriage return, its text, and the escape that clears the rest of the row.
+        // Whole, with the three fixed arrays; in 24 columns short of the last, so that it never
+        // wraps onto a row that would stay: the program's name dropped, and the word "arrays"
+        // too once the count is long, never a number cut.
         for (std::size_t at = 0; (at = shown.find('\r', at)) != std::string::npos; ++at) {
             const std::size_t end = shown.find("\x1b[K", at);
             ASSERT_NE(end, std::string::npos) << shown;
+            const std::string text = shown.substr(at + 1, end - at - 1);
+            if (end == shown.size() - 3) {
+                EXPECT_EQ(text, "");  // the erasing
+                break;
+            }
+            // The count shown, after the program's name where it is, and the line it makes.
+            const std::string name = columns == 0 ? "sortlab-compare: " : "";
+            const std::size_t digits = text.find_first_not_of("0123456789", name.size());
+            const std::string done = text.substr(name.size(), digits - name.size());
+            const std::string counts = name + done + " of 10000003";
+            const std::string with_word = counts + " arrays";
+            const std::string expected =
+                columns == 0 || with_word.size() < std::size_t{columns} ? with_word : counts;
+            EXPECT_FALSE(done.empty()) << text;
+            EXPECT_EQ(text, expected);
             if (columns > 0) {
-                EXPECT_LT(end - at - 1, columns) << shown.substr(at, end - at);
+                EXPECT_LT(text.size(), columns) << text;
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -489,6 +490,39 @@ TEST(Hardest, TheLocalSearchIsTheSameForEveryNumberOfWorkersAndItsArrayReplays) 
             }
             EXPECT_EQ(found.values, first.values) << jobs;
         }
+    }
+}
+
+// A sort that sets the stop flag at its STOP_AT-th call, as a stop that comes while the search
+// sorts; the search's sort is a plain function, so its state is the test's own.
+std::atomic<int> search_stopped{0};
+std::atomic<unsigned long long> search_sorts{0};
+constexpr unsigned long long stop_at = 5;
+
+void shell_that_stops() {
+    if (search_sorts.fetch_add(1) + 1 == stop_at) {
+        search_stopped.store(1);
+    }
+    sortlab::SHELL();
+}
+
+TEST(Hardest, TheLocalSearchStopsWithinTheSortUnderWay) {
+    // One worker makes no sort after the one during which the stop came; with more, each other
+    // worker ends the one it is making. Tries are counted in blocks of 256 for the progress
+    // line: a search that looked at the flag only there would sort on to the block's end.
+    for (const unsigned jobs : {1U, 3U}) {
+        search_stopped.store(0);
+        search_sorts.store(0);
+        sortlab::compare::HardestSearch search;
+        search.sort = shell_that_stops;
+        search.size = 50;
+        search.seed = 7;
+        search.jobs = jobs;
+        search.stopped = &search_stopped;
+        sortlab::compare::Hardest found;
+        EXPECT_FALSE(sortlab::compare::find_hardest(search, found)) << jobs;
+        EXPECT_GE(search_sorts.load(), stop_at) << jobs;
+        EXPECT_LE(search_sorts.load(), stop_at + jobs - 1) << jobs;
     }
 }
 

@@ -1,26 +1,25 @@
-// The companions' output files as processes write them: devices, FIFOs and links written through
-// and kept; regular files replaced whole through an exclusive temporary of their own, their mode
-// kept, never one left behind; one file under two names refused before any sorting; a failed
-// write ending the run at once; and a reader that has gone ending a companion without a word.
+// The companions' output files as processes write them: devices and FIFOs written through and
+// kept; regular files replaced whole through an exclusive temporary of their own, their mode
+// kept, never one left behind; a link's target written so; one file under two names refused
+// before any sorting; a failed write ending the run at once; and a reader that has gone ending a
+// companion without a word. How the files of one run succeed or fail together is in
+// outputs_test.cpp.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "output_folder.h"
 #include "process.h"
 #include "second_methods.h"
 #include "support.h"
@@ -29,45 +28,6 @@ namespace fs = std::filesystem;
 using namespace testing_support;
 
 namespace {
-
-// A folder of the test's own, empty at the start and gone at the end.
-struct Folder {
-    fs::path path;
-    Folder() {
-        const auto* const test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("out-") + test->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        path = own_temp_path(name);
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::string at(const std::string& name) const { return (path / name).string(); }
-    // The names in the folder, sorted.
-    std::vector<std::string> names() const {
-        std::vector<std::string> all;
-        std::transform(
-            fs::directory_iterator(path), fs::directory_iterator(), std::back_inserter(all),
-            [](const fs::directory_entry& entry) { return entry.path().filename().string(); });
-        std::sort(all.begin(), all.end());
-        return all;
-    }
-};
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_file(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A short run whose per-array rows are known from their definition: the zero array of 5 values,
 // one row for each method, after the header.
@@ -91,35 +51,6 @@ std::vector<const char*> short_run(const std::string& per_array) {
 // first rows, of the ascending array of 200, come at once, about a hundred bytes with the header.
 std::vector<const char*> endless_run(const std::string& per_array) {
     return {"--sizes", "200,10000", "--random", "10000000", "--per-array", per_array.c_str()};
-}
-
-mode_t mode_of(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 ? status.st_mode : 0;
-}
-
-mode_t link_mode_of(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 ? status.st_mode : 0;
-}
-
-// Makes a device of the kernel's numbers MAJOR:MINOR at PATH; the reason it cannot, or empty.
-std::string make_device(const std::string& path, unsigned major_number, unsigned minor_number) {
-    if (geteuid() != 0) {
-        return "making a device needs root";
-    }
-    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(major_number, minor_number)) != 0) {
-        return std::string("mknod: ") + std::strerror(errno);
-    }
-    // A temporary folder on a file system mounted without devices holds the node, unusable.
-    const int fd = open(path.c_str(), O_WRONLY);
-    if (fd < 0) {
-        std::string why = std::string("the device made cannot be opened: ") + std::strerror(errno);
-        unlink(path.c_str());
-        return why;
-    }
-    close(fd);
-    return "";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,50 +260,30 @@ TEST(OutputFile, OneFileUnderTwoNamesIsRefusedBeforeAnySorting) {
 // ---------------------------------------------------------------------------------------------
 // A write that fails ends the run at once; a stop leaves no temporary.
 
-TEST(OutputFile, AFailedWriteEndsTheRunAtOnceAndLeavesTheFileAsItWas) {
-    struct Row {
-        const char* what;
-        bool full_device;  // else a regular file past the size limit
-        const char* reason;
-    };
-    // The full device last: where none can be made, the test is skipped after the other row.
-    const Row rows[] = {{"a file past its size limit", false, "File too large"},
-                        {"a full device", true, "No space left on device"}};
-    for (const Row& row : rows) {
-        const Folder folder;
-        const std::string file = folder.at("rows.csv");
-        if (row.full_device) {
-            if (const std::string why = make_device(file, 1, 7); !why.empty()) {
-                GTEST_SKIP() << row.what << ": " << why;
-            }
-        } else {
-            write_file(file, "the rows of an earlier run\n");
-        }
-        // The endless run ends only because the program ends it at the first failed write.
-        const Outcome run = run_program(
-            "", {.file_limit = row.full_device ? -1 : 50, .compare = endless_run(file)});
-        EXPECT_FALSE(run.timed_out) << row.what;
-        EXPECT_EQ(run.status, 1) << row.what;
-        EXPECT_EQ(run.err, "sortlab-compare: cannot write '" + file + "': " + row.reason + "\n")
-            << row.what;
-        EXPECT_EQ(run.out, "") << row.what;
-        EXPECT_EQ(folder.names(), std::vector<std::string>{"rows.csv"}) << row.what;
-        if (row.full_device) {
-            EXPECT_TRUE(S_ISCHR(link_mode_of(file))) << row.what;
-        } else {
-            EXPECT_EQ(read_file(file), "the rows of an earlier run\n") << row.what;
-        }
-    }
+TEST(OutputFile, AFailedWriteOfTheRowsEndsTheRunAtOnceAndLeavesTheFileAsItWas) {
+    const Folder folder;
+    const std::string file = folder.at("rows.csv");
+    write_file(file, "the rows of an earlier run\n");
+    // The endless run ends only because the program ends it at the first failed write, that of
+    // its temporary past the file size limit.
+    const Outcome run = run_program("", {.file_limit = 50, .compare = endless_run(file)});
+    EXPECT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "sortlab-compare: cannot write '" + file + "': File too large\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"rows.csv"});
+    EXPECT_EQ(read_file(file), "the rows of an earlier run\n");
 }
 
 TEST(OutputFile, AFifoWhoseReaderHasGoneIsAFailedWriteOfTheFile) {
     const Folder folder;
     const std::string fifo = folder.at("rows.fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
-    // A reader that opens the FIFO and closes it at once: the program's open waits for it, and
-    // its first write then finds nobody.
+    // A reader that opens the FIFO and closes it at once: the program's open, once the run is
+    // done, waits for it, and then finds nobody for rows longer than the FIFO holds.
     std::thread reader([&] { close(open(fifo.c_str(), O_RDONLY)); });
-    const Outcome run = run_program("", {.compare = endless_run(fifo)});
+    const Outcome run = run_program(
+        "", {.compare = {"--sizes", "20", "--random", "5000", "--per-array", fifo.c_str()}});
     reader.join();
     EXPECT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, 1);

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +16,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -86,7 +89,7 @@ long number_of(Wait wait) {
     if (wait == Wait::READ_ANY) {
         wait = Wait::READ;
     }
-    static long numbers[3] = {-2, -2, -2};
+    static long numbers[5] = {-2, -2, -2, -2, -2};
     long& number = numbers[static_cast<int>(wait)];
     if (number != -2) {
         return number;
@@ -96,20 +99,35 @@ long number_of(Wait wait) {
     if (wait == Wait::NONE || pipe(fds) != 0) {
         return number;
     }
+    // A FIFO that nobody reads, for the open that waits for its reader.
+    const std::string fifo =
+        (std::filesystem::temp_directory_path() / ("sortlab-open-wait-" + std::to_string(getpid())))
+            .string();
+    if (wait == Wait::OPEN) {
+        unlink(fifo.c_str());
+        if (mkfifo(fifo.c_str(), 0600) != 0) {
+            close(fds[0]);
+            close(fds[1]);
+            return number;
+        }
+    }
     const pid_t child = fork();
     if (child == 0) {
         char byte = 0;
         if (wait == Wait::READ) {
             const ssize_t got = read(fds[0], &byte, 1);  // never returns: nothing is written
             (void)got;
+        } else if (wait == Wait::OPEN) {
+            open(fifo.c_str(), O_WRONLY);  // never returns: nobody opens it to read
         } else {
             pollfd ready{fds[0], POLLIN, 0};
             poll(&ready, 1, -1);
         }
         _exit(0);
     }
-    // A read is known by its first argument, the pipe; a poll's is an address, so a poll is
-    // taken when the same call is seen asleep twice in a row.
+    // A read is known by its first argument, the pipe; a poll's is an address, and an open's the
+    // current folder or an address, so those are taken when the same call is seen asleep twice in
+    // a row.
     const auto deadline = safety_deadline();
     long previous = -1;
     while (child > 0 && Clock::now() < deadline) {
@@ -130,6 +148,9 @@ long number_of(Wait wait) {
     }
     close(fds[0]);
     close(fds[1]);
+    if (wait == Wait::OPEN) {
+        unlink(fifo.c_str());
+    }
     return number;
 }
 

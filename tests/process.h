@@ -32,8 +32,9 @@ enum class Stdin { PIPE, FILE, CLOSED };
 enum class Stdout { PIPE, FILE, CLOSED, READER_GONE };
 
 // What a process can be seen asleep in: a read of its standard input, or a poll; READ_ANY, a read
-// of any descriptor, such as a file it opened itself.
-enum class Wait { NONE, READ, POLL, READ_ANY };
+// of any descriptor, such as a file it opened itself; OPEN, the open of a FIFO that waits for its
+// reader.
+enum class Wait { NONE, READ, POLL, READ_ANY, OPEN };
 
 struct Options {
     const char* program = nullptr;    // another program to run instead, such as /bin/cat

@@ -86,18 +86,40 @@ TEST(ProgressLine, GoesOnAcrossTheWrapOfAThirtyTwoBitClock) {
     EXPECT_EQ(terminal.shown, state(2, 50));
 }
 
-TEST(ProgressLine, IsCutShortOfTheLastColumnOfANarrowTerminal) {
-    for (const int columns : {0, 10, 24, 39, 40, 41, 80}) {
+TEST(ProgressLine, InANarrowTerminalDropsWholeWordsAndNeverCutsANumber) {
+    // The whole line has 43 characters; each form must leave the last column free.
+    const struct {
+        int columns;
+        const char* line;
+    } rows[] = {
+        {0, "sortlab-compare: 1234567 of 12345678 arrays"},
+        {80, "sortlab-compare: 1234567 of 12345678 arrays"},
+        {45, "sortlab-compare: 1234567 of 12345678 arrays"},
+        {44, "sortlab-compare: 1234567 of 12345678 arrays"},
+        {43, "sortlab-compare: 1234567 of 12345678"},
+        {42, "sortlab-compare: 1234567 of 12345678"},
+        {37, "sortlab-compare: 1234567 of 12345678"},
+        {36, "1234567 of 12345678 arrays"},
+        {27, "1234567 of 12345678 arrays"},
+        {26, "1234567 of 12345678"},
+        {24, "1234567 of 12345678"},
+        {20, "1234567 of 12345678"},
+        {19, "1234567"},
+        {10, "1234567"},
+        {8, "1234567"},
+        {7, ""},
+        {1, ""},
+    };
+    for (const auto& row : rows) {
         FakeTerminal terminal;
-        terminal.columns = columns;
+        terminal.columns = row.columns;
         ProgressLine line(terminal.ways(), 12345678);
         terminal.set_time(1000);
         line.show(1234567);
-        const std::string whole = "sortlab-compare: 1234567 of 12345678 arrays";  // 43 characters
-        const std::string fits = columns > 0 && whole.size() >= static_cast<std::size_t>(columns)
-                                     ? whole.substr(0, static_cast<std::size_t>(columns - 1))
-                                     : whole;
-        EXPECT_EQ(terminal.shown, "\r" + fits + "\x1b[K") << columns << " columns";
+        std::string expected(1, '\r');  // piece by piece: g++ 12 warns wrongly of "\r" + a string
+        expected += row.line;
+        expected += "\x1b[K";
+        EXPECT_EQ(terminal.shown, expected) << row.columns << " columns";
     }
 }
 

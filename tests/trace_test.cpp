@@ -740,11 +740,46 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         EXPECT_EQ(run.out, "") << row.says;
         EXPECT_EQ(run.err, "sortlab-trace: --values standard input: " + row.says + "\n" + usage);
     }
-    const Traced missing = trace({"heap", "--values", "/nonexistent/values"});
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')),
-              "sortlab-trace: --values /nonexistent/values: cannot open: " +
-                  std::string(std::strerror(ENOENT)));
+    // A file's name quoted as sortlab-compare quotes its files', so that an empty name, a blank
+    // or a byte that no terminal shows is seen for what it is.
+    const struct {
+        const char* name;
+        const char* says;
+    } unopened[] = {
+        {"/nonexistent/values", "--values '/nonexistent/values': cannot open: "},
+        {"", "--values '': cannot open: "},
+        {"/nonexistent/two words", "--values '/nonexistent/two words': cannot open: "},
+        {"/nonexistent/\x1b[2J", "--values '/nonexistent/\\e[2J': cannot open: "},
+    };
+    for (const auto& row : unopened) {
+        // The reason is the system's own, which another system may give otherwise for a name
+        // it cannot hold.
+        errno = 0;
+        ASSERT_EQ(std::fopen(row.name, "rb"), nullptr) << row.name;
+        const std::string reason = std::strerror(errno);
+        const Traced missing = trace({"heap", "--values", row.name});
+        EXPECT_EQ(missing.status, 2) << row.name;
+        EXPECT_EQ(missing.out, "") << row.name;
+        EXPECT_EQ(missing.err, std::string("sortlab-trace: ") + row.says + reason + "\n" + usage);
+    }
+    // And a file that opens but holds no values.
+    const std::string path = ::testing::TempDir() + "sortlab_trace_few values.txt";
+    std::FILE* few = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(few, nullptr);
+    std::fputs("1 2 3\n", few);
+    std::fclose(few);
+    const Traced short_file = trace({"heap", "--values", path.c_str()});
+    std::remove(path.c_str());
+    EXPECT_EQ(short_file.status, 2);
+    // A backslash, as Windows' folders have, is shown doubled.
+    std::string shown;
+    for (const char ch : path) {
+        shown += ch == '\\' ? std::string(2, '\\') : std::string(1, ch);
+    }
+    EXPECT_EQ(short_file.err, "sortlab-trace: --values '" + shown +
+                                  "': line 2, column 1: the input ends after 3 numbers; 200 are "
+                                  "needed\n" +
+                                  usage);
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {

@@ -1,15 +1,17 @@
-// sortlab-compare as a whole: the command line read, the files opened before any sorting, the
-// run, the files finished and the figures shown, with the stop signals caught throughout.
+// sortlab-compare as a whole: the command line read, the output files looked at before any
+// sorting, the run, the files written and put in place together and the figures shown, with the
+// stop signals caught throughout.
 #include "compare/entry.h"
 
-#include <atomic>
+#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "cli/messages.h"
-#include "cli/output_file.h"
+#include "cli/output_set.h"
 #include "compare/exact_text.h"
 #include "compare/figures_plot.h"
 #include "compare/options.h"
@@ -20,109 +22,124 @@
 namespace sortlab::compare {
 namespace {
 
-// Set by Ctrl-C (or SIGTERM, SIGHUP, SIGQUIT): the workers stop at their next array, and nothing
-// is written. The one program-wide variable of sortlab-compare, because a signal handler can
-// reach no other: an atomic that the handler may set, the only state the threads share.
-std::atomic<int> stopped{0};
-static_assert(std::atomic<int>::is_always_lock_free);
-
-// The temporaries go at once, so that none is left even if the program is then killed.
-extern "C" void on_stop(int /*signal*/) {
-    remove_temporaries();
-    stopped.store(1);
-}
-
-// The files of the run.
-struct Files {
-    OutputFile per_array;
-    OutputFile plot;
-    OutputFile distribution;
+// What a finished run leaves for the files that are written once it is done.
+struct RunDone {
+    const Results& results;
+    const std::vector<HardestFile>& hardest;
 };
 
-// The files of the run, opened before any sorting, and refused at once when two of them, or one
-// and standard output, are one file: the status to end with, or -1 to go on.
-int open_files(const Options& asked, Files& files) {
-    const std::pair<const char*, const std::string*> named[] = {
-        {"--per-array", &asked.per_array},
-        {"--svg", &asked.svg},
-        {"--distribution", &asked.distribution},
-    };
-    std::vector<NamedOutput> outputs;
-    for (const auto& [option, path] : named) {
-        if (!path->empty()) {
-            outputs.push_back({option, *path});
+// A file that an option names: its path, and for one of a folder's files the name by which its
+// writer finds its text.
+struct OutputName {
+    std::string path;
+    std::string item;
+};
+
+// One kind of output file: the option that names it, the files it names in what is asked (none
+// when it is not given), and the writer of each one's text, made once the run is done; none for
+// the per-array rows, which the run writes as it goes.
+struct OutputKind {
+    std::string_view option;
+    std::vector<OutputName> (*names)(const Options& asked);
+    std::string (*text)(const RunDone& done, const std::string& item);
+};
+
+template <std::string Options::*path>
+std::vector<OutputName> one_file(const Options& asked) {
+    if ((asked.*path).empty()) {
+        return {};
+    }
+    return {{asked.*path, ""}};
+}
+
+// Each chosen method's hardest array of each size, as a file of the folder of --hardest.
+std::vector<OutputName> hardest_files(const Options& asked) {
+    std::vector<OutputName> files;
+    for (const int size : asked.sizes) {
+        for (std::size_t k = 0; k < method_count && !asked.hardest.empty(); ++k) {
+            if (asked.chosen[k]) {
+                const std::string name = hardest_file_name(METHODS[k].NAME, size);
+                files.push_back({(std::filesystem::path(asked.hardest) / name).string(), name});
+            }
         }
     }
-    if (const std::string same = same_file(outputs, true, cli::shown); !same.empty()) {
-        COMPLAIN(same);
-        return 2;
+    return files;
+}
+
+std::string plot_text(const RunDone& done, const std::string& /*item*/) {
+    return svg_plot(done.results);
+}
+
+std::string distribution_text(const RunDone& done, const std::string& /*item*/) {
+    return distribution_csv(done.results);
+}
+
+std::string hardest_text(const RunDone& done, const std::string& item) {
+    const auto found = std::find_if(done.hardest.begin(), done.hardest.end(),
+                                    [&item](const HardestFile& file) { return file.name == item; });
+    return found == done.hardest.end() ? "" : found->text;
+}
+
+// Every output file of a run, one row a kind; a new output is a new row.
+const OutputKind output_kinds[] = {
+    {"--per-array", one_file<&Options::per_array>, nullptr},
+    {"--svg", one_file<&Options::svg>, plot_text},
+    {"--distribution", one_file<&Options::distribution>, distribution_text},
+    {"--hardest", hardest_files, hardest_text},
+};
+
+// The files of the run, as one transaction, and the per-array rows among them, which the run
+// writes as it goes (a file never opened when they are not asked for).
+struct Files {
+    OutputSet all;
+    OutputFile unasked;
+    OutputFile* per_array = &unasked;
+    // Each file written once the run is done: its writer and what the writer finds it by.
+    std::vector<std::tuple<OutputFile*, const OutputKind*, std::string>> written_after;
+};
+
+// The files of the run looked at before any sorting, and refused at once when two of them, or
+// one and standard output, are one file, or one cannot be written: the status to end with, or -1
+// to go on.
+int open_files(const Options& asked, Files& files) {
+    for (const OutputKind& kind : output_kinds) {
+        for (const OutputName& name : kind.names(asked)) {
+            OutputFile& file = files.all.add(kind.option, name.path);
+            if (kind.text == nullptr) {
+                files.per_array = &file;
+            } else {
+                files.written_after.emplace_back(&file, &kind, name.item);
+            }
+        }
     }
-    std::string wrong;
-    if (!asked.per_array.empty()) {
-        wrong = files.per_array.open(asked.per_array, cli::shown);
-    }
-    if (wrong.empty() && !asked.svg.empty()) {
-        wrong = files.plot.open(asked.svg, cli::shown);
-    }
-    if (wrong.empty() && !asked.distribution.empty()) {
-        wrong = files.distribution.open(asked.distribution, cli::shown);
-    }
-    if (stopped.load() != 0) {
-        return interrupted;  // stopped while a FIFO waited for its reader
-    }
-    if (!wrong.empty()) {
+    int status = 0;
+    if (const std::string wrong = files.all.open(true, cli::shown, status); !wrong.empty()) {
         COMPLAIN(wrong);
-        return 1;
+        return status;
     }
     return -1;
 }
 
-// Each hardest array found into its file in the folder of --hardest, when it is given, written as
-// every output file is written: what went wrong, or empty.
-std::string write_hardest(const Options& asked, const std::vector<HardestFile>& hardest) {
-    for (const HardestFile& found : hardest) {
-        if (asked.hardest.empty()) {
-            break;
-        }
-        OutputFile file;
-        std::string wrong =
-            file.open((std::filesystem::path(asked.hardest) / found.name).string(), cli::shown);
-        if (wrong.empty()) {
-            wrong = file.write(found.text);
-        }
-        if (wrong.empty()) {
-            wrong = file.finish();
-        }
-        if (!wrong.empty()) {
-            file.discard();
-            return wrong;
-        }
-    }
-    return "";
-}
-
-// The plot and the distribution written and every file finished: 0, or 1 when one could not be,
-// told in one line.
-int finish_files(const Options& asked, const Results& all, Files& files,
-                 const std::vector<HardestFile>& hardest) {
+// Each file's text written once the run is done, and every file then made whole and put in
+// place: 0, or 1 when one could not be, told in one line, or interrupted when a stop came.
+int finish_files(const RunDone& done, Files& files) {
     std::string wrong;
-    if (files.plot.is_open()) {
-        wrong = files.plot.write(svg_plot(all));
-    }
-    if (wrong.empty() && files.distribution.is_open()) {
-        wrong = files.distribution.write(distribution_csv(all));
-    }
-    for (OutputFile* const file : {&files.per_array, &files.distribution, &files.plot}) {
-        if (wrong.empty()) {
-            wrong = file->finish();
+    for (const auto& [file, kind, item] : files.written_after) {
+        if (wrong.empty() && StopSignals::flag().load() == 0) {
+            wrong = file->write(kind->text(done, item));
         }
     }
     if (wrong.empty()) {
-        wrong = write_hardest(asked, hardest);
+        wrong = files.all.finish();
+    }
+    if (StopSignals::flag().load() != 0) {
+        files.all.discard();
+        return interrupted;  // a stop while the files were finished: as a stop in the run
     }
     if (wrong.empty()) {
         return 0;
     }
+    files.all.discard();
     COMPLAIN(wrong);
     return 1;
 }
@@ -131,32 +148,26 @@ int finish_files(const Options& asked, const Results& all, Files& files,
 // finished and the figures shown; the status. The stop signals are caught from before the files
 // are opened to the end, so that no temporary outlives a stop.
 int measure(const Options& asked) {
-    stopped.store(0);
-    const StopSignals caught(on_stop);
+    const StopSignals caught;
     Files files;
     if (const int status = open_files(asked, files); status >= 0) {
         static_cast<void>(CLOSECONSOLE());
         return status;
     }
-    if (files.per_array.is_open()) {
-        static_cast<void>(files.per_array.write(
+    if (files.per_array->is_open()) {
+        static_cast<void>(files.per_array->write(
             asked.full_counts ? "input,size,method,array,M,C,K,W\n"
                               : "input,size,method,array,M,C\n"));  // told later
     }
-    Results all = results_for(asked, asked.spread || files.distribution.is_open());
+    Results all = results_for(asked, asked.spread || !asked.distribution.empty());
     std::vector<HardestFile> hardest;
-    RunWays ways{&stopped, standard_error_progress()};
-    int status = run(asked, ways, all, files.per_array, hardest);
+    RunWays ways{&StopSignals::flag(), standard_error_progress()};
+    int status = run(asked, ways, all, *files.per_array, hardest);
     if (status == 0) {
-        status = finish_files(asked, all, files, hardest);
-    }
-    if (stopped.load() != 0) {
-        status = interrupted;  // a stop while the files were finished: as a stop in the run
+        status = finish_files({all, hardest}, files);
     }
     if (status != 0) {
-        files.per_array.discard();
-        files.plot.discard();
-        files.distribution.discard();
+        files.all.discard();
         static_cast<void>(CLOSECONSOLE());
         return status;
     }

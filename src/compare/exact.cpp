@@ -103,13 +103,17 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
             full = sort_fully_counted(METHODS[k].PLAIN, found.values.data());
         }
         keep_one(results, size, input, k, found.counts, full);
-        files.push_back(HardestFile{std::string(METHODS[k].NAME) + "-" + std::to_string(n) + ".txt",
+        files.push_back(HardestFile{hardest_file_name(METHODS[k].NAME, n),
                                     hardest_file_text(METHODS[k].NAME, built(k), found, full)});
     }
     return true;
 }
 
 }  // namespace
+
+std::string hardest_file_name(std::string_view method, int size) {
+    return std::string(method) + "-" + std::to_string(size) + ".txt";
+}
 
 unsigned long long exact_arrays(const Results& results) {
     unsigned long long arrays = 0;

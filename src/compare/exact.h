@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compare/results.h"
@@ -22,6 +23,9 @@ struct HardestFile {
     std::string name;  // METHOD-SIZE.txt
     std::string text;
 };
+
+// The name of the file of the method's hardest array of SIZE values: METHOD-SIZE.txt.
+std::string hardest_file_name(std::string_view method, int size);
 
 // The arrays the computed rows of the results sort, for the progress line.
 unsigned long long exact_arrays(const Results& results);

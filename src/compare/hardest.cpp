@@ -88,6 +88,11 @@ Candidate climb(const HardestSearch& search, std::vector<SMALLINT> ordering,
     const unsigned long long exchanges =
         search.exchanges != 0 ? search.exchanges : search_exchanges(size);
     for (unsigned long long k = 0; k < exchanges; ++k) {
+        // Before every try, whose sort can take a tenth of a second at the largest sizes: a stop
+        // ends the search within the sort under way.
+        if (stopping(search)) {
+            break;
+        }
         const auto i = static_cast<std::size_t>(BELOW(draws, size));
         const auto j =
             static_cast<std::size_t>((static_cast<int>(i) + 1 + BELOW(draws, size - 1)) % size);
@@ -105,9 +110,6 @@ Candidate climb(const HardestSearch& search, std::vector<SMALLINT> ordering,
             const unsigned long long done = shared.done.fetch_add(256) + 256;
             if (shows_progress && search.tick) {
                 search.tick(done);
-            }
-            if (stopping(search)) {
-                break;
             }
         }
     }

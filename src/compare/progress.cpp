@@ -1,6 +1,8 @@
 // The progress line of sortlab-compare, decided by the clock it is given.
 #include "compare/progress.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "console/console.h"
@@ -25,12 +27,22 @@ ProgressLine::ProgressLine(ProgressWays ways, unsigned long long total)
 }
 
 std::string progress_text(unsigned long long done, unsigned long long total, int columns) {
-    std::string line =
-        "sortlab-compare: " + std::to_string(done) + " of " + std::to_string(total) + " arrays";
-    if (columns > 0 && line.size() >= static_cast<std::size_t>(columns)) {
-        line.resize(static_cast<std::size_t>(columns - 1));  // the cursor stays on the line
-    }
-    return "\r" + line + "\x1b[K";
+    const std::string counts = std::to_string(done) + " of " + std::to_string(total);
+    // The line as it fits, whole words dropped from the longest form, never a number cut: the
+    // word "arrays" first, then the program's name, then the total.
+    const std::string forms[] = {
+        "sortlab-compare: " + counts + " arrays",
+        "sortlab-compare: " + counts,
+        counts + " arrays",
+        counts,
+        std::to_string(done),
+    };
+    // Short of the last column, so that the cursor stays on the line; nothing when none is.
+    const std::string* const fits =
+        std::find_if(std::begin(forms), std::end(forms), [columns](const std::string& form) {
+            return columns <= 0 || form.size() < static_cast<std::size_t>(columns);
+        });
+    return "\r" + (fits == std::end(forms) ? std::string() : *fits) + "\x1b[K";
 }
 
 void ProgressLine::show(unsigned long long done) {

@@ -41,8 +41,8 @@ class ProgressLine {
     bool drawn_ = false;
 };
 
-// The line of DONE arrays of TOTAL, cut short of COLUMNS when it is known, so that it never
-// wraps onto a second line that would stay behind.
+// The line of DONE arrays of TOTAL, short of COLUMNS when it is known, so that it never wraps
+// onto a second line that would stay behind: whole words are dropped, never a number cut.
 std::string progress_text(unsigned long long done, unsigned long long total, int columns);
 
 }  // namespace sortlab::compare

@@ -26,6 +26,18 @@ std::string values_name(const Request& request) {
     return request.values_from_standard_input() ? "standard input" : cli::shown(*request.values);
 }
 
+// The values file as a message names it: quoted, as sortlab-compare names its files, so that an
+// empty name or one with blanks is seen for what it is.
+std::string values_quoted(const Request& request) {
+    if (request.values_from_standard_input()) {
+        return values_name(request);
+    }
+    std::string quoted(1, '\'');  // piece by piece: g++ 12 warns wrongly of "'" + a string
+    quoted += values_name(request);
+    quoted += '\'';
+    return quoted;
+}
+
 // The array of the kind asked for: its K-th array at N values from a generator seeded with the
 // seed, the very array that sortlab-compare makes at that size and seed.
 void make_array(const Request& request, StartArray& start) {
@@ -44,7 +56,7 @@ std::string start_of(const Request& request, StartArray& start) {
         make_array(request, start);
         return "";
     }
-    const std::string name = values_name(request);
+    const std::string name = values_quoted(request);
     std::FILE* file = nullptr;
     BYTESOURCE from = STANDARDINPUT();  // the console's, opened on the ways it was given
     if (!request.values_from_standard_input()) {
