@@ -42,11 +42,14 @@ native_build() {
   cmake --build "$ci/main" -j "$jobs" ${1:+--target "$@"} > /dev/null
 }
 
-# One platform's build: its toolchain file, and GoogleTest built from Debian's sources with it.
+# One platform's build: its toolchain file, GoogleTest built from Debian's sources with it, and
+# GMP from Debian for a target that has none of its own (.ci/gmp.sh).
 target_build() {
   local target=$1
+  local gmp
+  mapfile -t gmp < <(.ci/gmp.sh "$target")
   configure "$ci/$target" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake" \
-    -DSORTLAB_GTEST_FROM_SOURCE=ON -DSORTLAB_WERROR=ON
+    -DSORTLAB_GTEST_FROM_SOURCE=ON -DSORTLAB_WERROR=ON "${gmp[@]}"
   cmake --build "$ci/$target" -j "$jobs"
 }
 

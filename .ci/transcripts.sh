@@ -33,13 +33,16 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
   "--sizes 10,100,1000 --inputs $every --random 6 --svg @/compare_growth.svg" \
   "--inputs $every --random 30 --svg @/compare_bars.svg" \
   "--all --sizes 2,5,8 --csv --spread --fractions --jobs 3 --distribution @/compare_all.csv" \
-  "--inputs hardest,random --sizes 11,100 --methods heap,hoare --random 20 --spread --hardest @/" \
+  "--inputs hardest,random --sizes 9,100 --methods heap,hoare --random 20 --budget 4000 --spread --hardest @/" \
+  "--inputs hardest --sizes 13,40 --hardest-by M --budget 3200 --seed 11 --csv --hardest @/" \
   "--all --sizes 3,7 --full-counts --csv --spread --fractions --distribution @/compare_all_full.csv" \
   "--inputs all,hardest,few --sizes 4,7 --full-counts --random 5 --spread --hardest @/" \
+  "--all --sizes 13,14 --methods heap,hoare --fractions --full-counts" \
+  "--all --sizes 15,16 --methods hoare --csv --spread --distribution @/compare_counted.csv" \
   "--csv --random 40 --seed 1 --full-counts" \
   "--sizes 10,50 --random 40 --seed 1 --full-counts --svg @/compare_growth_full.svg" \
   "--methods all --sizes 2,7,50 --inputs $every,all --random 5 --full-counts --spread" \
-  "--methods all --inputs hardest --sizes 5,30 --hardest @/" \
+  "--methods all --inputs hardest --sizes 5,30 --budget 4000 --hardest @/" \
   "--methods all --sizes 10,100 --inputs $every --random 6 --svg @/compare_all_methods.svg"; do
   # A file that a command line writes, @/NAME, is kept in OUT_DIR beside its output.
   name="compare ${args// /_}"

@@ -1,7 +1,7 @@
-// Every ordering of 1..n through the three methods: sortlab-compare's split of the orderings
-// between workers beside a plain loop over std::next_permutation on one thread, which sorts a
-// copy of each ordering with each method and tallies its M and C the same way; and the program's
-// run with the full counts, K and W too.
+// Every ordering of 1..n through the three methods of sortlab's menu, as sortlab-compare --all
+// runs them by default: the program's split of the orderings between workers beside a plain loop
+// over std::next_permutation on one thread, which sorts a copy of each ordering with each method
+// (the forms every program runs) and tallies its M and C.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,17 +15,29 @@
 
 namespace {
 
+// The methods of the menu, the default of sortlab-compare.
+std::vector<const sortlab::METHOD*> menu_methods() {
+    std::vector<const sortlab::METHOD*> methods;
+    for (const sortlab::METHOD& method : sortlab::METHODS) {
+        if (method.ANSWER != 0) {
+            methods.push_back(&method);
+        }
+    }
+    return methods;
+}
+
 void BM_EveryOrderingPlainLoop(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
+    const std::vector<const sortlab::METHOD*> methods = menu_methods();
     for (auto _ : state) {
         const sortlab::compare::SortingState sorting(size);
-        std::vector<sortlab::compare::MethodCounts> counts(std::size(sortlab::METHODS));
+        std::vector<sortlab::compare::MethodCounts> counts(methods.size());
         std::vector<sortlab::SMALLINT> ordering(static_cast<std::size_t>(size));
         std::iota(ordering.begin(), ordering.end(), sortlab::SMALLINT{1});
         do {
-            for (std::size_t k = 0; k < std::size(sortlab::METHODS); ++k) {
+            for (std::size_t k = 0; k < methods.size(); ++k) {
                 const sortlab::compare::Counts figures =
-                    sortlab::compare::sort_counted(sortlab::METHODS[k].SORT, ordering.data());
+                    sortlab::compare::sort_counted(methods[k]->SORT, ordering.data());
                 counts[k].moves.add(figures.moves);
                 counts[k].comparisons.add(figures.comparisons);
             }
@@ -41,14 +53,14 @@ BENCHMARK(BM_EveryOrderingPlainLoop)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The program's own run over every ordering; with FULL, K and W counted by the plain forms.
-void every_ordering_program(benchmark::State& state, bool full) {
+// The program's own run over every ordering, by the methods' plain forms, which make the same
+// steps and count K and W as well: the same work with --full-counts and without.
+void BM_EveryOrderingProgram(benchmark::State& state) {
     sortlab::compare::OrderingsRun run;
     run.size = static_cast<int>(state.range(0));
     run.jobs = static_cast<unsigned>(state.range(1));
-    run.full = full;
-    for (const sortlab::METHOD& method : sortlab::METHODS) {
-        run.methods.push_back(full ? method.PLAIN : method.SORT);
+    for (const sortlab::METHOD* method : menu_methods()) {
+        run.methods.push_back(method->PLAIN);
     }
     for (auto _ : state) {
         std::vector<sortlab::compare::MethodCounts> counts;
@@ -58,22 +70,8 @@ void every_ordering_program(benchmark::State& state, bool full) {
     state.SetItemsProcessed(state.iterations() *
                             static_cast<long long>(sortlab::compare::factorial(run.size)));
 }
-
-void BM_EveryOrderingProgram(benchmark::State& state) {
-    every_ordering_program(state, false);
-}
 BENCHMARK(BM_EveryOrderingProgram)
-    ->ArgsProduct({{9, 10, 11, 12}, {1, 15}})
-    ->ArgNames({"n", "jobs"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// sortlab-compare --all --full-counts: the same run with K and W counted as well.
-void BM_EveryOrderingProgramFullCounts(benchmark::State& state) {
-    every_ordering_program(state, true);
-}
-BENCHMARK(BM_EveryOrderingProgramFullCounts)
-    ->ArgsProduct({{9, 10, 11, 12}, {1, 15}})
+    ->ArgsProduct({{9, 10, 11, 12}, {1, 4, 15}})
     ->ArgNames({"n", "jobs"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

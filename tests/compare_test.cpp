@@ -123,7 +123,8 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         "                       [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
         "                       [--methods LIST] [--all] [--fractions] [--spread]\n"
         "                       [--distribution FILE] [--hardest DIR] [--full-counts]\n"
-        "                       [--help] [--version] [--describe]\n";
+        "                       [--hardest-by COUNTER] [--budget TRIES] [--help]\n"
+        "                       [--version] [--describe]\n";
     // The kinds of the table of input kinds, then the two the program computes.
     std::string kinds;
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
@@ -194,6 +195,14 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--per-array="}, "--per-array needs a file name"},
         {{"--svg", ""}, "--svg needs a file name"},
         {{"--full-counts=1"}, "--full-counts takes no value"},
+        {{"--inputs", "hardest", "--hardest-by", "K"}, "--hardest-by takes C or M, not 'K'"},
+        {{"--inputs", "hardest", "--hardest-by=c"}, "--hardest-by takes C or M, not 'c'"},
+        {{"--inputs", "hardest", "--budget", "15"},
+         "--budget takes a whole number from 16 to 100000000000, not '15'"},
+        {{"--hardest-by", "M"},
+         "--hardest-by and --budget are for the input kind hardest, which --inputs does not list"},
+        {{"--budget", "1000"},
+         "--hardest-by and --budget are for the input kind hardest, which --inputs does not list"},
         {{"--svg"}, "--svg needs a value"},
         // A one-dash argument is named whole as given, whatever its first byte; a byte of no
         // character of UTF-8 and a C1 control are escaped.
@@ -273,8 +282,8 @@ TEST(Compare, HelpListsEveryInputKindAndMethodOfTheTables) {
         kinds += std::string(kind.NAME) + ", ";
     }
     kinds +=
-        "all (every ordering of 1..n, n up to 12) or hardest (each method's hardest array of "
-        "1..n)";
+        "all (every ordering of 1..n, visited up to n = 12, counted past it) or hardest (each "
+        "method's hardest array of 1..n)";
     EXPECT_NE(words.find(kinds), std::string::npos) << words;
     // The methods of the second implementation, and by default those of sortlab's menu.
     const std::vector<std::string> menu = second_methods::menu_names();
@@ -284,7 +293,9 @@ TEST(Compare, HelpListsEveryInputKindAndMethodOfTheTables) {
         std::string::npos)
         << words;
     EXPECT_NE(words.find("(default ascending,descending,zero,random)"), std::string::npos) << words;
-    EXPECT_TRUE(help.out.ends_with("\n--random and --seed need a drawn kind among the inputs.\n"))
+    EXPECT_TRUE(
+        help.out.ends_with("\n--random and --seed need a drawn kind among the inputs, or "
+                           "--seed hardest,\nwhose searches it starts.\n"))
         << help.out;
 }
 

@@ -43,7 +43,7 @@ expect() {
     fi
 }
 
-compare_options="--all --csv --describe --distribution= --fractions --full-counts --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
+compare_options="--all --budget= --csv --describe --distribution= --fractions --full-counts --hardest-by= --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
 trace_options="--array= --csv --describe --full-counts --help --input= --play --seed= --text --values= --version"
 kinds="ascending descending few nearly organ permutation random zero"
 # sortlab-compare also computes every ordering and the hardest arrays.

@@ -351,7 +351,7 @@ TEST(HardestFullCounts, EachArraysKAndWAreThoseOfTheArrayWritten) {
                                      " C = " + std::to_string(counted[k][1].begin()->first) +
                                      " K = " + std::to_string(counted[k][2].begin()->first) +
                                      " W = " + std::to_string(counted[k][3].begin()->first);
-            EXPECT_TRUE(first.ends_with("): " + says)) << first;
+            EXPECT_NE(first.find("): " + says + "; no array of "), std::string::npos) << first;
         }
     }
     EXPECT_EQ(run.out, expected);
@@ -378,14 +378,13 @@ TEST(ExactFullCounts, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
     };
     const Row rows[] = {
         {{"--all", "--sizes", "8,13"},
-         "--inputs all sorts every ordering: 13 values have 6227020800 orderings, too many; all "
-         "takes sizes up to 12"},
+         "--inputs all: shell visits every ordering and reaches 12 values, not 13"},
+        {{"--all", "--sizes", "23", "--methods", "hoare"}, hoare_reaches(23)},
+        {{"--all", "--sizes", "17", "--methods", "hoare"}, hoare_distributes(17)},
         {{"--inputs", "hardest", "--hardest", "/nonexistent/folder"},
          "--hardest needs a folder: '/nonexistent/folder' is none"},
         {{"--hardest", "."},
          "--hardest writes the arrays of the input kind hardest, which --inputs does not list"},
-        {{"--all", "--sizes", "5", "--fractions"},
-         "--fractions adds columns to the CSV, which --csv asks for"},
         {{"--all", "--methods", "heap,quick"},
          "--methods takes " + second_methods::methods_option_choice() + ", not 'quick'"},
     };

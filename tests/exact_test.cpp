@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <random>
@@ -358,6 +359,26 @@ TEST(Spread, FixedRowsHaveNoSpreadAndTheTableShowsIt) {
         }
     }
     EXPECT_EQ(shown, cells) << table.out;
+    // The spread's table says what its deviation divides by and heads every column, the
+    // percentiles named as the CSV names them.
+    const std::vector<std::string> lines = lines_of(table.out);
+    const auto head = static_cast<std::size_t>(
+        std::find(lines.begin(), lines.end(),
+                  "spread: the standard deviation over all the arrays (divided by their number), "
+                  "and the") -
+        lines.begin());
+    ASSERT_LT(head + 2, lines.size()) << table.out;
+    EXPECT_EQ(lines[head + 1], "percentiles by nearest rank");
+    std::istringstream words(lines[head + 2]);
+    std::vector<std::string> heads{std::istream_iterator<std::string>(words),
+                                   std::istream_iterator<std::string>()};
+    EXPECT_EQ(heads, (std::vector<std::string>{"input", "size", "method", "counter", "sd", "p01",
+                                               "p25", "p50", "p75", "p99"}));
+    // The table of an exact run alone names no random rows, and takes --fractions as the CSV does.
+    EXPECT_EQ(lines.at(0), "M and C of each method");
+    const Result fractions = compare({"--all", "--sizes", "5", "--spread", "--fractions"});
+    EXPECT_EQ(fractions.status, 0) << fractions.err;
+    EXPECT_EQ(fractions.out, table.out);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,13 +397,14 @@ TEST(Hardest, TheHoareArrayMakesEveryPartitionSplitOffOneValue) {
     const std::filesystem::path folder = own_temp_path("hardest-hoare");
     std::filesystem::create_directory(folder);
     const Result run =
-        compare({"--inputs", "hardest", "--methods", "hoare", "--sizes", "2,3,7,12,200,1000",
+        compare({"--inputs", "hardest", "--methods", "hoare", "--sizes", "2,3,7,13,200,1000",
                  "--csv", "--hardest", folder.string().c_str()});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> rows = lines_of(run.out);
     ASSERT_EQ(rows.size(), 7u);
     std::size_t row = 1;
-    for (const int n : {2, 3, 7, 12, 200, 1000}) {
+    // Up to 12 values every ordering is tried (and finds as many), past them the array is built.
+    for (const int n : {2, 3, 7, 13, 200, 1000}) {
         // The construction's formula: a stretch of k >= 3 values makes k - 2 scan steps and one
         // exchange, the last stretch of two one step and one exchange.
         const long long c = 1 + static_cast<long long>(n - 1) * (n - 2) / 2;
@@ -467,13 +489,14 @@ TEST(Hardest, TheSearchesFindTheBruteForceMostUpToEightValues) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(Hardest, TheLocalSearchIsTheSameForEveryNumberOfWorkersAndItsArrayReplays) {
+TEST(Hardest, TheSearchIsTheSameForEveryNumberOfWorkersAndItsArrayReplays) {
     for (const sortlab::METHOD* method : {&sortlab::METHODS[0], &sortlab::METHODS[1]}) {
         sortlab::compare::HardestSearch search;
+        search.method = method->NAME;
         search.sort = method->SORT;
         search.size = 24;
         search.seed = 99;
-        search.exchanges = 300;  // a short search: the stated budget is for the program
+        search.budget = 4800;  // 300 tries a restart: the default budget is for the program
         sortlab::compare::Hardest first;
         for (const unsigned jobs : {1U, 4U, 7U}) {
             search.jobs = jobs;
@@ -541,11 +564,15 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
     };
     const Row rows[] = {
         {{"--all", "--sizes", "8,13"},
-         "--inputs all sorts every ordering: 13 values have 6227020800 orderings, too many; all "
-         "takes sizes up to 12"},
-        {{"--inputs", "random,all", "--sizes", "200"},
-         "--inputs all sorts every ordering: 200 values have about 10^374 orderings, too many; "
-         "all takes sizes up to 12"},
+         "--inputs all: shell visits every ordering and reaches 12 values, not 13"},
+        {{"--all", "--sizes", "23", "--methods", "hoare"}, hoare_reaches(23)},
+        {{"--all", "--sizes", "17", "--methods", "hoare"}, hoare_distributes(17)},
+        {{"--inputs", "random,all", "--sizes", "200", "--methods", "heap,hoare"},
+         "--inputs all: heap " +
+             std::string(sortlab::compare::counting_built()
+                             ? "counts every ordering and reaches 17"
+                             : "visits every ordering and reaches 12") +
+             " values, not 200" + without_gmp()},
         {{"--methods", "quick"},
          "--methods takes " + second_methods::methods_option_choice() + ", not 'quick'"},
         {{"--inputs", "hardest", "--hardest", folder_name.c_str(), "--methods", "heap,quick"},
@@ -561,8 +588,6 @@ TEST(ExactRuns, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
          "--hardest needs a folder: '/nonexistent/folder' is none"},
         {{"--hardest", "."},
          "--hardest writes the arrays of the input kind hardest, which --inputs does not list"},
-        {{"--all", "--sizes", "5", "--fractions"},
-         "--fractions adds columns to the CSV, which --csv asks for"},
         {{"--distribution="}, "--distribution needs a file name"},
     };
     for (const Row& row : rows) {

@@ -224,9 +224,10 @@ TEST(FullCounts, TableGivesTheReferencesBesideK) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
     EXPECT_EQ(lines.at(0), "M, C, K and W of each method; random rows: 2 arrays, seed 5489");
-    EXPECT_TRUE(holds("K beside ceil(log2 n!) = 3, the least worst case, and n log2 n = 4.755"));
-    EXPECT_TRUE(
-        holds("K beside ceil(log2 n!) = 1246, the least worst case, and n log2 n = 1528.771"));
+    EXPECT_EQ(lines.at(1),
+              "no comparison sort needs fewer than ceil(log2 n!) comparisons in its worst case");
+    EXPECT_TRUE(holds("K beside ceil(log2 n!) = 3 and n log2 n = 4.755"));
+    EXPECT_TRUE(holds("K beside ceil(log2 n!) = 1246 and n log2 n = 1528.771"));
     // Without the option, no such line and no K column.
     const testing_support::Result plain =
         testing_support::compare({"--sizes", "3,200", "--random", "2", "--jobs", "1"});

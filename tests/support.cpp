@@ -185,11 +185,12 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-Result compare(std::vector<const char*> args) {
+Result compare(std::vector<const char*> args, bool counting) {
     args.insert(args.begin(), "sortlab-compare");
     Console console;
-    const int status = sortlab::compare::compare_program(static_cast<int>(args.size()), args.data(),
-                                                         Console::ways());
+    const int status =
+        (counting ? sortlab::compare::compare_counting : sortlab::compare::compare_program)(
+            static_cast<int>(args.size()), args.data(), Console::ways());
     return {status, console.output(), console.errors()};
 }
 

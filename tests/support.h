@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compare/counting.h"
 #include "console/console.h"
 #include "fill/fill.h"
 
@@ -161,8 +162,9 @@ struct Result {
     std::string err;
 };
 
-// sortlab-compare with these arguments, in-process on a scripted console.
-Result compare(std::vector<const char*> args);
+// sortlab-compare with these arguments, in-process on a scripted console; with COUNTING every
+// ordering is counted at every size by the methods that count.
+Result compare(std::vector<const char*> args, bool counting = false);
 
 // sortlab-trace with these arguments, in-process on a console that types INPUT.
 Result run_trace(std::vector<const char*> args, const std::string& input = "");
@@ -217,5 +219,26 @@ class Console {
   private:
     std::unique_ptr<struct Script> script_;
 };
+
+// sortlab-compare's refusals of --inputs all for the Hoare sort alone, which counts every ordering
+// up to 22 values and their distributions up to 16, in a build with GMP; without it every method
+// visits them, up to 12.
+inline std::string without_gmp() {
+    return sortlab::compare::counting_built() ? "" : " (this build counts none: it has no GMP)";
+}
+inline std::string hoare_reaches(int size) {
+    return sortlab::compare::counting_built()
+               ? "--inputs all: hoare counts every ordering and reaches 22 values, not " +
+                     std::to_string(size)
+               : "--inputs all: hoare visits every ordering and reaches 12 values, not " +
+                     std::to_string(size) + without_gmp();
+}
+inline std::string hoare_distributes(int size) {
+    return sortlab::compare::counting_built()
+               ? "--spread and --distribution need how many orderings give each value, which "
+                 "hoare counts only up to 16 values, not " +
+                     std::to_string(size)
+               : hoare_reaches(size);
+}
 
 }  // namespace testing_support

@@ -668,9 +668,9 @@ TEST(Values, AScreenOfSortlabCanBeGivenAsItStands) {
 
 TEST(Values, BadInputsNameTheLineAndColumn) {
     const std::string usage = sortlab::cli::usage(sortlab::trace::command()) + "\n";
-    std::string two_hundred;
-    for (int k = 0; k < 200; ++k) {
-        two_hundred += "1 ";
+    std::string ten_thousand;
+    for (int k = 0; k < 10000; ++k) {
+        ten_thousand += "1 ";
     }
     // Long groups, held apart: g++ 12 warns of an overlap that cannot be in a literal joined to a
     // temporary.
@@ -685,12 +685,11 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         std::string says;
     };
     const Row rows[] = {
-        {"", "line 1, column 1: the input ends after 0 numbers; 200 are needed"},
-        {"1 2 3\n", "line 2, column 1: the input ends after 3 numbers; 200 are needed"},
-        {"1 2 3", "line 1, column 6: the input ends after 3 numbers; 200 are needed"},
-        {"5\n", "line 2, column 1: the input ends after 1 number; 200 are needed"},
-        {two_hundred + "\n7 8\n", "line 2, column 1: more than 200 numbers"},
-        {two_hundred + "1 1 1 1 9", "line 1, column 401: more than 200 numbers"},
+        {"", "line 1, column 1: the input ends after 0 numbers; 2 to 10000 are needed"},
+        {"5\n", "line 2, column 1: the input ends after 1 number; 2 to 10000 are needed"},
+        {"x\n5", "line 2, column 2: the input ends after 1 number; 2 to 10000 are needed"},
+        {ten_thousand + "\n7 8\n", "line 2, column 1: more than 10000 numbers"},
+        {ten_thousand + "1 1 1 1 9", "line 1, column 20001: more than 10000 numbers"},
         {"1 2\n  40000 3", "line 2, column 3: 40000 is out of range (-32768 to 32767)"},
         {"-32769", "line 1, column 1: -32769 is out of range (-32768 to 32767)"},
         {"1,99999999999999999999",
@@ -732,7 +731,7 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         {"- , -\n1 -", "line 2, column 3: '-' is not a whole number"},
         {"1 #2", "line 1, column 3: '#2' is not a whole number"},
         // A bad group on a line with letters goes with the line; the count is what is left.
-        {"x 40000 #\n1", "line 2, column 2: the input ends after 1 number; 200 are needed"},
+        {"x 40000 #\n1", "line 2, column 2: the input ends after 1 number; 2 to 10000 are needed"},
     };
     for (const Row& row : rows) {
         const Traced run = trace({"heap", "--values", "-"}, row.input);
@@ -766,7 +765,7 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
     const std::string path = ::testing::TempDir() + "sortlab_trace_few values.txt";
     std::FILE* few = std::fopen(path.c_str(), "wb");
     ASSERT_NE(few, nullptr);
-    std::fputs("1 2 3\n", few);
+    std::fputs("5\n", few);
     std::fclose(few);
     const Traced short_file = trace({"heap", "--values", path.c_str()});
     std::remove(path.c_str());
@@ -777,8 +776,8 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         shown += ch == '\\' ? std::string(2, '\\') : std::string(1, ch);
     }
     EXPECT_EQ(short_file.err, "sortlab-trace: --values '" + shown +
-                                  "': line 2, column 1: the input ends after 3 numbers; 200 are "
-                                  "needed\n" +
+                                  "': line 2, column 1: the input ends after 1 number; 2 to 10000 "
+                                  "are needed\n" +
                                   usage);
 }
 

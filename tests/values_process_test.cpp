@@ -16,7 +16,7 @@ TEST(ValuesOnATerminal, OneCtrlDAtTheStartOfALineEndsThem) {
         const Wait read = from[0] == '-' ? Wait::READ : Wait::READ_ANY;
         const long started = await_read(terminal, -1, read);
         ASSERT_GE(started, 0) << from;
-        ASSERT_TRUE(type(terminal, "1 2 3\n"));
+        ASSERT_TRUE(type(terminal, "3\n"));
         const long line = await_read(terminal, started, read);  // the line taken, more awaited
         ASSERT_GE(line, 0) << from;
         ASSERT_TRUE(type(terminal, "\x04"));
@@ -28,8 +28,8 @@ TEST(ValuesOnATerminal, OneCtrlDAtTheStartOfALineEndsThem) {
             continue;
         }
         EXPECT_EQ(finish(terminal), 2) << from;
-        EXPECT_NE(terminal.err.find(": line 2, column 1: the input ends after 3 numbers; 200 are "
-                                    "needed\n"),
+        EXPECT_NE(terminal.err.find(": line 2, column 1: the input ends after 1 number; 2 to 10000 "
+                                    "are needed\n"),
                   std::string::npos)
             << from << ": " << terminal.err;
     }

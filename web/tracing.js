@@ -115,6 +115,8 @@ async function traceOf(asked) {
   const [csv, text, first] = await Promise.all([traceRun(args.concat('--csv'), '', setup),
     traceRun(args.concat('--text'), '', setup), traceRun(args.concat('--play'), 'q', setup)]);
   if (csv.status !== 0) return {problem: csv.err.trim() || `${TRACER} failed`};
+  // The player shows 200 values: a file of another length is traced, but not played.
+  if (first.status !== 0) return {problem: first.err.trim() || `${TRACER} failed`};
   const start = listedValues(await screenOf(first.out));
   const lines = text.out.split('\n');
   const events = [null];  // numbered from 1

@@ -220,6 +220,12 @@ BYTESOURCE file_source(std::FILE* file) {
 }
 
 std::string read_values(BYTESOURCE from, std::span<SMALLINT> into) {
+    std::size_t count = 0;
+    return read_values(from, into, into.size(), count);
+}
+
+std::string read_values(BYTESOURCE from, std::span<SMALLINT> into, std::size_t fewest,
+                        std::size_t& taken) {
     char buffer[4096];
     BYTEREADER bytes{from, buffer, sizeof buffer};
     std::string start;
@@ -252,10 +258,14 @@ std::string read_values(BYTESOURCE from, std::span<SMALLINT> into) {
     if (bytes.FAILURE != 0) {
         return std::string("cannot read: ") + std::strerror(bytes.FAILURE);
     }
-    if (reading.count < into.size()) {
+    taken = reading.count;
+    if (reading.count < fewest) {
+        const std::string needed =
+            fewest == into.size() ? std::to_string(fewest)
+                                  : std::to_string(fewest) + " to " + std::to_string(into.size());
         return place(reading.line, reading.column) + "the input ends after " +
                std::to_string(reading.count) + (reading.count == 1 ? " number" : " numbers") +
-               "; " + std::to_string(into.size()) + " are needed";
+               "; " + needed + " are needed";
     }
     return "";
 }

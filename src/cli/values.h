@@ -23,4 +23,8 @@ BYTESOURCE file_source(std::FILE* file);
 // the start is skipped; UTF-16 text is refused with the way to convert it.
 std::string read_values(BYTESOURCE from, std::span<SMALLINT> into);
 
+// The same, but from FEWEST to INTO.size() numbers, how many into TAKEN.
+std::string read_values(BYTESOURCE from, std::span<SMALLINT> into, std::size_t fewest,
+                        std::size_t& taken);
+
 }  // namespace sortlab

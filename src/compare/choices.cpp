@@ -2,10 +2,10 @@
 #include "compare/choices.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "cli/messages.h"
+#include "compare/counting.h"
 #include "compare/orderings.h"
 
 namespace sortlab::compare {
@@ -94,23 +94,39 @@ std::string methods_of(std::string_view list, MethodChoice& chosen) {
     }
 }
 
-std::string too_many_orderings(int size) {
+std::string unreached_orderings(int size, const MethodChoice& chosen, bool distributions) {
     if (size <= most_ordering_size) {
         return "";
     }
-    // Up to 20! the number fits 64 bits and is given whole; beyond, its order of magnitude.
-    std::string count;
-    if (size <= 20) {
-        count = std::to_string(factorial(size));
-    } else {
-        double digits = 0.0;
-        for (int k = 2; k <= size; ++k) {
-            digits += std::log10(static_cast<double>(k));
+    const std::string past = " values, not " + std::to_string(size);
+    for (std::size_t k = 0; k < method_count; ++k) {
+        if (!chosen[k]) {
+            continue;
         }
-        count = "about 10^" + std::to_string(static_cast<long long>(digits));
+        const std::string name(METHODS[k].NAME);
+        const Counting* const counting = counting_of(name);
+        std::string said;
+        if (counting == nullptr) {
+            said = "--inputs all: " + name + " visits every ordering and reaches ";
+            said += std::to_string(most_ordering_size);
+            said += past;
+            said += counting_built() ? "" : " (this build counts none: it has no GMP)";
+        } else if (size > counting->most_size) {
+            said = "--inputs all: " + name + " counts every ordering and reaches ";
+            said += std::to_string(counting->most_size);
+            said += past;
+        } else if (distributions && size > counting->most_distributed_size) {
+            said = "--spread and --distribution need how many orderings give each value, which ";
+            said += name;
+            said += " counts only up to ";
+            said += std::to_string(std::max(counting->most_distributed_size, most_ordering_size));
+            said += past;
+        }
+        if (!said.empty()) {
+            return said;
+        }
     }
-    return "--inputs all sorts every ordering: " + std::to_string(size) + " values have " + count +
-           " orderings, too many; all takes sizes up to " + std::to_string(most_ordering_size);
+    return "";
 }
 
 }  // namespace sortlab::compare

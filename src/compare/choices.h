@@ -49,13 +49,14 @@ std::size_t method_width(const MethodChoice& chosen);
 // "shell, heap, hoare, ... or all".
 std::string method_names();
 
+// The message for SIZE with every ordering when a chosen method cannot reach it, visiting or
+// counting, or when its counting gives no distribution there and DISTRIBUTIONS asks for one;
+// empty when every chosen method reaches it.
+std::string unreached_orderings(int size, const MethodChoice& chosen, bool distributions);
 // The names of the methods, then "all": what --methods takes.
 std::vector<std::string_view> method_choices();
 
 // The names of the input kinds, then the computed kinds': what --inputs takes.
 std::vector<std::string_view> kind_choices();
-
-// The message for SIZE with every ordering when it has too many, or empty.
-std::string too_many_orderings(int size);
 
 }  // namespace sortlab::compare

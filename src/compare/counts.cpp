@@ -116,8 +116,10 @@ Spread spread_of(const Distribution& counts) {
     for (const auto& [value, arrays] : counts) {
         below += arrays;
         while (next < std::size(percentile_ranks)) {
+            // ceil(p N / 100), without the product p N, which could outgrow 64 bits.
+            const unsigned long long p = percentile_ranks[next];
             const unsigned long long rank = std::max<unsigned long long>(
-                1, (percentile_ranks[next] * totals.arrays + 99) / 100);
+                1, totals.arrays / 100 * p + (totals.arrays % 100 * p + 99) / 100);
             if (rank > below) {
                 break;
             }

@@ -202,4 +202,14 @@ int compare_program(int argc, const char* const* argv, const WAYS& through) {
     return measure(asked);
 }
 
+int compare_counting(int argc, const char* const* argv, const WAYS& through) {
+    OPENCONSOLE("sortlab-compare", through);
+    Options asked;
+    if (const int status = read_options(argc, argv, asked); status >= 0) {
+        return status;
+    }
+    asked.counting = true;
+    return measure(asked);
+}
+
 }  // namespace sortlab::compare

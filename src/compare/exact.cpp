@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "compare/counting.h"
 #include "compare/hardest.h"
 #include "compare/orderings.h"
 
@@ -30,22 +31,68 @@ void keep_one(Results& results, std::size_t size, std::size_t input, std::size_t
     }
 }
 
+// The rows of every ordering at one size counted by each chosen method's counting, which the
+// options have made sure reaches that size.
+bool counted_rows(Results& results, std::size_t size, std::size_t input, const ExactRun& run) {
+    for (std::size_t k = 0; k < method_count; ++k) {
+        if (!results.chosen[k] ||
+            !counted_method(results.sizes[size], k, run, !results.distributions.empty())) {
+            continue;
+        }
+        const Counting* const counting = counting_of(METHODS[k].NAME);
+        CountingRun counting_run;
+        counting_run.size = results.sizes[size];
+        counting_run.full = results.full;
+        // The distributions whenever the counting gives them: with them the least and the most.
+        counting_run.distributions = counting_run.size <= counting->most_distributed_size;
+        counting_run.jobs = run.jobs;
+        counting_run.stopped = run.stopped;
+        CountedRow row;
+        if (!counting->count(counting_run, row)) {
+            return false;
+        }
+        row.how = counting->how;
+        for (std::size_t figure = 0; figure < results.figures(); ++figure) {
+            const CountedFigure& counted = row.figures[figure];
+            const std::size_t place = results.place(size, input, k, figure);
+            if (counted.distributed) {
+                const Totals totals = totals_of(counted.distribution);
+                results.tallies[place] = Tally{0, totals.least, totals.most};
+            }
+            if (!results.distributions.empty()) {
+                results.distributions[place] = counted.distribution;
+            }
+        }
+        results.counted.resize(results.tallies.size() / figure_count);
+        results.counted[results.place(size, input, k, 0) / figure_count] = std::move(row);
+    }
+    return true;
+}
+
 bool every_ordering_row(Results& results, std::size_t size, std::size_t input, const ExactRun& run,
                         unsigned long long before) {
+    if (!counted_rows(results, size, input, run)) {
+        return false;
+    }
     OrderingsRun orderings;
     orderings.size = results.sizes[size];
     std::vector<std::size_t> chosen;
     for (std::size_t k = 0; k < method_count; ++k) {
-        if (results.chosen[k]) {
-            orderings.methods.push_back(results.full ? METHODS[k].PLAIN : METHODS[k].SORT);
+        if (results.chosen[k] &&
+            !counted_method(orderings.size, k, run, !results.distributions.empty())) {
+            // The plain forms, with the full counts or without: at these few values they are
+            // faster than the forms made for 200, and they make the same steps.
+            orderings.methods.push_back(METHODS[k].PLAIN);
             chosen.push_back(k);
         }
     }
-    orderings.full = results.full;
     orderings.jobs = run.jobs;
     orderings.stopped = run.stopped;
     if (run.tick) {
         orderings.tick = [&run, before](unsigned long long done) { run.tick(before + done); };
+    }
+    if (chosen.empty()) {
+        return true;
     }
     std::vector<MethodCounts> counts;
     if (!sort_every_ordering(orderings, counts)) {
@@ -62,9 +109,24 @@ bool every_ordering_row(Results& results, std::size_t size, std::size_t input, c
     return true;
 }
 
-// Whether the method of METHODS[K] has its hardest array built rather than searched for.
-bool built(std::size_t k) {
-    return METHODS[k].HARDEST != nullptr;
+// Whether the method of METHODS[K] has its hardest array at SIZE built rather than found: past
+// the sizes where every ordering is tried, where its row builds one (by C, and by M where its
+// search's row says that the same array serves).
+bool built(const Results& results, std::size_t k, int size) {
+    return METHODS[k].HARDEST != nullptr && size > most_exhaustive_size &&
+           (!results.hardest_by_moves || built_by_moves(METHODS[k].NAME));
+}
+
+// The search for the hardest array of method K at SIZE, as the run asks for it.
+HardestSearch search_for(const Results& results, std::size_t k, int size) {
+    HardestSearch search;
+    search.method = METHODS[k].NAME;
+    search.sort = METHODS[k].SORT;
+    search.size = size;
+    search.by_moves = results.hardest_by_moves;
+    search.seed = results.seed;
+    search.budget = results.budget;
+    return search;
 }
 
 bool hardest_rows(Results& results, std::size_t size, std::size_t input, const ExactRun& run,
@@ -75,16 +137,13 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
             continue;
         }
         Hardest found;
-        if (built(k)) {
+        HardestSearch search = search_for(results, k, n);
+        if (built(results, k, n)) {
             const SortingState state(n);
             found.values.resize(static_cast<std::size_t>(n));
             METHODS[k].HARDEST(found.values.data(), static_cast<SMALLINT>(n));
             found.counts = sort_counted(METHODS[k].SORT, found.values.data());
         } else {
-            HardestSearch search;
-            search.sort = METHODS[k].SORT;
-            search.size = n;
-            search.seed = results.seed;
             search.jobs = run.jobs;
             search.stopped = run.stopped;
             if (run.tick) {
@@ -93,7 +152,7 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
             if (!find_hardest(search, found)) {
                 return false;
             }
-            before += search_arrays(n);
+            before += search_arrays(search);
         }
         // The array is chosen by C and M alone; its K and W are then counted by the plain form,
         // which makes the same steps.
@@ -103,13 +162,23 @@ bool hardest_rows(Results& results, std::size_t size, std::size_t input, const E
             full = sort_fully_counted(METHODS[k].PLAIN, found.values.data());
         }
         keep_one(results, size, input, k, found.counts, full);
+        const Finding how{METHODS[k].NAME, results.hardest_by_moves, built(results, k, n),
+                          search_arrays(search),
+                          hardest_bound(METHODS[k].NAME, n, results.hardest_by_moves)};
         files.push_back(HardestFile{hardest_file_name(METHODS[k].NAME, n),
-                                    hardest_file_text(METHODS[k].NAME, built(k), found, full)});
+                                    hardest_file_text(how, found, full)});
     }
     return true;
 }
 
 }  // namespace
+
+bool counted_method(int size, std::size_t method, const ExactRun& run, bool distributions) {
+    const Counting* const counting = counting_of(METHODS[method].NAME);
+    return counting != nullptr &&
+           (size > most_ordering_size ||
+            (run.counting && (!distributions || size <= counting->most_distributed_size)));
+}
 
 std::string hardest_file_name(std::string_view method, int size) {
     return std::string(method) + "-" + std::to_string(size) + ".txt";
@@ -120,11 +189,11 @@ unsigned long long exact_arrays(const Results& results) {
     for (const int size : results.sizes) {
         for (const INPUTKIND* kind : results.inputs) {
             for (std::size_t k = 0; k < method_count; ++k) {
-                if (kind == &hardest_kind && results.chosen[k] && !built(k)) {
-                    arrays += search_arrays(size);
+                if (kind == &hardest_kind && results.chosen[k] && !built(results, k, size)) {
+                    arrays += search_arrays(search_for(results, k, size));
                 }
             }
-            if (kind == &every_ordering_kind) {
+            if (kind == &every_ordering_kind && size <= most_ordering_size) {
                 arrays += factorial(size);
             }
         }
@@ -141,7 +210,8 @@ bool compute_exact_rows(Results& results, const ExactRun& run, std::vector<Harde
                 if (!every_ordering_row(results, size, input, run, before)) {
                     return false;
                 }
-                before += factorial(results.sizes[size]);
+                before +=
+                    results.sizes[size] <= most_ordering_size ? factorial(results.sizes[size]) : 0;
             } else if (kind == &hardest_kind &&
                        !hardest_rows(results, size, input, run, before, hardest)) {
                 return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,15 @@ struct ExactRun {
     unsigned jobs = 1;
     const std::atomic<int>* stopped = nullptr;
     std::function<void(unsigned long long done)> tick;  // on this thread: arrays sorted so far
+    // Every ordering counted at every size, the smallest too, where the methods count: so that a
+    // test sets both ways side by side.
+    bool counting = false;
 };
+
+// Whether the row of every ordering of METHOD (its place in METHODS) at SIZE is counted rather
+// than visited: past 12 values always, where the method has a counting, which the options check;
+// below, when RUN asks, where its counting gives the DISTRIBUTIONS too if they are wanted.
+bool counted_method(int size, std::size_t method, const ExactRun& run, bool distributions);
 
 // A hardest array found, as the file DIR/NAME holds it.
 struct HardestFile {

@@ -45,33 +45,52 @@ std::string three_decimals(unsigned long long thousandths) {
     return std::to_string(thousandths / 1000) + "." + std::string(3 - digits.size(), '0') + digits;
 }
 
+namespace {
+
+// The lines of one method's exact means, and how its row was counted where it was.
+std::string method_means(const Results& results, std::size_t size, std::size_t input,
+                         std::size_t k) {
+    const std::size_t width = method_width(results.chosen);
+    std::string text = "  " + left(std::string(METHODS[k].NAME), width);
+    // Two counters a line, K and W on a line of their own under M and C, so that the lines stay
+    // within 80 columns.
+    for (std::size_t figure = 0; figure < results.figures(); ++figure) {
+        if (figure == 2) {
+            text += '\n';
+            text += std::string(2 + width, ' ');
+        }
+        text += std::string("  ") + counter_names[figure] + " = " +
+                left(results.fraction(size, input, k, figure), figure % 2 == 0 ? 24 : 0);
+    }
+    text += '\n';
+    if (const CountedRow* row = results.counted_row(size, input, k)) {
+        text += std::string(10, ' ') + "counted, not visited: " + std::string(row->how) + '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string exact_means_lines(const Results& results, std::size_t size) {
     std::string text;
     for (std::size_t input = 0; input < results.inputs.size(); ++input) {
         if (results.inputs[input] != &every_ordering_kind) {
             continue;
         }
-        const unsigned long long arrays = results.arrays(size, input);
-        text += "exact means over all " + std::to_string(arrays) + " orderings of " +
-                std::to_string(results.sizes[size]) + " values:\n";
+        // The number of orderings, from a counted row where one is: n! may outgrow 64 bits.
+        std::size_t shown = 0;
+        while (shown + 1 < method_count && !results.chosen[shown]) {
+            ++shown;
+        }
+        // Past 20! the number is long: it stands in full in the CSV, here as n!.
+        const int n = results.sizes[size];
+        text += "exact means over all " +
+                (n <= 20 ? results.arrays_text(size, input, shown) : std::to_string(n) + "!") +
+                " orderings of " + std::to_string(n) + " values:\n";
         for (std::size_t k = 0; k < method_count; ++k) {
-            if (!results.chosen[k]) {
-                continue;
+            if (results.chosen[k]) {
+                text += method_means(results, size, input, k);
             }
-            const std::size_t width = method_width(results.chosen);
-            text += "  " + left(std::string(METHODS[k].NAME), width);
-            // Two counters a line, K and W on a line of their own under M and C, so that the
-            // lines stay within 80 columns.
-            for (std::size_t figure = 0; figure < results.figures(); ++figure) {
-                if (figure == 2) {
-                    text += '\n';
-                    text += std::string(2 + width, ' ');
-                }
-                text += std::string("  ") + counter_names[figure] + " = " +
-                        left(reduced_fraction(results.at(size, input, k, figure).sum, arrays),
-                             figure % 2 == 0 ? 24 : 0);
-            }
-            text += '\n';
         }
     }
     return text;
@@ -92,8 +111,7 @@ std::string fraction_csv_cells(const Results& results, std::size_t size, std::si
     std::string cells;
     for (std::size_t figure = 0; figure < results.figures(); ++figure) {
         cells += ',';
-        cells += reduced_fraction(results.at(size, input, method, figure).sum,
-                                  results.arrays(size, input));
+        cells += results.fraction(size, input, method, figure);
     }
     return cells;
 }
@@ -124,7 +142,7 @@ std::string spread_csv_cells(const Results& results, std::size_t size, std::size
 
 std::string spread_table(const Results& results) {
     std::vector<std::vector<std::string>> rows{
-        {"input", "size", "method", "", "sd", "p1", "p25", "p50", "p75", "p99"}};
+        {"input", "size", "method", "counter", "sd", "p01", "p25", "p50", "p75", "p99"}};
     for (std::size_t size = 0; size < results.sizes.size(); ++size) {
         for (std::size_t input = 0; input < results.inputs.size(); ++input) {
             for (std::size_t k = 0; k < method_count; ++k) {
@@ -148,7 +166,8 @@ std::string spread_table(const Results& results) {
         }
     }
     std::string text =
-        "\nspread: the standard deviation over the arrays, and the percentiles by nearest rank\n";
+        "\nspread: the standard deviation over all the arrays (divided by their number), and the\n"
+        "percentiles by nearest rank\n";
     for (const std::vector<std::string>& row : rows) {
         std::string line;
         for (std::size_t column = 0; column < row.size(); ++column) {

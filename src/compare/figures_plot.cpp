@@ -20,14 +20,32 @@ std::size_t style_of(const INPUTKIND* kind) {
 }
 
 // A mean as a bar's figure: whole, or with the decimals it needs, up to three.
-std::string mean_text(const Tally& tally, unsigned long long count) {
-    const unsigned long long thousandths = (tally.sum * 1000 + count / 2) / count;
+std::string mean_text(unsigned long long thousandths) {
     std::string text = std::to_string(thousandths / 1000);
     std::string part = std::to_string(1000 + thousandths % 1000).substr(1);
     while (!part.empty() && part.back() == '0') {
         part.pop_back();
     }
     return part.empty() ? text : text + "." + part;
+}
+
+// The points of method K on one input, at every size, for every counter; PLACE is the method's
+// place in the plot.
+plot::Series series_of(const Results& all, std::size_t input, std::size_t k, std::size_t place) {
+    plot::Series series{place, input, {}};
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        for (std::size_t size = 0; size < all.sizes.size(); ++size) {
+            const Tally& tally = all.at(size, input, k, figure);
+            // Without a least and a most, the bar from one to the other is the mean.
+            const double mean = all.mean_of(size, input, k, figure);
+            const bool extremes = all.extremes(size, input, k, figure);
+            series.figures[figure].push_back(
+                {mean, extremes ? static_cast<double>(tally.least) : mean,
+                 extremes ? static_cast<double>(tally.most) : mean,
+                 mean_text(all.mean_thousandths(size, input, k, figure))});
+        }
+    }
+    return series;
 }
 
 }  // namespace
@@ -53,17 +71,7 @@ plot::Plot plot_of(const Results& all) {
             if (!all.chosen[k]) {  // a method left out by --methods
                 continue;
             }
-            plot::Series series{place[k], input, {}};
-            for (std::size_t figure = 0; figure < all.figures(); ++figure) {
-                for (std::size_t size = 0; size < all.sizes.size(); ++size) {
-                    const Tally& tally = all.at(size, input, k, figure);
-                    series.figures[figure].push_back({all.mean_of(size, input, k, figure),
-                                                      static_cast<double>(tally.least),
-                                                      static_cast<double>(tally.most),
-                                                      mean_text(tally, all.arrays(size, input))});
-                }
-            }
-            plot.series.push_back(std::move(series));
+            plot.series.push_back(series_of(all, input, k, place[k]));
         }
     }
     plot.figures = all.figures();

@@ -1,8 +1,10 @@
-// The hardest arrays of the methods that do not build their own: every ordering tried up to ten
-// values, and a deterministic local search above.
+// The hardest arrays of the methods: every ordering tried up to twelve values; above, by C those
+// of the methods that build their own, the others' found by a deterministic search that escapes
+// local maxima: exchanges of two values, a worse array taken with odds that fall as it cools.
 #include "compare/hardest.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -13,9 +15,19 @@
 namespace sortlab::compare {
 namespace {
 
-// Whether A is harder than B: more comparisons, or as many and more moves.
-bool harder(const Counts& a, const Counts& b) {
-    return a.comparisons != b.comparisons ? a.comparisons > b.comparisons : a.moves > b.moves;
+// The counter maximised and the one that breaks its ties.
+unsigned long long first_of(const Counts& counts, bool by_moves) {
+    return by_moves ? counts.moves : counts.comparisons;
+}
+unsigned long long second_of(const Counts& counts, bool by_moves) {
+    return by_moves ? counts.comparisons : counts.moves;
+}
+
+// Whether A is harder than B: more of the counter maximised, or as much and more of the other.
+bool harder(const Counts& a, const Counts& b, bool by_moves) {
+    return first_of(a, by_moves) != first_of(b, by_moves)
+               ? first_of(a, by_moves) > first_of(b, by_moves)
+               : second_of(a, by_moves) > second_of(b, by_moves);
 }
 
 struct Candidate {
@@ -25,17 +37,17 @@ struct Candidate {
 };
 
 // Whether A is to be kept over B: harder, or as hard and earlier.
-bool better(const Candidate& a, const Candidate& b) {
+bool better(const Candidate& a, const Candidate& b, bool by_moves) {
     if (!b.any) {
         return a.any;
     }
     if (!a.any) {
         return false;
     }
-    if (harder(a.hardest.counts, b.hardest.counts)) {
+    if (harder(a.hardest.counts, b.hardest.counts, by_moves)) {
         return true;
     }
-    return !harder(b.hardest.counts, a.hardest.counts) && a.order < b.order;
+    return !harder(b.hardest.counts, a.hardest.counts, by_moves) && a.order < b.order;
 }
 
 struct SharedSearch {
@@ -65,7 +77,7 @@ void try_every_ordering(SharedSearch& shared, Candidate& best, bool shows_progre
         unrank_ordering(first, ordering);
         for (unsigned long long k = 0; k < count; ++k) {
             const Counts counts = sort_counted(search.sort, ordering.data());
-            if (!best.any || harder(counts, best.hardest.counts)) {
+            if (!best.any || harder(counts, best.hardest.counts, search.by_moves)) {
                 best = Candidate{Hardest{ordering, counts}, first + k, true};
             }
             std::next_permutation(ordering.begin(), ordering.end());
@@ -77,37 +89,172 @@ void try_every_ordering(SharedSearch& shared, Candidate& best, bool shows_progre
     }
 }
 
-// One restart of the local search: exchanges of two positions drawn from the restart's own
-// generator, each kept when the array is at least as hard as before it.
-Candidate climb(const HardestSearch& search, std::vector<SMALLINT> ordering,
-                unsigned long long restart, SharedSearch& shared, bool shows_progress) {
+// The arrays tried by one restart: the budget shared evenly, the first restarts taking one more
+// where it does not divide.
+unsigned long long restart_tries(const HardestSearch& search, unsigned long long restart) {
+    const unsigned long long budget = search_arrays(search);
+    return budget / search_restarts + (restart < budget % search_restarts ? 1 : 0);
+}
+
+// The bounds. A partition of k values makes C + 2 M = k - 1 + d with d 1 or 2, so M is at most
+// (k + 1) / 2, and the parts' lengths follow from how many values are below the pivot.
+unsigned long long hoare_moves_bound(int size) {
+    std::vector<unsigned long long> most(static_cast<std::size_t>(size) + 1, 0);
+    for (int k = 2; k <= size; ++k) {
+        const int middle = (k - 1) / 2;
+        unsigned long long parts = 0;
+        for (int below = 0; below < k; ++below) {
+            const int left = below < middle ? below + 1 : below;
+            const int right = below <= middle ? k - 1 - below : k - below;
+            parts = std::max(parts, most[static_cast<std::size_t>(left)] +
+                                        most[static_cast<std::size_t>(right)]);
+        }
+        most[static_cast<std::size_t>(k)] = static_cast<unsigned long long>(k + 1) / 2 + parts;
+    }
+    return most[static_cast<std::size_t>(size)];
+}
+
+// The Shell method's C: the steps of the passes whose gap is 2 or more, each step an exchange at
+// most; every exchange takes away at least one pair out of order, and those left are the
+// exchanges of the passes of gap 1, of which there are at most n - 1, of n - 1 steps each. So
+// C is at most those steps, (n - 1)^2 and n (n - 1) / 2.
+unsigned long long shell_comparisons_bound(int size) {
+    const auto n = static_cast<unsigned long long>(size);
+    unsigned long long steps = 0;
+    for (unsigned long long gap = n / 2; gap >= 2; gap /= 2) {
+        steps += (n - 1) / gap;
+    }
+    return steps + (n - 1) * (n - 1) + n * (n - 1) / 2;
+}
+
+// The heap sort: a sift moves a child up at most once a level it can go down, and counts a right
+// child taken at most once a level and the value fitting at most once.
+unsigned long long heap_bound(int size, bool by_moves) {
+    const auto levels = [](int node, int count) {
+        unsigned long long down = 0;
+        for (; node < count / 2; node = 2 * node + 1) {
+            ++down;
+        }
+        return down;
+    };
+    unsigned long long sum = 0;
+    const auto add = [&](int node, int count) {
+        const unsigned long long down = levels(node, count);
+        sum += by_moves ? down : down + (down > 0 ? 1 : 0);
+    };
+    for (int node = size / 2 - 1; node >= 0; --node) {
+        add(node, size);
+    }
+    for (int count = size - 1; count >= 1; --count) {
+        add(0, count);
+    }
+    return sum;
+}
+
+// How a method's search goes: its budget at 200 values and how the work of a sort grows with n
+// (as n, or as n squared), and the starting temperature, in sixteenths of the counter maximised.
+// A method may start every restart from an array made for it rather than from a drawn one; and a
+// method whose row of METHODS builds its hardest array by C may say that the same array is its
+// hardest by M as well.
+struct SearchRow {
+    std::string_view method;
+    unsigned long long budget_at_200;
+    int growth;
+    unsigned long long temperature;
+    std::vector<SMALLINT> (*start)(int size, bool by_moves);
+    bool built_by_moves;
+};
+// The rows measured at 200 values: the budget that finds the arrays the manual quotes, in about
+// half a minute on 15 threads; a method without a row searches as the first does.
+constexpr SearchRow search_rows[] = {
+    {"shell", 12800000, 2, 64, nullptr, false},
+    {"heap", 32000000, 1, 8, heap_hard_ordering, false},
+    {"hoare", 16000000, 1, 24, nullptr, false},
+    // Their built arrays are their hardest by M too: every comparison of the descending order
+    // moves a value, and selection's makes an exchange in every round.
+    {"insertion", 12800000, 2, 64, nullptr, true},
+    {"selection", 12800000, 2, 64, nullptr, true},
+    {"bubble", 12800000, 2, 64, nullptr, true},
+};
+
+const SearchRow& search_row(std::string_view method) {
+    const auto* const found =
+        std::find_if(std::begin(search_rows), std::end(search_rows),
+                     [method](const SearchRow& row) { return row.method == method; });
+    return found == std::end(search_rows) ? search_rows[0] : *found;
+}
+
+// Positions I != J of SIZE drawn from DRAWS: of any two values, or of two values next to each
+// other in order, which moves an array less.
+std::pair<std::size_t, std::size_t> exchange_of(MT19937& draws, const std::vector<int>& where,
+                                                int size) {
+    if ((draws() & 1U) == 0) {
+        const auto i = static_cast<std::size_t>(BELOW(draws, size));
+        const auto j =
+            static_cast<std::size_t>((static_cast<int>(i) + 1 + BELOW(draws, size - 1)) % size);
+        return {i, j};
+    }
+    const int value = 1 + BELOW(draws, size - 1);
+    return {static_cast<std::size_t>(where[static_cast<std::size_t>(value)]),
+            static_cast<std::size_t>(where[static_cast<std::size_t>(value) + 1])};
+}
+
+// Whether an array worse by LOSS of the counter maximised is taken at TEMPERATURE (in sixteenths
+// of the counter): with the odds 2^-(16 LOSS / TEMPERATURE), drawn in whole numbers so that every
+// target takes the same arrays.
+bool taken(MT19937& draws, unsigned long long loss, unsigned long long temperature) {
+    if (loss == 0) {
+        return true;
+    }
+    if (temperature == 0) {
+        return false;
+    }
+    const unsigned long long halvings = 16 * loss / temperature;
+    return halvings < 32 && (std::uint64_t{draws()} << halvings) < (std::uint64_t{1} << 32);
+}
+
+// One restart of the search, annealing: an exchange of two values drawn from the restart's own
+// generator is kept when the array is at least as hard, and otherwise with odds that fall with the
+// loss and with the temperature, which cools evenly to 0 over the restart's tries.
+Candidate anneal(const HardestSearch& search, std::vector<SMALLINT> ordering,
+                 unsigned long long restart, unsigned long long tries, SharedSearch& shared,
+                 bool shows_progress) {
     const int size = search.size;
+    const bool by_moves = search.by_moves;
+    const unsigned long long hottest = search_row(search.method).temperature;
     MT19937 draws(static_cast<std::uint32_t>(search.seed + 1 + restart));
+    std::vector<int> where(static_cast<std::size_t>(size) + 1);  // the position of each value
+    for (std::size_t at = 0; at < ordering.size(); ++at) {
+        where[static_cast<std::size_t>(ordering[at])] = static_cast<int>(at);
+    }
     Counts now = sort_counted(search.sort, ordering.data());
     Candidate best{Hardest{ordering, now}, restart, true};
-    const unsigned long long exchanges =
-        search.exchanges != 0 ? search.exchanges : search_exchanges(size);
-    for (unsigned long long k = 0; k < exchanges; ++k) {
+    for (unsigned long long k = 0; k < tries; ++k) {
         // Before every try, whose sort can take a tenth of a second at the largest sizes: a stop
         // ends the search within the sort under way.
         if (stopping(search)) {
             break;
         }
-        const auto i = static_cast<std::size_t>(BELOW(draws, size));
-        const auto j =
-            static_cast<std::size_t>((static_cast<int>(i) + 1 + BELOW(draws, size - 1)) % size);
+        const auto [i, j] = exchange_of(draws, where, size);
         std::swap(ordering[i], ordering[j]);
         const Counts tried = sort_counted(search.sort, ordering.data());
-        if (harder(now, tried)) {
-            std::swap(ordering[i], ordering[j]);
-        } else {
+        const unsigned long long loss = first_of(tried, by_moves) < first_of(now, by_moves)
+                                            ? first_of(now, by_moves) - first_of(tried, by_moves)
+                                            : 0;
+        if (taken(draws, loss, hottest * (tries - k) / tries)) {
             now = tried;
-            if (harder(now, best.hardest.counts)) {
+            where[static_cast<std::size_t>(ordering[i])] = static_cast<int>(i);
+            where[static_cast<std::size_t>(ordering[j])] = static_cast<int>(j);
+            if (harder(now, best.hardest.counts, by_moves)) {
                 best.hardest = Hardest{ordering, now};
             }
+        } else {
+            std::swap(ordering[i], ordering[j]);
         }
-        if ((k & 255U) == 255U) {
-            const unsigned long long done = shared.done.fetch_add(256) + 256;
+        // The progress every 256 tries.
+        if ((k & 255U) == 255U || k + 1 == tries) {
+            const unsigned long long step = (k & 255U) + 1;
+            const unsigned long long done = shared.done.fetch_add(step) + step;
             if (shows_progress && search.tick) {
                 search.tick(done);
             }
@@ -121,9 +268,10 @@ void search_restarts_of(SharedSearch& shared, Candidate& best, bool shows_progre
     const SortingState state(search.size);
     for (unsigned long long restart = shared.next++; restart < shared.items && !stopping(search);
          restart = shared.next++) {
-        const Candidate found = climb(search, shared.starts[static_cast<std::size_t>(restart)],
-                                      restart, shared, shows_progress);
-        if (better(found, best)) {
+        const Candidate found =
+            anneal(search, shared.starts[static_cast<std::size_t>(restart)], restart,
+                   restart_tries(search, restart), shared, shows_progress);
+        if (better(found, best, search.by_moves)) {
             best = found;
         }
     }
@@ -131,16 +279,47 @@ void search_restarts_of(SharedSearch& shared, Candidate& best, bool shows_progre
 
 }  // namespace
 
-unsigned long long search_exchanges(int size) {
-    // About four million values sorted by each restart: at 200 values 20 000 exchanges.
-    return std::max<unsigned long long>(256, 4000000ULL / static_cast<unsigned long long>(size));
+bool built_by_moves(std::string_view method) {
+    return search_row(method).built_by_moves;
 }
 
-unsigned long long search_arrays(int size) {
-    if (size <= most_exhaustive_size) {
-        return factorial(size);
+unsigned long long default_budget(std::string_view method, int size) {
+    const SearchRow& row = search_row(method);
+    unsigned long long budget = row.budget_at_200;
+    for (int grown = 0; grown < row.growth; ++grown) {
+        budget = budget * 200 / static_cast<unsigned long long>(size);
     }
-    return search_restarts * (search_exchanges(size) / 256 * 256);
+    return std::max<unsigned long long>(budget, 256ULL * search_restarts);
+}
+
+unsigned long long search_arrays(const HardestSearch& search) {
+    if (search.size <= most_exhaustive_size) {
+        return factorial(search.size);
+    }
+    return search.budget != 0 ? search.budget : default_budget(search.method, search.size);
+}
+
+unsigned long long hardest_bound(std::string_view method, int size, bool by_moves) {
+    const auto n = static_cast<unsigned long long>(size);
+    if (method == "hoare") {
+        return by_moves ? hoare_moves_bound(size) : 1 + (n - 1) * (n - 2) / 2;
+    }
+    if (method == "shell") {
+        return by_moves ? n * (n - 1) / 2 : shell_comparisons_bound(size);
+    }
+    if (method == "heap") {
+        return heap_bound(size, by_moves);
+    }
+    // Straight insertion and the bubble exchange move each pair out of order once and compare
+    // each pair at most once; straight selection compares every pair once and exchanges at most
+    // once a round.
+    if (method == "insertion" || method == "bubble") {
+        return n * (n - 1) / 2;
+    }
+    if (method == "selection") {
+        return by_moves ? n - 1 : n * (n - 1) / 2;
+    }
+    return 0;
 }
 
 bool find_hardest(const HardestSearch& search, Hardest& found) {
@@ -155,9 +334,16 @@ bool find_hardest(const HardestSearch& search, Hardest& found) {
         // in order as sortlab-compare draws them.
         MT19937 from(static_cast<std::uint32_t>(search.seed));
         const INPUTKIND* const kind = INPUTNAMED("permutation");
+        const SearchRow& row = search_row(search.method);
+        const std::vector<SMALLINT> made = row.start != nullptr
+                                               ? row.start(search.size, search.by_moves)
+                                               : std::vector<SMALLINT>{};
         for (unsigned k = 0; k < search_restarts; ++k) {
             std::vector<SMALLINT> start(static_cast<std::size_t>(search.size));
-            kind->MAKE(start, from);
+            kind->MAKE(start, from);  // drawn all the same, so that the seed's draws stay in step
+            if (!made.empty()) {
+                start = made;
+            }
             shared.starts.push_back(std::move(start));
         }
     }
@@ -172,27 +358,37 @@ bool find_hardest(const HardestSearch& search, Hardest& found) {
         }
     });
     found = std::accumulate(bests.begin(), bests.end(), Candidate{},
-                            [](const Candidate& kept, const Candidate& each) {
-                                return better(each, kept) ? each : kept;
+                            [&search](const Candidate& kept, const Candidate& each) {
+                                return better(each, kept, search.by_moves) ? each : kept;
                             })
                 .hardest;
     return !stopping(search);
 }
 
-std::string hardest_file_text(std::string_view method, bool built, const Hardest& found,
+std::string hardest_file_text(const Finding& how, const Hardest& found,
                               const std::optional<FullCounts>& full) {
+    const std::string counter = how.by_moves ? "M" : "C";
     std::string text = "hardest array of " + std::to_string(found.values.size()) + " values for " +
-                       std::string(method) + " (" +
-                       (built                                         ? "built"
-                        : found.values.size() <= most_exhaustive_size ? "every ordering tried"
-                                                                      : "local search") +
-                       "): M = " + std::to_string(found.counts.moves) +
-                       " C = " + std::to_string(found.counts.comparisons);
+                       std::string(how.method) + " by " + counter + " (";
+    if (how.built) {
+        text += "built";
+    } else if (found.values.size() <= static_cast<std::size_t>(most_exhaustive_size)) {
+        text += "every ordering tried";
+    } else {
+        text += "a search of " + std::to_string(how.budget) + " arrays from " +
+                std::to_string(search_restarts) + " starts";
+    }
+    text += "): M = " + std::to_string(found.counts.moves) +
+            " C = " + std::to_string(found.counts.comparisons);
     if (full) {
         text += " K = ";
         text += std::to_string(full->compared);
         text += " W = ";
         text += std::to_string(full->stored);
+    }
+    if (how.bound != 0) {
+        text += "; no array of " + std::to_string(found.values.size()) + " values has " + counter +
+                " over " + std::to_string(how.bound);
     }
     text += '\n';
     for (const SMALLINT value : found.values) {

@@ -12,6 +12,7 @@
 #include "array/state.h"
 #include "cli/messages.h"
 #include "cli/output_file.h"
+#include "compare/hardest.h"
 #include "compare/orderings.h"
 #include "console/console.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr unsigned long long most_jobs = 256;
 constexpr int least_size = 2;
+constexpr unsigned long long most_budget = 100000000000ULL;
 
 // The names of a list of input kinds, separated by SEPARATOR.
 std::string names_of(const std::vector<const INPUTKIND*>& kinds, std::string_view separator) {
@@ -41,7 +43,9 @@ std::string kind_names(bool about) {
     }
     names += every_ordering_kind.NAME;
     if (about) {
-        names += " (every ordering of 1..n, n up to " + std::to_string(most_ordering_size) + ")";
+        names +=
+            " (every ordering of 1..n, visited up to n = " + std::to_string(most_ordering_size) +
+            ", counted past it)";
     }
     names += " or ";
     names += hardest_kind.NAME;
@@ -131,19 +135,39 @@ std::string named(std::string_view value, std::string& into, std::string_view op
     return value.empty() ? std::string(option) + " needs " + std::string(what) : "";
 }
 
+// What the options read so far come to: what the run is asked for, and which of the options
+// were given whose use depends on the kinds of input.
+struct Reading {
+    Options& asked;
+    bool random_given = false;  // --random, for the drawn kinds
+    bool seed_given = false;    // --seed, for the drawn kinds and the searches of hardest
+    bool search_given = false;  // --hardest-by or --budget, for hardest
+};
+
 // What the options ask for together that cannot be done: the message, or empty.
-std::string refused(const Options& asked, bool drawn_given) {
-    if (drawn_given && std::none_of(asked.inputs.begin(), asked.inputs.end(),
-                                    [](const INPUTKIND* kind) { return kind->DRAWN; })) {
-        return "--random and --seed are for the drawn kinds, which --inputs does not list";
-    }
+std::string refused(const Reading& reading) {
+    const Options& asked = reading.asked;
     const auto listed = [&asked](const INPUTKIND& kind) {
         return std::find(asked.inputs.begin(), asked.inputs.end(), &kind) != asked.inputs.end();
     };
+    // The seed also starts the searches of the hardest arrays.
+    if ((reading.random_given || (reading.seed_given && !listed(hardest_kind))) &&
+        std::none_of(asked.inputs.begin(), asked.inputs.end(),
+                     [](const INPUTKIND* kind) { return kind->DRAWN; })) {
+        return "--random and --seed are for the drawn kinds, which --inputs does not list";
+    }
     if (listed(every_ordering_kind)) {
-        if (std::string too_many = too_many_orderings(asked.sizes.back()); !too_many.empty()) {
-            return too_many;
+        const bool distributions = asked.spread || !asked.distribution.empty();
+        for (const int size : asked.sizes) {
+            if (std::string unreached = unreached_orderings(size, asked.chosen, distributions);
+                !unreached.empty()) {
+                return unreached;
+            }
         }
+    }
+    if (reading.search_given && !listed(hardest_kind)) {
+        return "--hardest-by and --budget are for the input kind hardest, which --inputs does not "
+               "list";
     }
     if (!asked.hardest.empty() && !listed(hardest_kind)) {
         return "--hardest writes the arrays of the input kind hardest, which --inputs does not "
@@ -153,18 +177,8 @@ std::string refused(const Options& asked, bool drawn_given) {
     if (!asked.hardest.empty() && !std::filesystem::is_directory(asked.hardest, fault)) {
         return "--hardest needs a folder: '" + cli::shown(asked.hardest) + "' is none";
     }
-    if (asked.fractions && !asked.csv) {
-        return "--fractions adds columns to the CSV, which --csv asks for";
-    }
     return "";
 }
-
-// What the options read so far come to: what the run is asked for, and whether --random or
-// --seed was given, which only the drawn kinds use.
-struct Reading {
-    Options& asked;
-    bool drawn_given = false;
-};
 
 // One row of the table: the option as the driver shows and parses it, and what its value does
 // to the reading; the message of what is wrong, or empty.
@@ -202,7 +216,7 @@ std::vector<Row> rows() {
           1, cli::most_arrays},
          [](const cli::Given& given, Reading& reading) {
              reading.asked.random = given.number;
-             reading.drawn_given = true;
+             reading.random_given = true;
              return std::string();
          }},
         {{"seed", "S",
@@ -211,7 +225,7 @@ std::vector<Row> rows() {
           0, cli::largest_seed},
          [](const cli::Given& given, Reading& reading) {
              reading.asked.seed = given.number;
-             reading.drawn_given = true;
+             reading.seed_given = true;
              return std::string();
          }},
         {{"jobs", "J",
@@ -243,7 +257,7 @@ std::vector<Row> rows() {
              reading.asked.inputs = {&every_ordering_kind};
              return std::string();
          }},
-        {{"fractions", "", "the exact means as fractions too, in the CSV"},
+        {{"fractions", "", "the exact means as fractions too, in the CSV as in the table"},
          set_flag<&Options::fractions>},
         {{"spread", "",
           "the standard deviation and the percentiles 1, 25, 50, 75 and 99 of every counter"},
@@ -260,6 +274,26 @@ std::vector<Row> rows() {
         {{"full-counts", "",
           "K and W as well: every comparison of two values and every store into the array"},
          set_flag<&Options::full_counts>},
+        {{"hardest-by", "COUNTER",
+          "the counter the hardest arrays make as large as they can, C (the default) or M"},
+         [](const cli::Given& given, Reading& reading) {
+             reading.search_given = true;
+             if (given.value != "C" && given.value != "M") {
+                 return "--hardest-by takes C or M, not '" + cli::shown(given.value) + "'";
+             }
+             reading.asked.hardest_by_moves = given.value == "M";
+             return std::string();
+         }},
+        {{"budget", "TRIES",
+          "arrays each search for a hardest array tries, over its " +
+              std::to_string(search_restarts) + " restarts, " + std::to_string(search_restarts) +
+              " to " + std::to_string(most_budget) + " (default: by method and size)",
+          search_restarts, most_budget},
+         [](const cli::Given& given, Reading& reading) {
+             reading.search_given = true;
+             reading.asked.budget = given.number;
+             return std::string();
+         }},
     };
 }
 
@@ -267,7 +301,9 @@ std::vector<Row> rows() {
 cli::Command command_of(const std::vector<Row>& table) {
     cli::Command command;
     command.program = "sortlab-compare";
-    command.remarks = "--random and --seed need a drawn kind among the inputs.";
+    command.remarks =
+        "--random and --seed need a drawn kind among the inputs, or --seed hardest, whose "
+        "searches it starts.";
     command.about = {
         "Runs sortlab's sorting methods (by default those of its menu: the Shell-method",
         "sort, the heap sort and the Hoare sort) on arrays of the sizes and kinds of",
@@ -306,7 +342,7 @@ int read_options(int argc, const char* const* argv, Options& asked) {
         return cli::bad_use(command,
                             "unexpected argument '" + cli::shown(parsed.operands.front()) + "'");
     }
-    if (const std::string wrong = refused(asked, reading.drawn_given); !wrong.empty()) {
+    if (const std::string wrong = refused(reading); !wrong.empty()) {
         return cli::bad_use(command, wrong);
     }
     return -1;

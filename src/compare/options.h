@@ -24,11 +24,16 @@ struct Options {
     std::string svg;        // the file of the plot, or none
     // The exact runs' choices.
     MethodChoice chosen = menu_methods;
-    bool fractions = false;    // the exact means as fractions in the CSV
-    bool spread = false;       // standard deviations and percentiles
-    std::string distribution;  // the file of every counter's distribution, or none
-    std::string hardest;       // the folder of the hardest arrays, or none
-    bool full_counts = false;  // K and W beside M and C
+    bool fractions = false;         // the exact means as fractions in the CSV
+    bool spread = false;            // standard deviations and percentiles
+    std::string distribution;       // the file of every counter's distribution, or none
+    std::string hardest;            // the folder of the hardest arrays, or none
+    bool full_counts = false;       // K and W beside M and C
+    bool hardest_by_moves = false;  // the hardest arrays by M rather than by C
+    unsigned long long budget = 0;  // arrays each search for a hardest one tries; 0: its default
+    // Every ordering counted at every size where a method counts, not from 13 values on only:
+    // no option asks for it, a test does.
+    bool counting = false;
 };
 
 // The command of sortlab-compare: its options, their help and ranges.

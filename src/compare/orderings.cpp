@@ -22,9 +22,9 @@ struct SharedWork {
     std::atomic<unsigned long long> done{0};
 };
 
-// The blocks of orderings, taken until none is left. With with_full_counts the plain forms sort and
-// K and W are tallied too; without, the loop is that of M and C alone, as fast as the methods go.
-template <bool with_full_counts>
+// The blocks of orderings, taken until none is left, each sorted by the plain forms and its four
+// counts tallied: with the full counts or without, the same work, so that the run with them is
+// no slower than the run without (which leaves K and W unread).
 void sort_blocks(SharedWork& work, std::vector<MethodCounts>& into, bool shows_progress) {
     const OrderingsRun& run = *work.run;
     const SortingState state(run.size);
@@ -41,18 +41,11 @@ void sort_blocks(SharedWork& work, std::vector<MethodCounts>& into, bool shows_p
         unrank_ordering(first, ordering);
         for (unsigned long long k = 0; k < count; ++k) {
             for (std::size_t method = 0; method < methods; ++method) {
-                if constexpr (with_full_counts) {
-                    const FullCounts counts =
-                        sort_fully_counted(run.methods[method], ordering.data());
-                    into[method].moves.add(counts.counts.moves);
-                    into[method].comparisons.add(counts.counts.comparisons);
-                    into[method].compared.add(counts.compared);
-                    into[method].stored.add(counts.stored);
-                } else {
-                    const Counts counts = sort_counted(run.methods[method], ordering.data());
-                    into[method].moves.add(counts.moves);
-                    into[method].comparisons.add(counts.comparisons);
-                }
+                const FullCounts counts = sort_fully_counted(run.methods[method], ordering.data());
+                into[method].moves.add(counts.counts.moves);
+                into[method].comparisons.add(counts.counts.comparisons);
+                into[method].compared.add(counts.compared);
+                into[method].stored.add(counts.stored);
             }
             std::next_permutation(ordering.begin(), ordering.end());
         }
@@ -96,13 +89,7 @@ bool sort_every_ordering(const OrderingsRun& run, std::vector<MethodCounts>& int
         static_cast<unsigned>(std::clamp<unsigned long long>(run.jobs, 1, work.blocks));
     std::vector<std::vector<MethodCounts>> each(workers,
                                                 std::vector<MethodCounts>(run.methods.size()));
-    on_workers(workers, [&](unsigned worker) {
-        if (run.full) {
-            sort_blocks<true>(work, each[worker], worker == 0);
-        } else {
-            sort_blocks<false>(work, each[worker], worker == 0);
-        }
-    });
+    on_workers(workers, [&](unsigned worker) { sort_blocks(work, each[worker], worker == 0); });
     into.assign(run.methods.size(), MethodCounts{});
     for (const std::vector<MethodCounts>& part : each) {
         for (std::size_t method = 0; method < part.size(); ++method) {

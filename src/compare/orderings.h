@@ -33,9 +33,9 @@ struct MethodCounts {
 
 struct OrderingsRun {
     int size = 0;
-    std::vector<void (*)()> methods;  // the procedures that sort, in the order of the figures
-    // K and W counted as well: METHODS are then the plain forms, which alone count them.
-    bool full = false;
+    // The plain forms of the methods, in the order of the figures: they count K and W as well,
+    // and are faster than the forms made for 200 values at these few.
+    std::vector<void (*)()> methods;
     unsigned jobs = 1;
     const std::atomic<int>* stopped = nullptr;  // set to stop soon: the figures are then partial
     // Called on this thread every so often with the orderings sorted so far.

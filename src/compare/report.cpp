@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,6 @@
 
 namespace sortlab::compare {
 namespace {
-
-// The mean of a tally in thousandths, rounded half up on the exact quotient.
-unsigned long long mean_thousandths(const Tally& tally, unsigned long long count) {
-    return (tally.sum * 1000 + count / 2) / count;
-}
 
 void write_count(unsigned long long value, int width) {
     WRITEINT(static_cast<long long>(value), width);
@@ -53,6 +49,12 @@ Widths widths_of(const Results& all) {
     for (const Tally& tally : all.tallies) {
         largest = std::max(largest, tally.most);
     }
+    // A counted row may give no most: its mean, rounded up, stands for it.
+    for (const std::optional<CountedRow>& row : all.counted) {
+        for (std::size_t figure = 0; row && figure < all.figures(); ++figure) {
+            largest = std::max(largest, row->figures[figure].mean_thousandths / 1000 + 1);
+        }
+    }
     widths.count = std::max(widths.count, digits_of(largest) + 2);
     widths.mean =
         std::max(widths.mean, digits_of(largest) + 6);  // the point, three decimals, two blanks
@@ -81,10 +83,8 @@ void bounds_line(const Results& all, std::size_t size) {
         return;
     }
     const int n = all.sizes[size];
-    // ceil(log2 n!) bounds the worst case, not the mean: a method may average fewer (8/3 at n = 3).
-    WRITELINE(
-        "K beside ceil(log2 n!) = " + std::to_string(ceil_log2_factorial(n)) +
-        ", the least worst case, and n log2 n = " + thousandths_text(n_log2_n_thousandths(n)));
+    WRITELINE("K beside ceil(log2 n!) = " + std::to_string(ceil_log2_factorial(n)) +
+              " and n log2 n = " + thousandths_text(n_log2_n_thousandths(n)));
 }
 
 void table_head(const Results& all, const Widths& widths) {
@@ -102,10 +102,52 @@ void table_head(const Results& all, const Widths& widths) {
 
 }  // namespace
 
+// The cells of one row of the table after its names, each counter's mean, least and most.
+void table_cells(const Results& all, std::size_t size, std::size_t input, std::size_t k,
+                 const Widths& widths) {
+    // Empty cells at the end of a line are left out, not written as blanks.
+    std::size_t blanks = 0;
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        const Tally& tally = all.at(size, input, k, figure);
+        WRITETEXT(std::string(blanks, ' '));
+        blanks = 0;
+        if (all.inputs[input]->DRAWN) {
+            WRITEFIXED(all.mean_thousandths(size, input, k, figure), static_cast<int>(widths.mean));
+        } else {
+            // One array: its figure, where the whole numbers of the means stand.
+            write_count(tally.sum, static_cast<int>(widths.mean - 4));
+            WRITETEXT("    ");
+        }
+        // A counting that gives no distribution gives no least or most either.
+        if (all.extremes(size, input, k, figure)) {
+            write_count(tally.least, static_cast<int>(widths.count));
+            write_count(tally.most, static_cast<int>(widths.count));
+        } else {
+            blanks = 2 * widths.count;
+        }
+    }
+    ENDLINE();
+}
+
+// Whether any input of the run is drawn from the seed: only then has the table random rows.
+bool has_random_rows(const Results& all) {
+    return std::any_of(all.inputs.begin(), all.inputs.end(),
+                       [](const INPUTKIND* kind) { return kind->DRAWN && kind->MAKE != nullptr; });
+}
+
 void write_table(const Results& all) {
-    WRITELINE(std::string(all.full ? "M, C, K and W" : "M and C") +
-              " of each method; random rows: " + std::to_string(all.random) +
-              (all.random == 1 ? " array, seed " : " arrays, seed ") + std::to_string(all.seed));
+    std::string first = std::string(all.full ? "M, C, K and W" : "M and C") + " of each method";
+    if (has_random_rows(all)) {
+        first += "; random rows: " + std::to_string(all.random) +
+                 (all.random == 1 ? " array, seed " : " arrays, seed ") + std::to_string(all.seed);
+    }
+    WRITELINE(first);
+    if (all.full) {
+        // ceil(log2 n!) bounds the worst case, not the mean: a method may average fewer (8/3 at
+        // n = 3, where it is 3), though never as few as log2 n!.
+        WRITELINE(
+            "no comparison sort needs fewer than ceil(log2 n!) comparisons in its worst case");
+    }
     const Widths widths = widths_of(all);
     // sortlab's own size alone is shown as sortlab-compare always showed it; any other run
     // heads the rows of each size with the size.
@@ -118,24 +160,11 @@ void write_table(const Results& all) {
         bounds_line(all, size);
         table_head(all, widths);
         for (std::size_t input = 0; input < all.inputs.size(); ++input) {
-            const unsigned long long arrays = all.arrays(size, input);
             for (std::size_t k = 0; k < method_count; ++k) {
                 if (!opened_row(all, input, k, widths)) {
                     continue;
                 }
-                for (std::size_t figure = 0; figure < all.figures(); ++figure) {
-                    const Tally& tally = all.at(size, input, k, figure);
-                    if (all.inputs[input]->DRAWN) {
-                        WRITEFIXED(mean_thousandths(tally, arrays), static_cast<int>(widths.mean));
-                    } else {
-                        // One array: its figure, where the whole numbers of the means stand.
-                        write_count(tally.sum, static_cast<int>(widths.mean - 4));
-                        WRITETEXT("    ");
-                    }
-                    write_count(tally.least, static_cast<int>(widths.count));
-                    write_count(tally.most, static_cast<int>(widths.count));
-                }
-                ENDLINE();
+                table_cells(all, size, input, k, widths);
             }
         }
         WRITETEXT(exact_means_lines(all, size));
@@ -165,7 +194,7 @@ bool exponent(const Results& all, std::size_t input, std::size_t k, std::size_t 
     double x_mean = 0.0;
     double y_mean = 0.0;
     for (std::size_t size = 0; size < count; ++size) {
-        if (all.at(size, input, k, figure).sum == 0) {
+        if (all.mean_of(size, input, k, figure) == 0.0) {
             return false;
         }
         x_mean += std::log(static_cast<double>(all.sizes[size]));
@@ -191,10 +220,8 @@ std::string ratio(const Results& all, std::size_t size, std::size_t input, std::
     if (all.sizes[size] != 2 * all.sizes[size - 1]) {
         return "-";
     }
-    const unsigned long long before =
-        mean_thousandths(all.at(size - 1, input, k, figure), all.arrays(size - 1, input));
-    const unsigned long long after =
-        mean_thousandths(all.at(size, input, k, figure), all.arrays(size, input));
+    const unsigned long long before = all.mean_thousandths(size - 1, input, k, figure);
+    const unsigned long long after = all.mean_thousandths(size, input, k, figure);
     if (before == 0) {
         return "-";
     }
@@ -243,6 +270,27 @@ void write_growth(const Results& all) {
     }
 }
 
+namespace {
+
+// Each counter's mean, least and most in the CSV, each after a comma.
+void csv_cells(const Results& all, std::size_t size, std::size_t input, std::size_t k) {
+    for (std::size_t figure = 0; figure < all.figures(); ++figure) {
+        const Tally& tally = all.at(size, input, k, figure);
+        WRITETEXT(",");
+        WRITEFIXED(all.mean_thousandths(size, input, k, figure), 0);
+        WRITETEXT(",");
+        if (all.extremes(size, input, k, figure)) {
+            write_count(tally.least, 0);
+            WRITETEXT(",");
+            write_count(tally.most, 0);
+        } else {
+            WRITETEXT(",");  // no least or most: empty cells
+        }
+    }
+}
+
+}  // namespace
+
 // The CSV, with the spread's columns and then the fractions' when they are asked for.
 void write_csv(const Results& all, bool spread, bool fractions) {
     WRITELINE(std::string("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max") +
@@ -250,7 +298,6 @@ void write_csv(const Results& all, bool spread, bool fractions) {
               (spread ? spread_csv_head(all) : "") + (fractions ? fraction_csv_head(all) : ""));
     for (std::size_t size = 0; size < all.sizes.size(); ++size) {
         for (std::size_t input = 0; input < all.inputs.size(); ++input) {
-            const unsigned long long arrays = all.arrays(size, input);
             for (std::size_t k = 0; k < method_count; ++k) {
                 if (!all.chosen[k]) {
                     continue;
@@ -261,16 +308,8 @@ void write_csv(const Results& all, bool spread, bool fractions) {
                 WRITETEXT(",");
                 WRITETEXT(METHODS[k].NAME);
                 WRITETEXT(",");
-                write_count(arrays, 0);
-                for (std::size_t figure = 0; figure < all.figures(); ++figure) {
-                    const Tally& tally = all.at(size, input, k, figure);
-                    WRITETEXT(",");
-                    WRITEFIXED(mean_thousandths(tally, arrays), 0);
-                    WRITETEXT(",");
-                    write_count(tally.least, 0);
-                    WRITETEXT(",");
-                    write_count(tally.most, 0);
-                }
+                WRITETEXT(all.arrays_text(size, input, k));
+                csv_cells(all, size, input, k);
                 if (spread) {
                     WRITETEXT(spread_csv_cells(all, size, input, k));
                 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "compare/choices.h"
+#include "compare/counting.h"
 #include "compare/counts.h"
 #include "fill/inputs.h"
 
@@ -32,8 +35,15 @@ struct Results {
     // The methods run and shown; the others' tallies stay at zero.
     MethodChoice chosen = menu_methods;
     bool full = false;  // K and W counted
+    // The hardest arrays: by M, C breaking ties, rather than by C; and the arrays each search
+    // tries, 0 for its default.
+    bool hardest_by_moves = false;
+    unsigned long long budget = 0;
     // Beside each tally, when the run keeps them: how many arrays gave each value.
     std::vector<Distribution> distributions;
+    // The rows of every ordering counted rather than visited, one a size, input and method; their
+    // tallies hold the least and most only where the counting gives the whole distribution.
+    std::vector<std::optional<CountedRow>> counted;
 
     // FIGURE 0 is M, 1 is C, 2 is K, 3 is W.
     std::size_t place(std::size_t size, std::size_t input, std::size_t method,
@@ -49,9 +59,45 @@ struct Results {
     }
     // The figures shown: M and C, and K and W when counted.
     std::size_t figures() const { return full ? figure_count : 2; }
+    // The counted row of a method, or nullptr where its arrays were sorted.
+    const CountedRow* counted_row(std::size_t size, std::size_t input, std::size_t method) const {
+        const std::size_t row = place(size, input, method, 0) / figure_count;
+        return row < counted.size() && counted[row] ? &*counted[row] : nullptr;
+    }
+    // The arrays of a row, in decimal: n! of a counted row may outgrow 64 bits.
+    std::string arrays_text(std::size_t size, std::size_t input, std::size_t method) const {
+        const CountedRow* row = counted_row(size, input, method);
+        return row != nullptr ? row->orderings : std::to_string(arrays(size, input));
+    }
+    // The mean in thousandths, rounded half up on the exact quotient.
+    unsigned long long mean_thousandths(std::size_t size, std::size_t input, std::size_t method,
+                                        std::size_t figure) const {
+        if (const CountedRow* row = counted_row(size, input, method)) {
+            return row->figures[figure].mean_thousandths;
+        }
+        const unsigned long long count = arrays(size, input);
+        return (at(size, input, method, figure).sum * 1000 + count / 2) / count;
+    }
+    // The exact mean in lowest terms.
+    std::string fraction(std::size_t size, std::size_t input, std::size_t method,
+                         std::size_t figure) const {
+        if (const CountedRow* row = counted_row(size, input, method)) {
+            return row->figures[figure].fraction;
+        }
+        return reduced_fraction(at(size, input, method, figure).sum, arrays(size, input));
+    }
+    // Whether the least and most figures are known: not for a counting without distributions.
+    bool extremes(std::size_t size, std::size_t input, std::size_t method,
+                  std::size_t figure) const {
+        const CountedRow* row = counted_row(size, input, method);
+        return row == nullptr || row->figures[figure].distributed;
+    }
     // The mean as a floating-point number, for fits and plots.
     double mean_of(std::size_t size, std::size_t input, std::size_t method,
                    std::size_t figure) const {
+        if (const CountedRow* row = counted_row(size, input, method)) {
+            return row->figures[figure].mean;
+        }
         return static_cast<double>(at(size, input, method, figure).sum) /
                static_cast<double>(arrays(size, input));
     }

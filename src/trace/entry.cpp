@@ -50,6 +50,9 @@ void make_array(const Request& request, StartArray& start) {
     }
 }
 
+// The fewest values a values file holds.
+constexpr std::size_t least_values = 2;
+
 // The starting array as asked; the fault of a --values file, or empty.
 std::string start_of(const Request& request, StartArray& start) {
     if (!request.values) {
@@ -66,7 +69,13 @@ std::string start_of(const Request& request, StartArray& start) {
         }
         from = file_source(file);
     }
-    const std::string why = read_values(from, std::span<SMALLINT>(start).subspan(1));
+    // A file of any length the methods sort: a hardest array of sortlab-compare is replayed at
+    // its own size.
+    start.assign(static_cast<std::size_t>(MOST) + 1, 0);
+    std::size_t count = 0;
+    const std::string why =
+        read_values(from, std::span<SMALLINT>(start).subspan(1), least_values, count);
+    start.resize(count + 1);
     if (file != nullptr) {
         std::fclose(file);
     }
@@ -103,13 +112,22 @@ int run(int argc, const char* const* argv, const WAYS& through) {
     if (const int status = read_request(argc, argv, request); status >= 0) {
         return status;
     }
-    StartArray start{};
+    StartArray start(static_cast<std::size_t>(N) + 1, 0);
     if (const std::string why = start_of(request, start); !why.empty()) {
         return cli::bad_use(command(), why);
     }
+    // The player shows sortlab's 200 values; an array of another length is traced as text.
+    const bool playable = start.size() == static_cast<std::size_t>(N) + 1;
     if (request.mode == Mode::chosen) {
-        request.mode =
-            PLATFORMTERMINAL(1) && !request.values_from_standard_input() ? Mode::play : Mode::text;
+        request.mode = PLATFORMTERMINAL(1) && !request.values_from_standard_input() && playable
+                           ? Mode::play
+                           : Mode::text;
+    }
+    if (request.mode == Mode::play && !playable) {
+        return cli::bad_use(command(), "--play shows " + std::to_string(N) + " values, and " +
+                                           values_quoted(request) + " holds " +
+                                           std::to_string(start.size() - 1) +
+                                           ": --text and --csv trace them");
     }
     if (request.mode == Mode::play) {
         return play(*request.method, start, title_of(request), request.full_counts, through);

@@ -75,7 +75,7 @@ bool Tally::agrees(bool full) const {
 
 void sort_told(const METHOD& method, const StartArray& start, LISTENER heard, bool full) {
     std::copy(start.begin(), start.end(), std::begin(A));
-    LENGTH = N;
+    LENGTH = static_cast<SMALLINT>(start.size() - 1);
     M = 0.0;
     C = 0.0;
     KK = 0.0;

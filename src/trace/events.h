@@ -4,14 +4,16 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "array/state.h"
 #include "sort/sort.h"
 
 namespace sortlab::trace {
 
-// The array a trace sorts, at positions 1..N as A holds it; position 0 is never used.
-using StartArray = std::array<SMALLINT, N + 1>;
+// The array a trace sorts, at positions 1..n as A holds it (N values but for a values file of
+// another length); position 0 is never used.
+using StartArray = std::vector<SMALLINT>;
 
 // One event as told, numbered from 1, with the running totals after it.
 struct Event {

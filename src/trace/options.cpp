@@ -58,6 +58,8 @@ std::string method_help() {
         }
     }
     std::string help = choice_of(menu) + ", the sorting menu's (any start of a name will do)";
+    // cppcheck takes the table's rows to be all of the menu's, which they are not.
+    // cppcheck-suppress knownConditionTrueFalse
     if (!simple.empty()) {
         help += ", or one of the simple methods " + choice_of(simple);
     }
@@ -150,8 +152,10 @@ std::vector<Row> rows() {
              return std::string();
          }},
         {{"values", "FILE",
-          std::to_string(N) + " whole numbers from FILE (- for standard input); lines with "
-                              "letters or no digits are skipped: sortlab's screens do"},
+          "2 to " + std::to_string(MOST) + " whole numbers from FILE (- for standard input), " +
+              std::to_string(N) +
+              " to play them; lines with letters or no digits are skipped: "
+              "sortlab's screens do"},
          [](const cli::Given& given, Request& request, Seen& /*seen*/) {
              request.values = std::string(given.value);
              return std::string();
