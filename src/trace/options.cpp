@@ -51,11 +51,7 @@ std::string method_help() {
     std::vector<std::string_view> menu;
     std::vector<std::string_view> simple;
     for (const METHOD& method : METHODS) {
-        if (method.ANSWER != 0) {
-            menu.push_back(method.NAME);
-        } else {
-            simple.push_back(method.NAME);
-        }
+        (method.ANSWER != 0 ? menu : simple).push_back(method.NAME);
     }
     std::string help = choice_of(menu) + ", the sorting menu's (any start of a name will do)";
     // cppcheck takes the table's rows to be all of the menu's, which they are not.
