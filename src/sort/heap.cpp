@@ -1,10 +1,12 @@
 // The heap sort: the values as a max-heap of nodes 0..LENGTH-1, node K kept in A[K + 1], whose
-// root is moved again and again to the end of the part not yet sorted. The sift is written once
-// with a template flag, as pdqsort keeps its two partitions: plainly, as the method is described,
-// counting into M and C, or in a fast form that picks the child without a branch and counts into
-// whole numbers of its caller's; both make the very same moves and counts. Unheard, the fast form
-// sifts by a third way beside them, without a branch on the values: along the whole path of larger
-// children first, then where the value fits is counted off the path.
+// root is moved again and again to the end of the part not yet sorted. One sift, SIFT, serves both
+// forms, its template flag FAST choosing at the one step where they differ: the plain form takes
+// the larger child by a test and counts into M and C, the fast form takes it by adding, without a
+// branch, and counts into whole numbers of its caller's. Unheard, in heaps of 32 nodes and more,
+// the fast form sifts by a third way, SIFTALONG, without a branch on the values: along the whole
+// path of larger children first, then where the value fits is counted off the path. SIFTALONG
+// stands beside SIFT as pdqsort keeps partition_right_branchless beside partition_right, a
+// template flag choosing which one runs. All make the very same moves and counts.
 #include "sort/sort.h"
 
 namespace sortlab {

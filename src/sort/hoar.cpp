@@ -1,6 +1,6 @@
 // The Hoare sort: partition around the value of the middle element, then sort both parts. The
 // partition is written once for two forms, chosen by a template flag: the plain one counts into M
-// and C at each step, as the method is described; the fast one into whole numbers of the sort's
+// and C at each step, where the step is made; the fast one into whole numbers of the sort's
 // own, added to M and C once the sort is done, which spares a chain of floating-point additions
 // through the scans. Both make the very same steps and counts. Unheard, the fast form partitions
 // by a third way beside them, whose scans have no branch on the values: the places where each
