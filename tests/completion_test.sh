@@ -44,7 +44,7 @@ expect() {
 }
 
 compare_options="--all --budget= --csv --describe --distribution= --fractions --full-counts --hardest-by= --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
-trace_options="--array= --csv --describe --full-counts --help --input= --play --seed= --text --values= --version"
+trace_options="--array= --csv --describe --every= --full-counts --help --input= --play --questions= --quiz --seed= --size= --text --values= --version"
 kinds="ascending descending few nearly organ permutation random zero"
 # sortlab-compare also computes every ordering and the hardest arrays.
 compare_kinds="all ascending descending few hardest nearly organ permutation random zero"
@@ -88,6 +88,10 @@ expect "$kinds" sortlab-trace shell --input ""
 expect "- $files" sortlab-trace heap --values ""
 expect "values.txt" sortlab-trace heap --values v
 expect "" sortlab-trace heap --array ""
+expect "all counts moves scans splits" sortlab-trace heap --quiz --questions ""
+expect "moves,all moves,counts moves,scans moves,splits" sortlab-trace heap --questions moves,
+expect "pass step" sortlab-trace heap --every ""
+expect "" sortlab-trace heap --size ""
 # sortlab takes no arguments: nothing to offer, but a file to read from or write to.
 expect "" sortlab ""
 expect "" sortlab pl

@@ -617,13 +617,15 @@ void expect_screen(const ScreenModel& s, const std::vector<int>& array, const st
     }
     const std::string keys = s.line(counter + 2);
     if (counter + 2 == s.rows && !prompt.empty()) {
-        EXPECT_EQ(keys, prompt);  // the keys give way to the prompt
+        // The keys give way to the prompt, which names the keys that matter at the end.
+        EXPECT_EQ(keys, cut(prompt + " (b back, ? keys, q quit)", widest));
         return;
     }
     EXPECT_EQ(counter + 3 <= s.rows ? s.line(counter + 3) : "", prompt);
-    EXPECT_TRUE(keys.rfind("Enter/space/Right on, ", 0) == 0 || keys.rfind("space on, ", 0) == 0)
-        << keys;
-    EXPECT_EQ(keys.substr(keys.size() - 3), ", q") << keys;  // whole, not cut
+    // Whole, not cut: every key named, the help and q last.
+    EXPECT_EQ(keys.rfind("space", 0), 0u) << keys;
+    EXPECT_TRUE(keys.ends_with("? keys, q quit")) << keys;
+    EXPECT_NE(keys.find("+"), std::string::npos) << keys;
 }
 
 TEST(PlayerOnATerminal, EachSizeHoldsEveryLineAndTheValuesAtTheStartAndTheEnd) {
@@ -687,15 +689,15 @@ TEST(PlayerOnATerminal, TooSmallAWindowAsksForMoreAndAResizeOrCtrlLDrawsItAnew) 
         p.await_read();
         const int counter = p.model.find_row("M = ");
         ASSERT_GT(counter, 0);
-        EXPECT_EQ(counter, 21);  // 19 lines of 11 values
-        EXPECT_EQ(p.model.line(counter + 2).rfind("Enter/space/Right on, ", 0), 0u);
+        EXPECT_EQ(counter, 22);  // 20 lines of ten values, as at 80 x 25
+        EXPECT_EQ(p.model.line(counter + 2).rfind("space on, b back, ", 0), 0u);
         // Ctrl-L: everything drawn again over a screen cleared first.
         mark = p.screen.size();
         p.type("\x0c");
         ASSERT_TRUE(p.await("\x1b[2J", mark));
         ASSERT_TRUE(p.await("Step 1 of ", mark));
         p.await_read();
-        EXPECT_EQ(p.model.find_row("M = "), 21);
+        EXPECT_EQ(p.model.find_row("M = "), 22);
         EXPECT_FALSE(p.model.last_column_reached);
         p.type("q");
         int status = 0;
