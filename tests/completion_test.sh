@@ -43,7 +43,7 @@ expect() {
     fi
 }
 
-compare_options="--all --budget= --csv --describe --distribution= --fractions --full-counts --hardest-by= --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
+compare_options="--all --budget= --csv --describe --distribution= --fractions --full-counts --hardest-by= --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --values= --version"
 trace_options="--array= --csv --describe --every= --full-counts --help --input= --play --questions= --quiz --seed= --size= --text --values= --version"
 kinds="ascending descending few nearly organ permutation random zero"
 # sortlab-compare also computes every ordering and the hardest arrays.
@@ -62,7 +62,8 @@ h_methods=${h_methods% }
 expect "$compare_options" sortlab-compare ""
 expect "$compare_options" sortlab-compare --csv ""
 expect "--seed= --sizes= --spread --svg=" sortlab-compare --s
-expect "--version" sortlab-compare --v
+expect "--values= --version" sortlab-compare --v
+expect "--version" sortlab-compare --ve
 expect "$compare_kinds" sortlab-compare --inputs ""
 expect "$compare_kinds" sortlab-compare --inputs = ""
 expect "random,organ" sortlab-compare --inputs random,o
@@ -74,6 +75,7 @@ expect "" sortlab-compare --sizes 100,
 expect "- $files" sortlab-compare --svg ""
 expect "plot.svg" sortlab-compare --svg = pl
 expect "- $files" sortlab-compare --per-array ""
+expect "- $files" sortlab-compare --values ""
 [[ $methods == *heap*hoare*shell* ]] || { echo "FAILED: the description lists no methods"; failed=1; }
 expect "$methods" sortlab-trace ""
 expect "$h_methods" sortlab-trace h

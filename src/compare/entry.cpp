@@ -15,6 +15,7 @@
 #include "compare/exact_text.h"
 #include "compare/figures_plot.h"
 #include "compare/options.h"
+#include "compare/own_values.h"
 #include "compare/report.h"
 #include "compare/results.h"
 #include "compare/run.h"
@@ -96,6 +97,7 @@ struct Files {
     OutputFile* per_array = &unasked;
     // Each file written once the run is done: its writer and what the writer finds it by.
     std::vector<std::tuple<OutputFile*, const OutputKind*, std::string>> written_after;
+    std::vector<NamedOutput> named;  // every file, as the values files are told apart from them
 };
 
 // The files of the run looked at before any sorting, and refused at once when two of them, or
@@ -105,6 +107,7 @@ int open_files(const Options& asked, Files& files) {
     for (const OutputKind& kind : output_kinds) {
         for (const OutputName& name : kind.names(asked)) {
             OutputFile& file = files.all.add(kind.option, name.path);
+            files.named.push_back({kind.option, name.path, &file});
             if (kind.text == nullptr) {
                 files.per_array = &file;
             } else {
@@ -116,6 +119,10 @@ int open_files(const Options& asked, Files& files) {
     if (const std::string wrong = files.all.open(true, cli::shown, status); !wrong.empty()) {
         COMPLAIN(wrong);
         return status;
+    }
+    if (const std::string wrong = own_among_outputs(asked, files.named); !wrong.empty()) {
+        COMPLAIN(wrong);
+        return 2;  // as two outputs that are one file
     }
     return -1;
 }
@@ -154,12 +161,13 @@ int measure(const Options& asked) {
         static_cast<void>(CLOSECONSOLE());
         return status;
     }
+    Results all = results_for(asked, asked.spread || !asked.distribution.empty());
     if (files.per_array->is_open()) {
         static_cast<void>(files.per_array->write(
-            asked.full_counts ? "input,size,method,array,M,C,K,W\n"
-                              : "input,size,method,array,M,C\n"));  // told later
+            std::string(asked.full_counts ? "input,size,method,array,M,C,K,W"
+                                          : "input,size,method,array,M,C") +
+            (all.has_files() ? ",file\n" : "\n")));  // a failure is told later
     }
-    Results all = results_for(asked, asked.spread || !asked.distribution.empty());
     std::vector<HardestFile> hardest;
     RunWays ways{&StopSignals::flag(), standard_error_progress()};
     int status = run(asked, ways, all, *files.per_array, hardest);

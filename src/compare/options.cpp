@@ -14,6 +14,7 @@
 #include "cli/output_file.h"
 #include "compare/hardest.h"
 #include "compare/orderings.h"
+#include "compare/own_values.h"
 #include "console/console.h"
 
 namespace sortlab::compare {
@@ -142,6 +143,8 @@ struct Reading {
     bool random_given = false;  // --random, for the drawn kinds
     bool seed_given = false;    // --seed, for the drawn kinds and the searches of hardest
     bool search_given = false;  // --hardest-by or --budget, for hardest
+    bool sizes_given = false;   // --sizes, for the kinds of input
+    bool inputs_given = false;  // --inputs or --all
 };
 
 // What the options ask for together that cannot be done: the message, or empty.
@@ -165,6 +168,10 @@ std::string refused(const Reading& reading) {
             }
         }
     }
+    if (reading.sizes_given && asked.inputs.size() == asked.own.size()) {
+        return "--sizes is for the kinds of --inputs, which a values file is not: it is sorted at "
+               "its own length";
+    }
     if (reading.search_given && !listed(hardest_kind)) {
         return "--hardest-by and --budget are for the input kind hardest, which --inputs does not "
                "list";
@@ -177,6 +184,34 @@ std::string refused(const Reading& reading) {
     if (!asked.hardest.empty() && !std::filesystem::is_directory(asked.hardest, fault)) {
         return "--hardest needs a folder: '" + cli::shown(asked.hardest) + "' is none";
     }
+    return "";
+}
+
+// The values files read, each one more input after the kinds, its length one of the sizes; with
+// values files, the kinds are those that --inputs lists, none by default, and the sizes those of
+// --sizes, where it is given, and the files' lengths. The fault, or empty.
+std::string take_own(Reading& reading) {
+    Options& asked = reading.asked;
+    if (asked.own.empty()) {
+        return "";
+    }
+    if (std::string why = read_own(asked); !why.empty()) {
+        return why;
+    }
+    if (!reading.inputs_given) {
+        asked.inputs.clear();
+    }
+    if (!reading.sizes_given) {
+        asked.sizes.clear();
+    }
+    for (const OwnArray& own : asked.own) {
+        asked.inputs.push_back(&own_kind);
+        const int length = static_cast<int>(own.values.size());
+        if (std::find(asked.sizes.begin(), asked.sizes.end(), length) == asked.sizes.end()) {
+            asked.sizes.push_back(length);
+        }
+    }
+    std::sort(asked.sizes.begin(), asked.sizes.end());
     return "";
 }
 
@@ -201,14 +236,24 @@ std::vector<Row> rows() {
           "array sizes, " + std::to_string(least_size) + " to " + std::to_string(MOST) +
               ", separated by commas (default " + std::to_string(N) + ")"},
          [](const cli::Given& given, Reading& reading) {
+             reading.sizes_given = true;
              return sizes_of(given.value, reading.asked);
          }},
         {{"inputs", "LIST",
           "kinds of input, separated by commas (default " + names_of(defaults.inputs, ",") +
-              "), from: " + kind_names(true),
+              "; with --values none), from: " + kind_names(true),
           0, 0, 0, kind_choices()},
          [](const cli::Given& given, Reading& reading) {
+             reading.inputs_given = true;
              return inputs_of(given.value, reading.asked);
+         }},
+        {{"values", "FILE",
+          "one's own array, " + std::to_string(least_size) + " to " + std::to_string(MOST) +
+              " whole numbers from FILE (- for standard input): rows of input values, at its "
+              "length among the sizes; given again, another"},
+         [](const cli::Given& given, Reading& reading) {
+             reading.asked.own.push_back({std::string(given.value), {}});
+             return given.value.empty() ? std::string("--values needs a file name") : std::string();
          }},
         {{"random", "R",
           "arrays of each drawn kind, 1 to " + std::to_string(cli::most_arrays) + " (default " +
@@ -254,6 +299,7 @@ std::vector<Row> rows() {
          }},
         {{"all", "", "the same as --inputs all"},
          [](const cli::Given& /*given*/, Reading& reading) {
+             reading.inputs_given = true;
              reading.asked.inputs = {&every_ordering_kind};
              return std::string();
          }},
@@ -341,6 +387,9 @@ int read_options(int argc, const char* const* argv, Options& asked) {
     if (!parsed.operands.empty()) {
         return cli::bad_use(command,
                             "unexpected argument '" + cli::shown(parsed.operands.front()) + "'");
+    }
+    if (const std::string wrong = take_own(reading); !wrong.empty()) {
+        return cli::bad_use(command, wrong);
     }
     if (const std::string wrong = refused(reading); !wrong.empty()) {
         return cli::bad_use(command, wrong);

@@ -11,6 +11,12 @@
 
 namespace sortlab::compare {
 
+// One's own array from a values file (--values): the file as named, and its values once read.
+struct OwnArray {
+    std::string path;
+    std::vector<SMALLINT> values;
+};
+
 // What the command line asks for.
 struct Options {
     unsigned long long random = 1000;  // arrays of each drawn kind
@@ -34,6 +40,15 @@ struct Options {
     // Every ordering counted at every size where a method counts, not from 13 values on only:
     // no option asks for it, a test does.
     bool counting = false;
+    // The values files, in the order given: each one more input (own_kind), the last of INPUTS,
+    // whose length is among the sizes.
+    std::vector<OwnArray> own;
+
+    // The values file of input INPUT, or nullptr for a kind of input.
+    const OwnArray* own_of(std::size_t input) const {
+        const std::size_t first = inputs.size() - own.size();
+        return input >= first ? &own[input - first] : nullptr;
+    }
 };
 
 // The command of sortlab-compare: its options, their help and ranges.
