@@ -95,8 +95,11 @@ std::string prompt_line(const Player& player, const Screen& screen) {
         return "Go to step: " + player.typed;
     }
     if (const Question* question = question_put(player)) {
-        return "Answer, " + std::string(ask_rows[static_cast<std::size_t>(question->kind)].form) +
-               ": " + player.practice->typed;
+        // An answer that could not be read says so until the next key.
+        const bool unread = !player.practice->said.empty();
+        return (unread ? "Not an answer; type " : "Answer, ") +
+               std::string(ask_rows[static_cast<std::size_t>(question->kind)].form) + ": " +
+               player.practice->typed;
     }
     if (player.autoplay) {
         const std::string line =
