@@ -224,6 +224,20 @@ TEST(CompareValues, AFileThatCannotBeReadOrIsAnOutputIsRefused) {
     }
     // The file named twice is left as it was.
     EXPECT_EQ(read_file(good.path), "2\n1\n");
+    // Every ordering at a file's length is refused where a method cannot reach it, as at a size
+    // of --sizes.
+    std::vector<int> thirteen(14);
+    for (int k = 1; k <= 13; ++k) {
+        thirteen[static_cast<std::size_t>(k)] = 14 - k;
+    }
+    const ValuesFile long_file(thirteen, "thirteen");
+    const std::string long_name = long_file.name();
+    const Result by_size = compare({"--all", "--sizes", "13", "--methods", "shell"});
+    const Result by_file = compare({"--all", "--values", long_name.c_str(), "--methods", "shell"});
+    EXPECT_EQ(by_size.status, 2);
+    EXPECT_EQ(by_file.status, 2);
+    EXPECT_EQ(by_file.err, by_size.err);
+    EXPECT_EQ(by_file.out, "");
 }
 
 }  // namespace

@@ -207,6 +207,9 @@ int compare_program(int argc, const char* const* argv, const WAYS& through) {
     if (const int status = read_options(argc, argv, asked); status >= 0) {
         return status;
     }
+    if (const int status = take_values(asked); status >= 0) {
+        return status;
+    }
     return measure(asked);
 }
 
@@ -214,6 +217,9 @@ int compare_counting(int argc, const char* const* argv, const WAYS& through) {
     OPENCONSOLE("sortlab-compare", through);
     Options asked;
     if (const int status = read_options(argc, argv, asked); status >= 0) {
+        return status;
+    }
+    if (const int status = take_values(asked); status >= 0) {
         return status;
     }
     asked.counting = true;

@@ -168,7 +168,7 @@ std::string refused(const Reading& reading) {
             }
         }
     }
-    if (reading.sizes_given && asked.inputs.size() == asked.own.size()) {
+    if (reading.sizes_given && !asked.own.empty() && asked.inputs.empty()) {
         return "--sizes is for the kinds of --inputs, which a values file is not: it is sorted at "
                "its own length";
     }
@@ -184,34 +184,6 @@ std::string refused(const Reading& reading) {
     if (!asked.hardest.empty() && !std::filesystem::is_directory(asked.hardest, fault)) {
         return "--hardest needs a folder: '" + cli::shown(asked.hardest) + "' is none";
     }
-    return "";
-}
-
-// The values files read, each one more input after the kinds, its length one of the sizes; with
-// values files, the kinds are those that --inputs lists, none by default, and the sizes those of
-// --sizes, where it is given, and the files' lengths. The fault, or empty.
-std::string take_own(Reading& reading) {
-    Options& asked = reading.asked;
-    if (asked.own.empty()) {
-        return "";
-    }
-    if (std::string why = read_own(asked); !why.empty()) {
-        return why;
-    }
-    if (!reading.inputs_given) {
-        asked.inputs.clear();
-    }
-    if (!reading.sizes_given) {
-        asked.sizes.clear();
-    }
-    for (const OwnArray& own : asked.own) {
-        asked.inputs.push_back(&own_kind);
-        const int length = static_cast<int>(own.values.size());
-        if (std::find(asked.sizes.begin(), asked.sizes.end(), length) == asked.sizes.end()) {
-            asked.sizes.push_back(length);
-        }
-    }
-    std::sort(asked.sizes.begin(), asked.sizes.end());
     return "";
 }
 
@@ -388,11 +360,47 @@ int read_options(int argc, const char* const* argv, Options& asked) {
         return cli::bad_use(command,
                             "unexpected argument '" + cli::shown(parsed.operands.front()) + "'");
     }
-    if (const std::string wrong = take_own(reading); !wrong.empty()) {
-        return cli::bad_use(command, wrong);
+    // With values files, the kinds are those that --inputs lists, none by default, and the sizes
+    // those of --sizes where it is given; the files' lengths join them once they are read.
+    if (!asked.own.empty() && !reading.inputs_given) {
+        asked.inputs.clear();
+    }
+    if (!asked.own.empty() && !reading.sizes_given) {
+        asked.sizes.clear();
     }
     if (const std::string wrong = refused(reading); !wrong.empty()) {
         return cli::bad_use(command, wrong);
+    }
+    return -1;
+}
+
+int take_values(Options& asked) {
+    if (asked.own.empty()) {
+        return -1;
+    }
+    const cli::Command command = compare_command();
+    if (const std::string why = read_own(asked); !why.empty()) {
+        return cli::bad_use(command, why);
+    }
+    for (const OwnArray& own : asked.own) {
+        asked.inputs.push_back(&own_kind);
+        const int length = static_cast<int>(own.values.size());
+        if (std::find(asked.sizes.begin(), asked.sizes.end(), length) == asked.sizes.end()) {
+            asked.sizes.push_back(length);
+        }
+    }
+    std::sort(asked.sizes.begin(), asked.sizes.end());
+    // Every ordering at the files' lengths too.
+    if (std::find(asked.inputs.begin(), asked.inputs.end(), &every_ordering_kind) !=
+        asked.inputs.end()) {
+        const bool distributions = asked.spread || !asked.distribution.empty();
+        for (const int size : asked.sizes) {
+            if (const std::string unreached =
+                    unreached_orderings(size, asked.chosen, distributions);
+                !unreached.empty()) {
+                return cli::bad_use(command, unreached);
+            }
+        }
     }
     return -1;
 }

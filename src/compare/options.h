@@ -55,7 +55,12 @@ struct Options {
 cli::Command compare_command();
 
 // Reads the command line into ASKED. The status to end with at once (bad use, or the help or the
-// version shown), or -1 to go on and run.
+// version shown), or -1 to go on and run. The values files are only named here.
 int read_options(int argc, const char* const* argv, Options& asked);
+
+// Reads the values files of ASKED, each then one more input after the kinds, its length among
+// the sizes: the status of bad use for a file that cannot be read, holds no 2 to MOST whole
+// numbers or is standard output's, or for a length that every ordering cannot reach; else -1.
+int take_values(Options& asked);
 
 }  // namespace sortlab::compare
