@@ -73,7 +73,8 @@ TEST(PlayerAtEverySize, At80By24TenValuesALineAndTheKeysLineNamesEveryKey) {
         const int lines = static_cast<int>((c.values + 9) / 10);
         EXPECT_EQ(counter, 2 + lines);
         for (int r = 2; r < counter; ++r) {
-            const std::size_t expected = r + 1 < counter ? 10 : c.values - 10 * (lines - 1);
+            const std::size_t expected =
+                r + 1 < counter ? 10 : c.values - 10 * static_cast<std::size_t>(lines - 1);
             EXPECT_EQ(numbers_of(p.model.line(r)).size(), expected) << p.model.line(r);
         }
         // The keys: every one named, + and - among them, the help and q last.
@@ -206,18 +207,10 @@ std::string kind_asked(const std::string& question) {
     return question.find(" stop?") != std::string::npos ? "scans" : "";
 }
 
-// A scripted exercise on a terminal of 80 x 24: the Hoare sort of eight values with every kind of
-// question before every step. Each question's answer is taken from the second implementation's
-// steps for its kind, in order; every third is answered wrong on purpose. Each verdict shows on
-// the screen, the player goes on, and the score at the end is the count of right answers per
-// kind, on the screen and as the last line once the terminal is given back.
-TEST(PracticeOnATerminal, AScriptedExerciseGetsTheRightVerdictsAndScore) {
-    const std::vector<int> start = {0, 5, 3, 8, 1, 9, 2, 7, 4};
-    const ValuesFile file(start, "exercise");
-    const second_methods::Record second =
-        second_methods::run(*second_methods::method_named("hoare"), start, false, true);
+// The answers of each kind of question, in order, that the second implementation's steps give.
+std::map<std::string, std::vector<std::string>> answers_of(const second_methods::Log& log) {
     std::map<std::string, std::vector<std::string>> answers;
-    for (const auto& step : second.log.writes) {
+    for (const auto& step : log.writes) {
         std::string text;
         for (const auto& [at, value] : step) {
             // Piece by piece: g++ 12 warns wrongly of an overflow in a sum of these.
@@ -230,15 +223,29 @@ TEST(PracticeOnATerminal, AScriptedExerciseGetsTheRightVerdictsAndScore) {
         }
         answers["moves"].push_back(text);
     }
-    for (const int at : second.log.stops) {
+    for (const int at : log.stops) {
         answers["scans"].push_back(std::to_string(at));
     }
-    for (const auto& [m, c] : second.log.ends) {
+    for (const auto& [m, c] : log.ends) {
         answers["counts"].push_back(std::to_string(m) + " " + std::to_string(c));
     }
-    for (const auto& [j, i] : second.log.splits) {
+    for (const auto& [j, i] : log.splits) {
         answers["splits"].push_back(std::to_string(j) + " " + std::to_string(i));
     }
+    return answers;
+}
+
+// A scripted exercise on a terminal of 80 x 24: the Hoare sort of eight values with every kind of
+// question before every step. Each question's answer is taken from the second implementation's
+// steps for its kind, in order; every third is answered wrong on purpose. Each verdict shows on
+// the screen, the player goes on, and the score at the end is the count of right answers per
+// kind, on the screen and as the last line once the terminal is given back.
+TEST(PracticeOnATerminal, AScriptedExerciseGetsTheRightVerdictsAndScore) {
+    const std::vector<int> start = {0, 5, 3, 8, 1, 9, 2, 7, 4};
+    const ValuesFile file(start, "exercise");
+    const second_methods::Record second =
+        second_methods::run(*second_methods::method_named("hoare"), start, false, true);
+    std::map<std::string, std::vector<std::string>> answers = answers_of(second.log);
     Start at;
     at.rows = 24;
     Player p({"hoare", "--values", file.path.c_str(), "--quiz", "--every", "step"}, at);
@@ -249,7 +256,6 @@ TEST(PracticeOnATerminal, AScriptedExerciseGetsTheRightVerdictsAndScore) {
     std::map<std::string, int> right;
     int count = 0;
     for (;;) {
-        std::size_t mark = p.screen.size();
         p.type("e");  // on to the next question, or the end
         ASSERT_TRUE(p.await_screen([](const ScreenModel& s) {
             return s.find_row("Question: ") != 0 || s.find_row("The end: ") != 0;
@@ -271,7 +277,7 @@ TEST(PracticeOnATerminal, AScriptedExerciseGetsTheRightVerdictsAndScore) {
                                   : kind == "moves" ? "99=99"
                                   : kind == "scans" ? "99"
                                                     : "99 99";
-        mark = p.screen.size();
+        const std::size_t mark = p.screen.size();
         p.type(typed + "\r");
         const std::string verdict =
             wrong ? "Wrong: it is " + answer + ", not " + typed : "Right: " + answer;

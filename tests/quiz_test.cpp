@@ -192,14 +192,14 @@ TEST(Quiz, TheKindsTogetherAreEachKindsQuestionsInTheOrderOfTheSteps) {
             each.insert(each.end(), of_kind.begin(), of_kind.end());
             std::vector<const char*> full = args;
             full.push_back("--full-counts");
-            std::vector<std::string> plain_answers;
-            std::vector<std::string> full_answers;
-            for (const Listed& q : of_kind) {
-                plain_answers.push_back(q.answer);
-            }
-            for (const Listed& q : questions_of(full)) {
-                full_answers.push_back(q.answer);
-            }
+            const auto answers = [](const std::vector<Listed>& questions) {
+                std::vector<std::string> texts(questions.size());
+                std::transform(questions.begin(), questions.end(), texts.begin(),
+                               [](const Listed& q) { return q.answer; });
+                return texts;
+            };
+            const std::vector<std::string> plain_answers = answers(of_kind);
+            const std::vector<std::string> full_answers = answers(questions_of(full));
             if (kind != "scans") {  // the full counts' comparisons begin scans of no step too
                 EXPECT_EQ(full_answers, plain_answers) << method << " " << kind;
             }

@@ -334,7 +334,7 @@ void expect_screen(const ScreenModel& s, const std::vector<int>& array, const st
     // Whole, not cut: every key named, the help and q last.
     EXPECT_EQ(keys.rfind("space", 0), 0u) << keys;
     EXPECT_TRUE(keys.ends_with("? keys, q quit")) << keys;
-    EXPECT_NE(keys.find("+"), std::string::npos) << keys;
+    EXPECT_NE(keys.find('+'), std::string::npos) << keys;
 }
 
 TEST(PlayerOnATerminal, EachSizeHoldsEveryLineAndTheValuesAtTheStartAndTheEnd) {

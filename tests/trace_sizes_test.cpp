@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -104,10 +105,14 @@ TEST(TraceAtAnySize, EveryKindAtTwoAndEightValuesIsSortedAsTheSecondImplementati
                 if (drawn(kind)) {
                     args.insert(args.end(), {"--seed", "2026", "--array", array.c_str()});
                 }
-                for (const std::string& method : second_methods::names()) {
-                    writes += expect_as_second(method, start, args,
-                                               method + " " + kind + " " + array + " at " + size);
-                }
+                const std::vector<std::string> methods = second_methods::names();
+                writes = std::accumulate(
+                    methods.begin(), methods.end(), writes,
+                    [&](std::size_t sum, const std::string& method) {
+                        return sum +
+                               expect_as_second(method, start, args,
+                                                method + " " + kind + " " + array + " at " + size);
+                    });
             }
         }
     }

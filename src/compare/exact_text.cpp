@@ -193,8 +193,12 @@ std::string distribution_csv(const Results& results) {
                                               counter_names[figure] + ",";
                     for (const auto& [value, arrays] :
                          results.distributions[results.place(size, input, k, figure)]) {
-                        text += start + std::to_string(value) + "," + std::to_string(arrays) +
-                                file + "\n";
+                        text += start;
+                        text += std::to_string(value);
+                        text += ',';
+                        text += std::to_string(arrays);
+                        text += file;
+                        text += '\n';
                     }
                 }
             }

@@ -2,6 +2,7 @@
 // never one of the run's outputs.
 #include "compare/own_values.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -68,7 +69,7 @@ std::string read_own(Options& asked) {
         }
     }
     for (OwnArray& own : asked.own) {
-        if (const std::string why = read_one(own); !why.empty()) {
+        if (std::string why = read_one(own); !why.empty()) {
             return why;
         }
     }
@@ -81,12 +82,13 @@ std::string own_among_outputs(const Options& asked, const std::vector<NamedOutpu
             continue;
         }
         const file_platform::Identity read = file_platform::identity_of(own.path.c_str());
-        for (const NamedOutput& output : outputs) {
-            if (read.known && output.path != "-" && output.file->identity().file == read) {
-                return "--values " + quoted(own.path) + " and " + std::string(output.option) +
-                       " '" + cli::shown(output.path) +
-                       "' are the same file: a values file is only read";
-            }
+        const auto same =
+            std::find_if(outputs.begin(), outputs.end(), [&read](const NamedOutput& output) {
+                return read.known && output.path != "-" && output.file->identity().file == read;
+            });
+        if (same != outputs.end()) {
+            return "--values " + quoted(own.path) + " and " + std::string(same->option) + " '" +
+                   cli::shown(same->path) + "' are the same file: a values file is only read";
         }
     }
     return "";

@@ -36,6 +36,11 @@ int moved_into(int top, int low, int high, int rows, int lines) {
     return std::clamp(top, 0, std::max(0, lines - rows));
 }
 
+// TOP moved as little as brings the line LINE into a band of ROWS lines within LINES.
+int moved_to(int top, int line, int rows, int lines) {
+    return moved_into(top, line, line, rows, lines);
+}
+
 }  // namespace
 
 ScreenLayout lay_out(int rows, int columns, int field_width, int values) {
@@ -99,9 +104,8 @@ Bands bands_shown(const ScreenLayout& layout, const Bands& before, int first, in
     Bands bands;
     bands.rows = upper;
     bands.second_rows = lower;
-    bands.top = moved_into(before.split() ? before.top : low, low, low, upper, lines);
-    bands.second_top =
-        moved_into(before.split() ? before.second_top : high, high, high, lower, lines);
+    bands.top = moved_to(before.split() ? before.top : low, low, upper, lines);
+    bands.second_top = moved_to(before.split() ? before.second_top : high, high, lower, lines);
     return bands;
 }
 

@@ -144,10 +144,9 @@ std::string questions_of(std::string_view list, Request& request) {
 
 // The words --questions chooses from, and --every.
 std::vector<std::string_view> question_choices() {
-    std::vector<std::string_view> names;
-    for (const AskRow& row : ask_rows) {
-        names.push_back(row.name);
-    }
+    std::vector<std::string_view> names(std::size(ask_rows));
+    std::transform(std::begin(ask_rows), std::end(ask_rows), names.begin(),
+                   [](const AskRow& row) { return row.name; });
     names.emplace_back("all");
     return names;
 }

@@ -55,7 +55,7 @@ std::optional<Question> unanswered(const Player& player, long long from, long lo
     std::optional<Question> first;
     questions_of(*player.method, *player.start, player.full, practice.quiz, from, to,
                  [&practice, &first](const Question& question) {
-                     if (practice.answered.count({question.step, question.kind}) != 0) {
+                     if (practice.answered.contains({question.step, question.kind})) {
                          return true;
                      }
                      first = question;

@@ -71,9 +71,9 @@ std::string number_text(long long a, long long b) {
 // The scan under way ends with its last step so far: where it stopped is that step's STOPS.
 void end_scan(Finding& finding) {
     if (finding.scanned != none) {
-        Candidate& candidate = finding.pass[finding.scanned];
         const std::string_view stops = finding.scan_last.kind->STOPS;
         if (!stops.empty()) {
+            Candidate& candidate = finding.pass[finding.scanned];
             const std::string where = filled(stops, Scene{finding.scan_last, A, finding.length});
             long long position = 0;
             const auto [end, fault] =
@@ -155,62 +155,83 @@ void begin_pass(Finding& finding, const Event& event) {
     }
 }
 
-// The questions that EVENT, just told, begins or goes on with: the counts and splits of its pass
-// take its sentence, a scan begins or goes on or ends, and a write is asked of.
-void on_event(Finding& finding, const Event& event) {
-    const EVENT& kind = *event.kind;
-    std::string says;
-    const auto sentence = [&]() -> const std::string& {
-        if (says.empty()) {
-            says = sentence_of(Scene{event, A, finding.length, &finding.parts});
+// The sentence of the event just told, made once, when a question first wants it.
+struct Sentence {
+    const Finding& finding;
+    const Event& event;
+    std::string made;
+
+    const std::string& text() {
+        if (made.empty()) {
+            made = sentence_of(Scene{event, A, finding.length, &finding.parts});
         }
-        return says;
-    };
+        return made;
+    }
+};
+
+// The counts and splits of the pass under way, put before EVENT, take its sentence: their
+// questions stand.
+void pass_questions_go_on(Finding& finding, const Event& event, Sentence& sentence) {
     for (const std::size_t k : {finding.counts, finding.splits}) {
         if (k != none && finding.pass[k].question.step == event.number) {
             finding.pass[k].complete = true;
             if (finding.pass[k].built) {
-                finding.pass[k].question.says = sentence();
+                finding.pass[k].question.says = sentence.text();
             }
         }
     }
+}
+
+// A scan begins, goes on, or ends with EVENT: the steps of one scan share their question.
+void scan_goes_on(Finding& finding, const Event& event, Sentence& sentence) {
+    const EVENT& kind = *event.kind;
     if (kind.ASKS.empty() || kind.ASKS != finding.scan) {
         end_scan(finding);
     }
-    if (!kind.ASKS.empty()) {
-        if (finding.scan.empty()) {
-            finding.scan = kind.ASKS;
-            if (asked(finding, Ask::scans)) {
-                finding.scanned = finding.pass.size();
-                Candidate& made = begun(finding, Ask::scans, event.number);
-                if (made.built) {
-                    made.question.prompt = filled(
-                        kind.ASKS, Scene{finding.before, A, finding.length, &finding.parts_then});
-                    made.question.says = sentence();
-                }
+    if (kind.ASKS.empty()) {
+        return;
+    }
+    if (finding.scan.empty()) {
+        finding.scan = kind.ASKS;
+        if (asked(finding, Ask::scans)) {
+            finding.scanned = finding.pass.size();
+            Candidate& made = begun(finding, Ask::scans, event.number);
+            if (made.built) {
+                made.question.prompt = filled(
+                    kind.ASKS, Scene{finding.before, A, finding.length, &finding.parts_then});
+                made.question.says = sentence.text();
             }
         }
-        finding.scan_last = event;
     }
-    if (kind.WRITES > 0 && asked(finding, Ask::moves)) {
-        Candidate& made = begun(finding, Ask::moves, event.number);
-        made.question.until = event.number;
-        made.complete = true;
-        if (made.built) {
-            Question& question = made.question;
-            question.prompt = "the next step (" + std::string(kind.WORD) +
-                              ") writes: which positions change, and to what?";
-            for (int k = 0; k < kind.WRITES; ++k) {
-                const SMALLINT at = k == 0 ? event.p : event.q;
-                if (k == 0 || at != event.p) {
-                    question.answer +=
-                        (k == 0 ? "" : " ") + std::to_string(at) + "=" + std::to_string(A[at]);
-                    question.expected.insert(question.expected.end(), {at, A[at]});
-                }
-            }
-            question.says = sentence();
+    finding.scan_last = event;
+}
+
+// EVENT writes into the array: which positions it changes, and to what, as A holds them now.
+void write_asked(Finding& finding, const Event& event, Sentence& sentence) {
+    const EVENT& kind = *event.kind;
+    if (kind.WRITES == 0 || !asked(finding, Ask::moves)) {
+        return;
+    }
+    Candidate& made = begun(finding, Ask::moves, event.number);
+    made.question.until = event.number;
+    made.complete = true;
+    if (!made.built) {
+        return;
+    }
+    Question& question = made.question;
+    question.prompt = "the next step (" + std::string(kind.WORD) +
+                      ") writes: which positions change, and to what?";
+    for (int k = 0; k < kind.WRITES; ++k) {
+        const SMALLINT at = k == 0 ? event.p : event.q;
+        if (k == 0 || at != event.p) {  // an element exchanged with itself is one write
+            question.answer += k == 0 ? "" : " ";
+            question.answer += std::to_string(at);
+            question.answer += '=';
+            question.answer += std::to_string(A[at]);
+            question.expected.insert(question.expected.end(), {at, A[at]});
         }
     }
+    question.says = sentence.text();
 }
 
 void found(void* to, const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT value) {
@@ -224,7 +245,10 @@ void found(void* to, const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT value) 
         end_pass(finding, finding.before, finding.parts_then);
         begin_pass(finding, event);
     }
-    on_event(finding, event);
+    Sentence sentence{finding, event, {}};
+    pass_questions_go_on(finding, event, sentence);
+    scan_goes_on(finding, event, sentence);
+    write_asked(finding, event, sentence);
 }
 
 }  // namespace
@@ -263,24 +287,39 @@ struct Typed {
     std::vector<bool> after_equals;
 };
 
+// The number of TYPED at AT (a sign, then digits) into VALUE, AT moved past it; false where it has
+// more than twelve digits.
+bool read_number(std::string_view typed, std::size_t& at, long long& value) {
+    const bool negative = typed[at] == '-';
+    if (typed[at] == '-' || typed[at] == '+') {
+        ++at;
+    }
+    value = 0;
+    for (std::size_t digits = 0; at < typed.size() && typed[at] >= '0' && typed[at] <= '9';
+         ++at, ++digits) {
+        if (digits == 12) {
+            return false;
+        }
+        value = value * 10 + (typed[at] - '0');
+    }
+    value = negative ? -value : value;
+    return true;
+}
+
+bool digit(std::string_view typed, std::size_t at) {
+    return at < typed.size() && typed[at] >= '0' && typed[at] <= '9';
+}
+
 bool read_typed(std::string_view typed, Typed& into) {
     bool equals = false;
     for (std::size_t at = 0; at < typed.size();) {
         const char ch = typed[at];
-        const bool sign = (ch == '-' || ch == '+') && at + 1 < typed.size() &&
-                          typed[at + 1] >= '0' && typed[at + 1] <= '9';
-        if ((ch >= '0' && ch <= '9') || sign) {
-            const bool negative = ch == '-';
-            at += sign ? 1 : 0;
+        if (digit(typed, at) || ((ch == '-' || ch == '+') && digit(typed, at + 1))) {
             long long value = 0;
-            std::size_t digits = 0;
-            for (; at < typed.size() && typed[at] >= '0' && typed[at] <= '9'; ++at, ++digits) {
-                value = value * 10 + (typed[at] - '0');
-                if (digits == 12) {
-                    return false;
-                }
+            if (!read_number(typed, at, value)) {
+                return false;
             }
-            into.numbers.push_back(negative ? -value : value);
+            into.numbers.push_back(value);
             into.after_equals.push_back(equals);
             equals = false;
         } else if (ch == '=') {
