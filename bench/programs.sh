@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Whole programs timed side by side by hyperfine (Debian: hyperfine): sortlab's scripted session
 # beside the floor program and cat, to /dev/null and through a pipe whose reader runs on another
-# core, and sortlab's start-up beside an empty C program and an empty C++ program. hyperfine runs
-# the commands of one table in turn, warmed up, and gives each one's time relative to the fastest;
-# the shell it starts each command through is measured first and taken off.
-# Usage: bench/programs.sh [BUILD_DIR] [ROUNDS] (built with -DSORTLAB_BENCH=ON; ROUNDS 40000).
+# core; sortlab's start-up beside an empty C program and an empty C++ program; sortlab-trace's CSV
+# beside cat of the same bytes; sortlab-compare on one thread, on 7 and on 15; and, given a
+# WebAssembly build, sortlab-compare under Node.js beside the native one, one thread each.
+# hyperfine runs the commands of one table in turn, warmed up, and gives each one's time relative
+# to the fastest; the shell it starts each command through is measured first and taken off.
+# Usage: bench/programs.sh [BUILD_DIR] [ROUNDS] [WEB_BUILD_DIR] (built with -DSORTLAB_BENCH=ON;
+# ROUNDS 40000; the WebAssembly build by cmake/toolchains/emscripten.cmake).
 set -euo pipefail
 build=${1:-build-bench}
 rounds=${2:-40000}
+web=${3:-}
 for program in "$build/sortlab" "$build/bench/sortlab_floor" "$build/bench/empty" \
   "$build/bench/hello"; do
   [ -x "$program" ] || { echo "no $program: build with -DSORTLAB_BENCH=ON" >&2; exit 2; }
@@ -45,3 +49,24 @@ hyperfine "${options[@]}" \
   -n sortlab "$build/sortlab < $work/exit > /dev/null" \
   -n empty_c "$build/bench/empty < /dev/null > /dev/null" \
   -n hello "$build/bench/hello < /dev/null > /dev/null"
+
+echo "== sortlab-trace shell --csv beside cat of the same bytes"
+"$build/sortlab-trace" shell --csv > "$work/trace.csv"
+hyperfine -N "${options[@]}" --output=null \
+  -n trace "taskset -c 0 $build/sortlab-trace shell --csv" \
+  -n cat "taskset -c 0 cat $work/trace.csv"
+
+# The efficiency on J threads is the one thread's time over J times theirs: hyperfine's "times
+# faster" over J.
+echo "== sortlab-compare --random 300000 on 1, 7 and 15 threads"
+hyperfine -N --warmup 1 --min-runs 5 --style basic --output=null \
+  -n "jobs 1" "$build/sortlab-compare --random 300000 --jobs 1" \
+  -n "jobs 7" "$build/sortlab-compare --random 300000 --jobs 7" \
+  -n "jobs 15" "$build/sortlab-compare --random 300000 --jobs 15"
+
+if [ -n "$web" ]; then
+  echo "== sortlab-compare --random 100000 --jobs 1, native and WebAssembly under Node.js"
+  hyperfine -N --warmup 1 --min-runs 5 --style basic --output=null \
+    -n native "taskset -c 0 $build/sortlab-compare --random 100000 --jobs 1" \
+    -n wasm "taskset -c 0 node $web/sortlab-compare.js --random 100000 --jobs 1"
+fi

@@ -82,6 +82,33 @@ TEST(NumberFormats, EveryLongLongInFull) {
     }
 }
 
+// Around every power of ten, where a number gains a digit, and at the ends of long long: in full
+// (width 0), in a field of 20 and in one of 24; and each as the digits of a line built whole.
+TEST(NumberFormats, EveryNumberOfDigits) {
+    std::vector<long long> values = {0, std::numeric_limits<long long>::max(),
+                                     std::numeric_limits<long long>::min()};
+    long long power = 1;
+    for (int digits = 1; digits <= 18; ++digits) {
+        power *= 10;
+        for (const long long near : {power - 1, power, power + 1}) {
+            values.push_back(near);
+            values.push_back(-near);
+        }
+    }
+    for (const long long value : values) {
+        for (const int width : {0, 20, 24}) {
+            Console console;
+            sortlab::WRITEINT(value, width);
+            EXPECT_EQ(console.output(), testing_support::field(value, width))
+                << value << " in " << width;
+        }
+        char line[24];
+        const char* const end = sortlab::DIGITSINTO(line, value);
+        EXPECT_EQ(std::string(static_cast<const char*>(line), end),
+                  testing_support::field(value, 0));
+    }
+}
+
 TEST(NumberFormats, TextLinesAndClearScreen) {
     Console console;
     sortlab::CLRSCR();
@@ -438,22 +465,81 @@ TEST(Listing, ListingsMeetTheEndOfTheOutputBufferAtEveryOffset) {
                        ? std::numeric_limits<SMALLINT>::min()
                        : next + 1;
         }
+        // Listed entry by entry with VIVOD, and by whole rows with LISTING.
+        for (const bool rows : {false, true}) {
+            Console console;
+            sortlab::WRITETEXT(std::string_view(pad).substr(0, static_cast<std::size_t>(start)));
+            sortlab::PV = 0;
+            for (SMALLINT i = 1; i <= sortlab::N; ++i) {
+                sortlab::A[i] = values[static_cast<std::size_t>(i - 1)];
+                if (!rows) {
+                    sortlab::VIVOD(i);
+                }
+            }
+            if (rows) {
+                sortlab::LISTING();
+            }
+            EXPECT_EQ(sortlab::PV, 0);
+            for (int k = 0; k < fields; ++k) {
+                sortlab::WRITEINT(7, 4);
+            }
+            sortlab::WRITETEXT(after);
+            sortlab::ENDLINE();
+            ASSERT_EQ(console.output(), pad.substr(0, static_cast<std::size_t>(start)) +
+                                            testing_support::listing(values) + tail)
+                << "a listing " << (rows ? "by rows" : "by entries") << " from offset " << start;
+            ASSERT_EQ(sortlab::CLOSECONSOLE(), 0);
+        }
+    }
+}
+
+// The rows of a listing whose values are all ready fields, all wider ones, or some of each, at
+// every place of a row.
+TEST(Listing, RowsOfNarrowAndWideValues) {
+    const SMALLINT wide[] = {-32768, -1, 1000, 32767};
+    for (const SMALLINT other : wide) {
+        for (int at = 0; at < 10; ++at) {
+            testing_support::Values values{};
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                values[k] = static_cast<SMALLINT>(k % 10 == static_cast<std::size_t>(at) ? other
+                                                  : k < 100                              ? 999
+                                                                                         : other);
+            }
+            testing_support::set_array(values);
+            Console console;
+            sortlab::PV = 0;
+            sortlab::LISTING();
+            EXPECT_EQ(console.output(), testing_support::listing(values)) << other << " at " << at;
+        }
+    }
+}
+
+// The summary line from its template, and written whole where a number is wider than its field.
+TEST(Listing, SummaryLineWithNumbersOfEveryWidth) {
+    const struct {
+        SMALLINT series;
+        double checksum;
+        long long shown;  // the checksum as shown
+    } rows[] = {
+        {0, 0.0, 0},
+        {199, 20100.0, 20100},
+        {-32768, -6553600.0, -6553600},
+        {32767, 9999999999.0, 9999999999},
+        {7, 10000000000.0, 10000000000},
+        {7, -999999999.0, -999999999},
+        {7, -1000000000.0, -1000000000},
+        {7, 2.5, 3},
+        {7, -2.5, -3},
+    };
+    for (const auto& row : rows) {
         Console console;
-        sortlab::WRITETEXT(std::string_view(pad).substr(0, static_cast<std::size_t>(start)));
-        sortlab::PV = 0;
-        for (SMALLINT i = 1; i <= sortlab::N; ++i) {
-            sortlab::A[i] = values[static_cast<std::size_t>(i - 1)];
-            sortlab::VIVOD(i);
-        }
-        for (int k = 0; k < fields; ++k) {
-            sortlab::WRITEINT(7, 4);
-        }
-        sortlab::WRITETEXT(after);
-        sortlab::ENDLINE();
-        ASSERT_EQ(console.output(), pad.substr(0, static_cast<std::size_t>(start)) +
-                                        testing_support::listing(values) + tail)
-            << "a listing from offset " << start;
-        ASSERT_EQ(sortlab::CLOSECONSOLE(), 0);
+        sortlab::SER = row.series;
+        sortlab::CHECK = row.checksum;
+        sortlab::SUMMARY();
+        EXPECT_EQ(console.output(),
+                  "Serii = " + testing_support::field(row.series, 10) +
+                      " Kontrolnaya summa = " + testing_support::field(row.shown, 10) + "\n")
+            << row.checksum;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "app/mainloop.h"
 #include "fill/fill.h"
@@ -55,6 +56,29 @@ TEST(Fill, TheGeneratorIsTheStandardMt19937) {
     }
 }
 
+// Draws taken many at a time are the draws taken one at a time from the same generator, from
+// every place of the generator's block of 624 outputs and across its regeneration.
+TEST(Fill, DrawsTakenTogetherAreTheDrawsOneByOne) {
+    for (const std::size_t before : {std::size_t{0}, std::size_t{1}, std::size_t{423},
+                                     std::size_t{424}, std::size_t{623}, std::size_t{624}}) {
+        for (const int bound : {1, 5, 200, 10000}) {
+            std::mt19937 reference(77);
+            sortlab::MT19937 generator(77);
+            reference.discard(before);
+            generator.discard(before);
+            std::vector<sortlab::SMALLINT> together(1500);
+            sortlab::BELOWEACH(generator, together, bound);
+            for (std::size_t k = 0; k < together.size(); ++k) {
+                const auto one = static_cast<sortlab::SMALLINT>(
+                    (static_cast<std::uint64_t>(reference()) * static_cast<std::uint64_t>(bound)) >>
+                    32);
+                ASSERT_EQ(together[k], one) << "draw " << k << " after " << before;
+            }
+            ASSERT_EQ(generator(), reference());  // and the stream goes on from there
+        }
+    }
+}
+
 TEST(Fill, EachFillIsTheInputKindOfItsNameAtTwoHundredValues) {
     // The fill menu's rules and the kinds of input of the companions are one rule each: a fill
     // from a seed stores what the kind of its name makes from a generator of the same seed.
@@ -93,6 +117,10 @@ TEST(Fill, AscendingAndDescendingScreens) {
             CLS + FILL_HEADER + listing(row.values) + summary(row.series, 20100);
         EXPECT_EQ(console.output(), MENU + FILLS + screen + MENU) << row.typed;
         EXPECT_EQ(array_now(), row.values);
+        // The figures of the screen, as the checksum and the series count leave them.
+        EXPECT_EQ(sortlab::CHECK, 20100.0);
+        EXPECT_EQ(sortlab::SER, row.series);
+        EXPECT_EQ(sortlab::PV, 0);
     }
 }
 

@@ -283,7 +283,7 @@ TEST(Growth, ExponentsAndRatiosAreTheModelsMeansFitted) {
 // The methods' 16-bit arithmetic at the largest size.
 
 // The bounds that the methods' SMALLINT arithmetic reaches at n values, from their rules: the
-// Shell method's I + D at most n + n div 2, the heap's (INDEX + 1) * 2 at most n + 1, Hoare's
+// Shell method's I + D at most n + n / 2, the heap's (INDEX + 1) * 2 at most n + 1, Hoare's
 // L + R at most 2n - 1, and every value, position and count at most n.
 static_assert(sortlab::MOST + sortlab::MOST / 2 <= std::numeric_limits<sortlab::SMALLINT>::max());
 static_assert(2 * sortlab::MOST - 1 <= std::numeric_limits<sortlab::SMALLINT>::max());

@@ -6,6 +6,10 @@
 #include <iterator>
 #include <numeric>
 #include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/mainloop.h"
@@ -144,11 +148,14 @@ void hear(void* /*to*/, const sortlab::EVENT& what, SMALLINT p, SMALLINT q, SMAL
     heard->push_back({&what, p, q, value});
 }
 
-// What one sort of START did: the array it left, its counters and, when listened to, its steps.
+// What one sort of START did: the array it left, its counters, its full counts and, when listened
+// to, its steps.
 struct Sorted {
     std::vector<SMALLINT> array;
     double moves;
     double comparisons;
+    double compared;
+    double stores;
     std::vector<Event> events;
     bool operator==(const Sorted&) const = default;
 };
@@ -167,6 +174,8 @@ Sorted sorted_by(void (*sort)(), const std::vector<SMALLINT>& start, bool listen
     result.array.assign(&sortlab::A[1], &sortlab::A[1] + start.size());
     result.moves = sortlab::M;
     result.comparisons = sortlab::C;
+    result.compared = sortlab::KK;
+    result.stores = sortlab::WW;
     return result;
 }
 
@@ -178,35 +187,87 @@ std::vector<Event> counted_steps(const std::vector<Event>& events) {
     return steps;
 }
 
-// The fast form of each method against its plain form, which reads as the method's description:
-// on every kind of input and many sizes, the same array, the same counters and the same steps
-// (the plain form's comparisons of values aside, which the fast form never tells).
-TEST_F(Sort, FastAndPlainFormsOfEachMethodDoTheSame) {
+// An array to sort and what it is, for the messages.
+struct Start {
+    std::string what;
+    std::vector<SMALLINT> values;
+};
+
+// Every kind of input at every size from 2 to 40, where the fast forms' blocks of eight values
+// begin and end at every place, and at larger sizes around 64 and 200; and arrays whose values
+// span more numbers than any kind's, up to the whole 16-bit range.
+std::vector<Start> starts_of_every_kind() {
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = 2; size <= 40; ++size) {
+        sizes.push_back(size);
+    }
+    sizes.insert(sizes.end(), {63, 64, 65, 199, 200, 201, 1001});
+    std::vector<Start> starts;
     sortlab::MT19937 generator(2027);
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
-        for (const std::size_t size : {2, 3, 4, 5, 7, 16, 31, 50, 199, 200, 1001}) {
-            const int arrays = !kind.DRAWN ? 1 : size <= 50 ? 40 : 4;
+        for (const std::size_t size : sizes) {
+            const int arrays = !kind.DRAWN ? 1 : size <= 64 ? 12 : 4;
             for (int k = 0; k < arrays; ++k) {
-                std::vector<SMALLINT> start(size);
-                kind.MAKE(start, generator);
-                std::vector<SMALLINT> ordered = start;
-                std::sort(ordered.begin(), ordered.end());
-                for (const sortlab::METHOD& each : sortlab::METHODS) {
-                    for (const bool listening : {false, true}) {
-                        const Sorted fast = sorted_by(each.SORT, start, listening);
-                        Sorted plain = sorted_by(each.PLAIN, start, listening);
-                        ASSERT_EQ(counted_steps(fast.events), fast.events) << each.NAME;
-                        ASSERT_EQ(plain.events.size() - counted_steps(plain.events).size(),
-                                  static_cast<std::size_t>(listening ? sortlab::KK : 0.0))
-                            << each.NAME << " tells each comparison it counts in KK";
-                        plain.events = counted_steps(plain.events);
-                        ASSERT_EQ(plain.array, ordered) << each.NAME << " " << kind.NAME;
-                        ASSERT_TRUE(fast == plain)
-                            << each.NAME << " on " << kind.NAME << " of " << size << ", array " << k
-                            << (listening ? ", listened to" : "");
-                        ASSERT_EQ(plain.events.empty(), !listening);
-                    }
+                Start start{std::string(kind.NAME) + " of " + std::to_string(size) + ", array " +
+                                std::to_string(k),
+                            std::vector<SMALLINT>(size)};
+                kind.MAKE(start.values, generator);
+                starts.push_back(std::move(start));
+            }
+        }
+    }
+    std::mt19937 random(11);
+    struct Span {
+        int low;
+        int high;
+    };
+    for (const Span span : {Span{-512, 511}, Span{-512, 512}, Span{-32768, 32767}}) {
+        std::uniform_int_distribution<int> value(span.low, span.high);
+        for (const std::size_t size : {2, 9, 200, 1001}) {
+            Start start{"values " + std::to_string(span.low) + ".." + std::to_string(span.high) +
+                            " of " + std::to_string(size),
+                        std::vector<SMALLINT>(size)};
+            std::generate(start.values.begin(), start.values.end(),
+                          [&] { return static_cast<SMALLINT>(value(random)); });
+            starts.push_back(std::move(start));
+        }
+    }
+    return starts;
+}
+
+// The fast form of each method against its plain form, which reads as the method's description:
+// on every kind of input and many sizes, the same array, the same counters M and C, the same full
+// counts K and W, and the same steps (the plain form's comparisons of values aside, which the
+// fast form never tells). Unheard, the fast forms take their shortest ways (the Shell method's
+// passes of gap 1 in closed form, the heap's sift along its whole path, Hoare's scans by blocks);
+// heard, they tell every step.
+TEST_F(Sort, FastAndPlainFormsOfEachMethodDoTheSame) {
+    // The fast forms that count K and W too: the sorting menu's three; the others' leave them to
+    // their plain forms.
+    const std::set<std::string_view> counting_fully = {"shell", "heap", "hoare"};
+    for (const Start& start : starts_of_every_kind()) {
+        std::vector<SMALLINT> ordered = start.values;
+        std::sort(ordered.begin(), ordered.end());
+        for (const sortlab::METHOD& each : sortlab::METHODS) {
+            for (const bool listening : {false, true}) {
+                Sorted fast = sorted_by(each.SORT, start.values, listening);
+                Sorted plain = sorted_by(each.PLAIN, start.values, listening);
+                if (!counting_fully.contains(each.NAME)) {
+                    fast.compared = plain.compared;
+                    fast.stores = plain.stores;
                 }
+                ASSERT_EQ(counted_steps(fast.events), fast.events) << each.NAME;
+                ASSERT_EQ(plain.events.size() - counted_steps(plain.events).size(),
+                          static_cast<std::size_t>(listening ? sortlab::KK : 0.0))
+                    << each.NAME << " tells each comparison it counts in KK";
+                plain.events = counted_steps(plain.events);
+                ASSERT_EQ(plain.array, ordered) << each.NAME << " on " << start.what;
+                ASSERT_TRUE(fast == plain)
+                    << each.NAME << " on " << start.what << (listening ? ", listened to" : "")
+                    << ": M " << fast.moves << " and " << plain.moves << ", C " << fast.comparisons
+                    << " and " << plain.comparisons << ", K " << fast.compared << " and "
+                    << plain.compared << ", W " << fast.stores << " and " << plain.stores;
+                ASSERT_EQ(plain.events.empty(), !listening);
             }
         }
     }

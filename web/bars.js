@@ -3,7 +3,6 @@
 // method's structure over them: the gap chain of a pass, the heap's end and the sifted path, the
 // stretch L..R of a partition, its pivot as a line, and I and J. Its text alternative says the
 // same in words. The colours are the page's (style.css), so that both schemes hold.
-'use strict';
 
 const SVGNS = 'http://www.w3.org/2000/svg';
 const BARWIDTH = 4;
@@ -18,7 +17,7 @@ function svgElement(name, attributes, text) {
 }
 
 // Draws VALUES (values[1..n]) with MARKS (from structureAt) into SVG, and says it in TEXT.
-function drawBars(svg, text, values, marks, caption) {
+export function drawBars(svg, text, values, marks, caption) {
   const n = values.length - 1;
   const shown = values.slice(1);
   const low = Math.min(0, ...shown);
@@ -103,7 +102,7 @@ function wordsOfBars(values, marks, caption) {
 
 // The heap as a tree: node k (A[k]) with its children A[2k] and A[2k+1], one level a row, the
 // same marks as the bars; the values written on the upper levels, where there is room for them.
-function drawTree(svg, text, values, marks, caption) {
+export function drawTree(svg, text, values, marks, caption) {
   const n = values.length - 1;
   const width = n * BARWIDTH;
   const levels = Math.floor(Math.log2(n)) + 1;

@@ -2,8 +2,8 @@
 // its CSV, shown as a table and saved as it is), the progress of a long run, and the plot that
 // the program draws itself as SVG. The form shows the fields of the options that the program's
 // --help lists, so that an option the program gains needs only its line in FIELDS.
-/* global Run, refuseWithoutHeaders, navigation */
-'use strict';
+import {Run, refuseWithoutHeaders} from './run.js';
+import {navigation} from './site.js';
 
 // Each option that the form may pass: its name, its label, and a number, a text or a flag.
 // A field marked threads is shown only where the build runs threads (none does yet).

@@ -2,9 +2,8 @@
 // events of sortlab-trace that it tells and what they count; the method's idea, invariant and
 // growth; and one sentence for an event, in the method's own terms. The figures and the events
 // come from the program; this file only puts them into words.
-'use strict';
 
-const METHODTEXT = {
+export const METHODTEXT = {
   shell: {
     title: 'The Shell method',
     code: [
@@ -55,7 +54,7 @@ const METHODTEXT = {
   },
 };
 // How the figures grow with the size: sortlab-compare's figures, a link away.
-const GROWTH = {text: 'How M and C grow with the size of the array: ',
+export const GROWTH = {text: 'How M and C grow with the size of the array: ',
   link: 'compare.html?sizes=100,200,400,800,1600&inputs=random,ascending,descending&random=50',
   label: 'the figures of sortlab-compare for sizes 100 to 1600'};
 
@@ -72,7 +71,7 @@ function comparisonOf(trace, e) {
 }
 
 // The one sentence for event STEP of TRACE, with the array VALUES after it and its MARKS.
-function sentenceOf(trace, step, values, marks) {
+export function sentenceOf(trace, step, values, marks) {
   if (step === 0) return 'The start: nothing counted yet.';
   const e = trace.events[step];
   const v = (at) => `A[${at}] = ${values[at]}`;
@@ -148,7 +147,7 @@ function comparedAt(method, e) {
 }
 
 // The line of METHOD's code that event STEP tells, or -1.
-function lineOf(method, trace, step) {
+export function lineOf(method, trace, step) {
   const text = METHODTEXT[method];
   if (text === undefined || step === 0) return -1;
   const e = trace.events[step];
@@ -157,7 +156,7 @@ function lineOf(method, trace, step) {
 }
 
 // The code of METHOD as a numbered list into LIST.
-function showCode(list, method) {
+export function showCode(list, method) {
   list.replaceChildren();
   for (const row of METHODTEXT[method]?.code ?? []) {
     const item = document.createElement('li');
@@ -166,7 +165,7 @@ function showCode(list, method) {
   }
 }
 
-function highlightCode(list, line) {
+export function highlightCode(list, line) {
   Array.from(list.children).forEach((item, k) => {
     item.classList.toggle('now', k === line);
     if (k === line) {

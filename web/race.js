@@ -4,9 +4,11 @@
 // it shows the counter line that sortlab-trace's text trace ends with. The player's keys work on
 // all three at once; the address holds the array and the tick
 // (?input=random&seed=S&array=K&tick=N).
-/* global navigation, refuseWithoutHeaders, traceChoices, traceOf, arrayAt, structureAt,
-   drawBars, sentenceOf, METHODTEXT */
-'use strict';
+import {drawBars} from './bars.js';
+import {METHODTEXT, sentenceOf} from './methods.js';
+import {refuseWithoutHeaders} from './run.js';
+import {navigation} from './site.js';
+import {arrayAt, structureAt, traceChoices, traceOf} from './tracing.js';
 
 const byId = (id) => document.getElementById(id);
 const raceAddress = new URLSearchParams(location.search);

@@ -1,14 +1,14 @@
 // The page's end of a program run in a Web Worker (web/worker.js): it answers the program's reads
 // from a queue of input, one chunk (a line, a key, a piped script, or the end of the input) per
 // read, and keeps every byte that the program wrote to its standard output.
-'use strict';
 
-function isolated() {
+// Whether the page has the shared memory through which the program waits for input.
+export function isolated() {
   return self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
 }
 
 // Shows the sentence about the headers in place of the view; true when it was needed.
-function refuseWithoutHeaders(where) {
+export function refuseWithoutHeaders(where) {
   if (isolated()) return false;
   where.replaceChildren();
   const p = document.createElement('p');
@@ -24,16 +24,24 @@ function refuseWithoutHeaders(where) {
 
 // The clock's first reading in a run when the page gives none: the wall clock's milliseconds,
 // taken to 32 bits, so that every visit starts from a different one.
-function wallClock() {
+export function wallClock() {
   return Date.now() % 4294967296;
 }
+
+// The runs whose program has not ended, each ended as the page is about to be left: Firefox
+// holds a navigation from a page that its service worker controls for as long as a worker of the
+// page waits in Atomics.wait, as the program's worker does whenever it reads.
+const running = new Set();
+addEventListener('beforeunload', () => {
+  for (const run of running) run.stop();
+});
 
 // One run of PROGRAM with ARGS. The callbacks: write(fd, bytes), keys(raw), reading(raw) when
 // the program waits for input that is not there yet, exit(status, files), abort(what). FILES are
 // the names of files to give back at the end; SETUP may hold inputs, {name: bytes} put in the
 // program's file system before it starts, and clock, the first reading of its clock (UPTIME),
 // which goes on from there in milliseconds (the lab seeds its generator with it).
-class Run {
+export class Run {
   constructor(program, args, callbacks, files = [], setup = {}) {
     this.callbacks = callbacks;
     this.chunks = [];         // input not yet read: Uint8Arrays; an empty one is the end
@@ -45,7 +53,8 @@ class Run {
     this.over = false;        // ended, failed or stopped
     this.control = new SharedArrayBuffer(8);
     this.data = new SharedArrayBuffer(65536);
-    this.worker = new Worker('worker.js');
+    this.worker = new Worker(new URL('worker.js', import.meta.url), {type: 'module'});
+    running.add(this);
     this.worker.onmessage = (event) => this.message(event.data);
     this.worker.onerror = (event) => {
       event.preventDefault();
@@ -96,6 +105,7 @@ class Run {
     this.request = null;
     this.poll = null;
     this.worker.terminate();
+    running.delete(this);
     tell();
   }
 
@@ -171,26 +181,7 @@ class Run {
 
 // The bytes of TEXT as the program gets them: each character below 256 as one byte (a script
 // of the tests), anything else in UTF-8, as a terminal sends it.
-function bytesOf(text) {
+export function bytesOf(text) {
   if (!/[^\x00-\xff]/.test(text)) return Uint8Array.from(text, (c) => c.charCodeAt(0));
   return new TextEncoder().encode(text);
-}
-
-// The links to the other views of this site; and the service worker that keeps the site's files
-// for working without a network (web/sw.js).
-function navigation() {
-  if (isolated() && 'serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
-  const nav = document.querySelector('nav');
-  if (!nav) return;
-  const views = [['sortlab', 'index.html', 'Lab'], ['sortlab-compare', 'compare.html', 'Compare'],
-    ['sortlab-trace', 'trace.html', 'Trace'], ['sortlab-trace', 'race.html', 'Race']];
-  for (const [program, page, label] of views) {
-    if (!(self.SORTLABPROGRAMS || []).includes(program)) continue;
-    const a = document.createElement('a');
-    a.href = page;
-    a.textContent = label;
-    if (location.pathname.endsWith('/' + page) ||
-        (page === 'index.html' && location.pathname.endsWith('/'))) a.className = 'here';
-    nav.append(a);
-  }
 }

@@ -1,17 +1,13 @@
 // The site's service worker: every file of the site is kept at the first visit, so that the views
 // and their programs, started again, go on working without a network. The server is asked first
 // (a new build shows at once) and the kept copy, with its headers, answers when it cannot be reached.
-/* global importScripts, SORTLABPROGRAMS */
+// It is a classic script, as Firefox ESR before 147 starts no other: the files come from files.js,
+// which the build writes from its lists, and a new list is a new service worker.
 'use strict';
 
-importScripts('programs.js');
+importScripts('files.js');
 const KEPT = 'sortlab';
-const PAGES = {'sortlab': ['index.html'], 'sortlab-compare': ['compare.html'],
-  'sortlab-trace': ['trace.html', 'race.html']};
-const FILES = ['./', 'programs.js', 'style.css', 'run.js', 'terminal.js', 'compare.js',
-  'worker.js', 'tracing.js', 'bars.js', 'methods.js', 'trace.js', 'race.js', 'xterm.js',
-  'xterm.css'];
-for (const program of SORTLABPROGRAMS) FILES.push(...PAGES[program], program + '.js', program + '.wasm');
+const FILES = self.SORTLABFILES;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(KEPT).then((kept) => kept.addAll(FILES)).then(() => self.skipWaiting()));

@@ -4,10 +4,11 @@
 // The screen's lines are mirrored as text for screen readers, Esc then Tab leaves the terminal,
 // and its colours follow the page's light or dark scheme. A page whose <body> names the program
 // (data-program) and its arguments (data-args, where {name} stands for the address's field name,
-// or the default after a colon: {method:shell}) starts it at once; another page's script starts
-// it through self.SORTLABTERMINAL.
-/* global Terminal, Run, refuseWithoutHeaders, bytesOf, navigation, wallClock */
-'use strict';
+// or the default after a colon: {method:shell}) starts it at once; another page's module starts
+// it through the terminal that this module exports.
+import {Terminal} from './xterm.mjs';
+import {Run, bytesOf, refuseWithoutHeaders, wallClock} from './run.js';
+import {navigation} from './site.js';
 
 const view = document.body.dataset;
 const address = new URLSearchParams(location.search);
@@ -242,8 +243,8 @@ if (!refuseWithoutHeaders(screen)) {
   }
 }
 
-// For the page's own script: a new run, the screen's lines after each change, keys typed.
-self.SORTLABTERMINAL = {
+// For the page's own module: a new run, the screen's lines after each change, keys typed.
+export const terminal = {
   start,
   focus: () => term?.focus(),
   watch: (watcher) => watchers.push(watcher),
@@ -253,8 +254,8 @@ self.SORTLABTERMINAL = {
   waiting: () => waiting,
 };
 
-// For the tests: the exact bytes of standard output, the status, the screen's lines, and input
-// handed in as a pipe would (bytes as they are, then the end).
+// For the tests, on the page's window: the exact bytes of standard output, the status, the
+// screen's lines, and input handed in as a pipe would (bytes as they are, then the end).
 self.sortlab = {
   output: () => run?.output() ?? '',
   status: () => run?.exitStatus ?? null,

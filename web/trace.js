@@ -4,9 +4,11 @@
 // values of one's own), and whether to count K and W too; the slider and the address
 // (?method=heap&input=descending&seed=S&array=K&full-counts&step=50) choose the step, and the
 // address follows the player as it moves.
-/* global SORTLABTERMINAL, traceChoices, traceOf, traceArgs, traceSetup, arrayAt, structureAt,
-   drawBars, drawTree, sentenceOf, lineOf, showCode, highlightCode, METHODTEXT, GROWTH, isolated */
-'use strict';
+import {drawBars, drawTree} from './bars.js';
+import {GROWTH, METHODTEXT, highlightCode, lineOf, sentenceOf, showCode} from './methods.js';
+import {isolated} from './run.js';
+import {terminal} from './terminal.js';
+import {arrayAt, structureAt, traceArgs, traceChoices, traceOf, traceSetup} from './tracing.js';
 
 const field = (id) => document.getElementById(id);
 const asked = new URLSearchParams(location.search);
@@ -77,7 +79,7 @@ function show(step) {
 
 // The player's step, as its status line says it.
 function playerStep() {
-  for (const row of SORTLABTERMINAL.lines()) {
+  for (const row of terminal.lines()) {
     const found = /^Step (\d+) of (\d+)/.exec(row);
     if (found) return Number(found[1]);
   }
@@ -87,11 +89,11 @@ function playerStep() {
 // Asks the player for STEP, as g STEP Enter typed would.
 function playerTo(step) {
   expected = step;
-  SORTLABTERMINAL.keys(`g${step}\r`);
+  terminal.keys(`g${step}\r`);
 }
 
 function followPlayer() {
-  if (wantedStep !== null && SORTLABTERMINAL.waiting() === 'raw') {
+  if (wantedStep !== null && terminal.waiting() === 'raw') {
     const step = wantedStep;
     wantedStep = null;
     if (step > 0) playerTo(step);
@@ -149,7 +151,7 @@ async function trace(step) {
     field('say').textContent = '';
     traced = null;
     wantedStep = null;
-    SORTLABTERMINAL.start(traceArgs(chosen).concat('--play'), traceSetup(chosen));
+    terminal.start(traceArgs(chosen).concat('--play'), traceSetup(chosen));
     return;
   }
   field('step').max = String(traced.total);
@@ -157,7 +159,7 @@ async function trace(step) {
   shownStep = -1;
   expected = null;
   show(wantedStep);
-  SORTLABTERMINAL.start(traceArgs(chosen).concat('--play'), traced.setup);
+  terminal.start(traceArgs(chosen).concat('--play'), traced.setup);
 }
 
 function ownValuesChanged() {
@@ -167,7 +169,7 @@ function ownValuesChanged() {
 }
 
 if (isolated()) {
-  SORTLABTERMINAL.watch(followPlayer);
+  terminal.watch(followPlayer);
   field('controls').addEventListener('submit', (event) => {
     event.preventDefault();
     trace(0);
@@ -196,7 +198,7 @@ if (isolated()) {
     show(step);
     if (wantedStep !== null) {
       wantedStep = shownStep;
-    } else if (SORTLABTERMINAL.running()) {
+    } else if (terminal.running()) {
       playerTo(shownStep);
     }
   };

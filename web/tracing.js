@@ -2,8 +2,8 @@
 // the methods and input kinds from its --help, the events from its --csv (with the notes of its
 // --text trace and the counter line that the text ends with), the starting array from its
 // player's first screen. From these the array at any step, and the marks of the step.
-/* global Run, Terminal */
-'use strict';
+import {Terminal} from './xterm.mjs';
+import {Run} from './run.js';
 
 const TRACER = 'sortlab-trace';
 const VALUESFILE = '/values.txt';  // where the page puts values of one's own for --values
@@ -46,7 +46,7 @@ function choicesOf(help, name) {
 let drawnKinds = null;
 
 // The program's methods and input kinds, as its --help lists them.
-async function traceChoices() {
+export async function traceChoices() {
   const help = (await traceRun(['--help'])).out;
   const drawn = help.replace(/\s+/g, ' ').match(/drawn inputs only \(([^)]*)\)/);
   if (drawn) {
@@ -62,7 +62,7 @@ function seeded(input) {
 
 // The arguments for ASKED = {method, input, seed, array, values, full}: values (text) go as a
 // file, and full asks for the full counts K and W with every comparison an event.
-function traceArgs(asked) {
+export function traceArgs(asked) {
   const args = [asked.method];
   if (asked.full) args.push('--full-counts');
   if (asked.values !== undefined && asked.values !== null) {
@@ -80,7 +80,7 @@ function traceArgs(asked) {
   return args;
 }
 
-function traceSetup(asked) {
+export function traceSetup(asked) {
   if (asked.values === undefined || asked.values === null) return {};
   return {inputs: {[VALUESFILE]: new TextEncoder().encode(asked.values)}};
 }
@@ -109,7 +109,7 @@ function listedValues(rows) {
 
 // Everything about the sort ASKED: {start, events, counter, total, method}, or {problem} with the
 // program's message when it refuses.
-async function traceOf(asked) {
+export async function traceOf(asked) {
   const args = traceArgs(asked);
   const setup = traceSetup(asked);
   const [csv, text, first] = await Promise.all([traceRun(args.concat('--csv'), '', setup),
@@ -146,7 +146,7 @@ async function traceOf(asked) {
 }
 
 // The array after event STEP of TRACE (0: the start).
-function arrayAt(trace, step) {
+export function arrayAt(trace, step) {
   const values = [0].concat(trace.start);
   for (let k = 1; k <= step && k <= trace.total; k++) {
     for (const [at, value] of trace.events[k].writes) values[at] = value;
@@ -156,7 +156,7 @@ function arrayAt(trace, step) {
 
 // What the picture marks at STEP: the event's positions and the positions written, and the
 // method's structure as the events up to it tell it.
-function structureAt(trace, step) {
+export function structureAt(trace, step) {
   const marks = {positions: [], written: [], event: trace.events[step] ?? null};
   if (step <= 0) return marks;
   const now = trace.events[step];

@@ -1,11 +1,26 @@
-// The Web Worker in which one program runs: the page sends {program, args, control, data,
-// origin, columns, clock, inputs, files}; the program's reads and writes then go through web/descriptors.js,
-// and when it ends the worker tells its status with the files it was asked to give back.
-/* global importScripts, FS */
-'use strict';
+// The module worker in which one program runs: the page (web/run.js) sends {program, args,
+// control, data, origin, columns, clock, inputs, files}; the program's reads and writes then go
+// through web/descriptors.js, and when it ends the worker tells its status with the files it was
+// asked to give back.
+
+// The loader that emscripten makes for a program is a classic script, which a module worker
+// cannot take by importScripts: it is run as one, in the worker's global scope (an indirect eval),
+// where it finds self.Module and its descriptors find self.SORTLABCHANNEL.
+async function load(program) {
+  const url = new URL(`${program}.js`, import.meta.url);
+  const answer = await fetch(url);
+  if (!answer.ok) throw new Error(`${url.pathname}: ${answer.status} ${answer.statusText}`);
+  const loader = await answer.text();
+  (0, eval)(`${loader}\n//# sourceURL=${url.href}\n`);
+}
 
 self.onmessage = (event) => {
   const start = event.data;
+  // A program is a name of the site's, never a path or an address.
+  if (!/^[a-z][a-z0-9-]*$/.test(start.program)) {
+    postMessage({type: 'abort', what: `no such program: ${start.program}`});
+    return;
+  }
   self.SORTLABCHANNEL = {
     control: new Int32Array(start.control),
     data: new Uint8Array(start.data),
@@ -40,5 +55,5 @@ self.onmessage = (event) => {
       }
     }],
   };
-  importScripts(start.program + '.js');
+  load(start.program).catch((failure) => postMessage({type: 'abort', what: String(failure)}));
 };

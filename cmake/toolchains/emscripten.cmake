@@ -21,5 +21,11 @@ string(CONCAT CMAKE_EXE_LINKER_FLAGS_INIT
        "--pre-js ${SORTLAB_WEB_PREJS} -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 "
        "-sENVIRONMENT=web,worker,node -lnodefs.js")
 
+# WebAssembly's 128-bit vector instructions, which every browser of the pages and Node.js run: the
+# methods' fast forms count eight values at a time with them (the Shell method's closed form, the
+# Hoare sort's blocks), as on x86-64, and the compiler uses them wherever it finds a loop of lanes.
+string(APPEND CMAKE_C_FLAGS_INIT " -msimd128")
+string(APPEND CMAKE_CXX_FLAGS_INIT " -msimd128")
+
 # No GoogleTest is built for WebAssembly: it is built here from its sources (Debian: googletest).
 set(SORTLAB_GTEST_FROM_SOURCE ON CACHE BOOL "Build GoogleTest from its sources with this toolchain")

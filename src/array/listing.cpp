@@ -2,6 +2,8 @@
 // nothing but these pieces under the header of a sorted array.
 #include "array/listing.h"
 
+#include <array>
+
 #include "console/console.h"
 
 namespace sortlab {
@@ -31,20 +33,36 @@ void CHECKSUM() {
     CHECK = SUM;
 }
 
+void LISTING() {
+    // By whole rows: the tenth value of each ends its line and sets PV to 0 again, so the rows
+    // need no count of the values, and PV is 0 after each of them, as VIVOD leaves it. The values
+    // past the last whole row, if there were any, would go by VIVOD itself.
+    LISTROWS(A + 1, N / 10);
+    PV = 0;
+    for (SMALLINT I = N / 10 * 10 + 1; I <= N; ++I) {
+        VIVOD(I);
+    }
+}
+
 void SUMMARY() {
-    WRITETEXT("Serii = ");
-    WRITEINT(SER, 10);
-    WRITETEXT(" Kontrolnaya summa = ");
-    WRITEREAL(CHECK, 10);
+    // The line from its template, both numbers put into their fields, and written in one piece; a
+    // number too wide for its field (none of the program's own) is written whole as it stands.
+    std::array<char, SUMMARYLENGTH> LINE{};
+    if (SUMMARYINTO(LINE, SER, ROUNDED(CHECK))) {
+        WRITETEXT({LINE.data(), LINE.size()});
+        return;
+    }
+    WRITETEXT(SERIITEXT);
+    WRITEINT(SER, SUMMARYFIELD);
+    WRITETEXT(SUMMATEXT);
+    WRITEREAL(CHECK, SUMMARYFIELD);
     ENDLINE();
 }
 
 void REPORT() {
     PV = 0;
     WRITELINE("Massiv a sortirovanniy v pryamom poryadke:");
-    for (SMALLINT I = 1; I <= N; ++I) {
-        VIVOD(I);
-    }
+    LISTING();
     SERIES();
     SUMMARY();
 }

@@ -2,6 +2,7 @@
 // std::mt19937 for every seed, refilled 624 outputs at a time.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,25 @@ class MT19937 {
             REFILL();
         }
         return OUTPUTS[NEXT++];
+    }
+
+    // The next COUNT outputs, the K-th of them given to TAKE(K, OUTPUT): the outputs that COUNT
+    // calls would give, taken by loops over the outputs made ready, which the compiler does several
+    // at a time.
+    template <typename TAKER>
+    constexpr void EACH(std::size_t COUNT, TAKER&& TAKE) {
+        std::size_t DONE = 0;
+        while (DONE < COUNT) {
+            if (NEXT == SIZE) {
+                REFILL();
+            }
+            const std::size_t PIECE = std::min(COUNT - DONE, SIZE - NEXT);
+            for (std::size_t K = 0; K < PIECE; ++K) {
+                TAKE(DONE + K, OUTPUTS[NEXT + K]);
+            }
+            NEXT += PIECE;
+            DONE += PIECE;
+        }
     }
 
     constexpr void discard(unsigned long long COUNT) {

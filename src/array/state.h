@@ -35,10 +35,10 @@ inline thread_local REAL CHECK;            // checksum of the last screen: A[1] 
 inline thread_local SMALLINT SER;          // series count of the last listing
 inline thread_local REAL M;                // moves made by the last sort
 inline thread_local REAL C;                // comparisons made by the last sort
-inline thread_local REAL KK;       // every value comparison made by the last plain-form sort
-inline thread_local REAL WW;       // every store into the array by the last plain-form sort
-inline thread_local SMALLINT PV;   // values already printed on the current listing line
-inline thread_local SMALLINT SEL;  // the last menu answer
+inline thread_local REAL KK;               // every value comparison made by the last sort
+inline thread_local REAL WW;               // every store into the array by the last sort
+inline thread_local SMALLINT PV;           // values already printed on the current listing line
+inline thread_local SMALLINT SEL;          // the last menu answer
 inline MT19937 RNG;  // generator of the random fill: one for the program, drawn from in order
 inline thread_local LISTENER TRACE;  // told every step of a method; nobody when its HEAR is null
 

@@ -185,7 +185,8 @@ constexpr bool threads = true;
 // Sorts the batch with the workers asked for: this thread is one of them and shows the progress,
 // and before it sorts it deals the next batch into AHEAD while the others have begun.
 bool sort_batch(Batch& work, const RunWays& ways, Dealer& dealing, Batch& ahead,
-                const std::function<void(std::size_t)>& tick) {
+                const std::function<void(std::size_t)>& tick,
+                const std::function<void()>& meanwhile) {
     const Options& asked = *dealing.asked;
     Job on;
     on.work = &work;
@@ -204,6 +205,7 @@ bool sort_batch(Batch& work, const RunWays& ways, Dealer& dealing, Batch& ahead,
         // Fewer threads than asked: the same figures, only later.
     }
     const bool more = deal(dealing, ahead);
+    meanwhile();
     worker(on, size, &tick);
     for (std::thread& other : others) {
         other.join();
@@ -334,23 +336,33 @@ int run(const Options& asked, const RunWays& ways, Results& into, OutputFile& pe
     const LISTENER listening = TRACE;
     Dealer dealing;
     dealing.asked = &asked;
-    Batch batches[2];
+    // Three batches in turn: while the workers sort one, this thread deals the next and takes in
+    // the figures of the one before, so that neither leaves the workers waiting.
+    Batch batches[3];
     std::string failed;
+    const Batch* sorted = nullptr;  // the batch sorted last, its figures not yet taken
+    const auto take_sorted = [&] {
+        if (sorted == nullptr || !failed.empty()) {
+            return;
+        }
+        take(*sorted, into);
+        if (per_array.is_open()) {
+            failed = per_array_rows(*sorted, asked, into, per_array);
+        }
+        sorted = nullptr;
+    };
     bool more = deal(dealing, batches[0]);
-    for (std::size_t now = 0; more && stopped.load() == 0; now = 1 - now) {
+    for (std::size_t now = 0; more && stopped.load() == 0 && failed.empty(); now = (now + 1) % 3) {
         Batch& work = batches[now];
-        more = sort_batch(work, ways, dealing, batches[1 - now], tick);
+        more = sort_batch(work, ways, dealing, batches[(now + 1) % 3], tick, take_sorted);
         if (stopped.load() != 0) {
             break;
         }
-        take(work, into);
-        if (per_array.is_open()) {
-            failed = per_array_rows(work, asked, into, per_array);
-            if (!failed.empty()) {
-                break;
-            }
-        }
+        sorted = &work;
         before += work.count;
+    }
+    if (stopped.load() == 0) {
+        take_sorted();
     }
     if (stopped.load() == 0 && failed.empty()) {
         ExactRun exact;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -56,6 +58,76 @@ constexpr auto LISTFIELDS = [] {
     }
     return FIELDS;
 }();
+
+// The magnitude of VALUE, taken in unsigned arithmetic, where the most negative value has one too.
+unsigned long long MAGNITUDEOF(long long VALUE) {
+    return VALUE < 0 ? 0ULL - static_cast<unsigned long long>(VALUE)
+                     : static_cast<unsigned long long>(VALUE);
+}
+
+// 10 to the power of K, for K = 0..19: the least number of K + 1 digits.
+constexpr auto TENS = [] {
+    std::array<unsigned long long, 20> ALL{};
+    unsigned long long POWER = 1;
+    for (unsigned long long& EACH : ALL) {
+        EACH = POWER;
+        POWER *= 10;
+    }
+    return ALL;
+}();
+
+// The characters of VALUE written in full: its digits, and its sign where it is negative. The
+// digits counted without a loop: a number of B bits has at least floor(B log10 2) digits, and
+// one more when it is as large as the power of ten with that many; 1233 / 4096 is log10 2 to
+// within what 64 bits need.
+int SIGNEDLENGTH(long long VALUE) {
+    const unsigned long long MAGNITUDE = MAGNITUDEOF(VALUE);
+    const auto AT_LEAST = static_cast<std::size_t>(std::bit_width(MAGNITUDE | 1U) * 1233 >> 12);
+    const int DIGITS = static_cast<int>(AT_LEAST) + (MAGNITUDE >= TENS[AT_LEAST] ? 1 : 0);
+    return std::max(DIGITS, 1) + (VALUE < 0 ? 1 : 0);
+}
+
+// The digits of 0..99, two each.
+constexpr auto PAIRS = [] {
+    std::array<std::array<char, 2>, 100> ALL{};
+    int VALUE = 0;
+    for (std::array<char, 2>& PAIR : ALL) {
+        PAIR[0] = static_cast<char>('0' + VALUE / 10);
+        PAIR[1] = static_cast<char>('0' + VALUE % 10);
+        ++VALUE;
+    }
+    return ALL;
+}();
+
+// A listing's field of VALUE from AT on, the end of it: a ready field from the table for 0..999,
+// else the sign and the digits, right-aligned in as many characters as they need, at least four,
+// built in a block of the widest field's size that is then stored whole. Compiled into the
+// listing's loops: a call there, or stores of single bytes into the buffer, would send PV and the
+// position back to memory after every entry.
+char* FIELDAT(char* AT, SMALLINT VALUE) {
+    if (VALUE >= 0 && VALUE < LISTED) [[likely]] {
+        std::memcpy(AT, LISTFIELDS[static_cast<std::size_t>(VALUE)].data(), LISTWIDTH);
+        return AT + LISTWIDTH;
+    }
+    const bool NEGATIVE = VALUE < 0;
+    int REST = NEGATIVE ? -VALUE : VALUE;
+    std::size_t LENGTH = NEGATIVE ? 2 : 1;
+    for (int MORE = REST; MORE >= 10; MORE /= 10) {
+        ++LENGTH;
+    }
+    LENGTH = std::max(LENGTH, std::size_t{LISTWIDTH});
+    std::array<char, WIDEST> FIELD{' ', ' ', ' ', ' ', ' ', ' '};
+    std::size_t ENDS = LENGTH;
+    do {
+        FIELD[--ENDS] = static_cast<char>('0' + REST % 10);
+        REST /= 10;
+    } while (REST != 0);
+    if (NEGATIVE) {
+        FIELD[--ENDS] = '-';
+    }
+    std::memcpy(AT, FIELD.data(), WIDEST);  // the bytes past LENGTH stay out of use
+    return AT + LENGTH;
+}
 
 // Only a caller that lists more than one listing before other output fills the room: its output
 // is reported as failed, unless it failed already, rather than stored beyond the buffer.
@@ -298,6 +370,17 @@ void CLRSCR() {
 }
 
 void WRITETEXT(std::string_view TEXT) {
+    // A short text, as most are (a comma, a word of a trace), is copied byte by byte where it
+    // fits: a call of the library's copy would cost more than the copy.
+    constexpr std::size_t SHORT = 16;
+    if (TEXT.size() <= SHORT && USED <= FULL - SHORT) {
+        char* const AT = OUT + USED;
+        for (std::size_t K = 0; K < TEXT.size(); ++K) {
+            AT[K] = TEXT[K];
+        }
+        USED += TEXT.size();
+        return;
+    }
     PUT(TEXT.data(), TEXT.size());
 }
 
@@ -326,33 +409,7 @@ void LISTFIELD(SMALLINT VALUE) {
         OVERRUN();
         return;
     }
-    if (VALUE >= 0 && VALUE < LISTED) [[likely]] {
-        std::memcpy(OUT + USED, LISTFIELDS[static_cast<std::size_t>(VALUE)].data(), LISTWIDTH);
-        USED += LISTWIDTH;
-        return;
-    }
-    // Any other value: the sign and the digits, right-aligned in as many characters as they need,
-    // at least four, built in a block of the widest field's size that is then stored whole. Here,
-    // not by WRITEFIELD: a call in the listing's loop, or stores of single bytes into the buffer,
-    // would send PV and the position back to memory after every entry.
-    const bool NEGATIVE = VALUE < 0;
-    int REST = NEGATIVE ? -VALUE : VALUE;
-    std::size_t LENGTH = NEGATIVE ? 2 : 1;
-    for (int MORE = REST; MORE >= 10; MORE /= 10) {
-        ++LENGTH;
-    }
-    LENGTH = std::max(LENGTH, std::size_t{LISTWIDTH});
-    std::array<char, WIDEST> FIELD{' ', ' ', ' ', ' ', ' ', ' '};
-    std::size_t AT = LENGTH;
-    do {
-        FIELD[--AT] = static_cast<char>('0' + REST % 10);
-        REST /= 10;
-    } while (REST != 0);
-    if (NEGATIVE) {
-        FIELD[--AT] = '-';
-    }
-    std::memcpy(OUT + USED, FIELD.data(), WIDEST);  // the bytes past LENGTH stay out of use
-    USED += LENGTH;
+    USED = static_cast<std::size_t>(FIELDAT(OUT + USED, VALUE) - OUT);
 }
 
 void LISTEND() {
@@ -363,6 +420,49 @@ void LISTEND() {
     OUT[USED++] = '\n';
 }
 
+void LISTROWS(const SMALLINT* VALUES, int ROWS) {
+    constexpr int ROWFIELDS = 10;
+    constexpr std::size_t ROWWIDEST = ROWFIELDS * WIDEST + 1;
+    if (ROWS <= 0) {
+        return;
+    }
+    if (static_cast<std::size_t>(ROWS) > (sizeof OUT - USED) / ROWWIDEST) [[unlikely]] {
+        // More than the room is sure to hold at the widest: field by field, each checked.
+        for (int K = 0; K < ROWS * ROWFIELDS; ++K) {
+            LISTFIELD(VALUES[K]);
+            if (K % ROWFIELDS == ROWFIELDS - 1) {
+                LISTEND();
+            }
+        }
+        return;
+    }
+    char* AT = OUT + USED;
+    for (const SMALLINT* const END = VALUES + static_cast<std::ptrdiff_t>(ROWS) * ROWFIELDS;
+         VALUES != END; VALUES += ROWFIELDS) {
+        bool READY = true;  // every field of the row is in the table
+        for (int K = 0; K < ROWFIELDS; ++K) {
+            READY = READY && VALUES[K] >= 0 && VALUES[K] < LISTED;
+        }
+        if (READY) [[likely]] {
+            // Two fields a store, each put into place in a block of two.
+            for (int K = 0; K < ROWFIELDS; K += 2) {
+                char TWO[2 * LISTWIDTH];
+                std::memcpy(TWO, LISTFIELDS[static_cast<std::size_t>(VALUES[K])].data(), LISTWIDTH);
+                std::memcpy(TWO + LISTWIDTH,
+                            LISTFIELDS[static_cast<std::size_t>(VALUES[K + 1])].data(), LISTWIDTH);
+                std::memcpy(AT, TWO, sizeof TWO);
+                AT += sizeof TWO;
+            }
+        } else {
+            for (int K = 0; K < ROWFIELDS; ++K) {
+                AT = FIELDAT(AT, VALUES[K]);
+            }
+        }
+        *AT++ = '\n';
+    }
+    USED = static_cast<std::size_t>(AT - OUT);
+}
+
 void WRITEINT(long long VALUE, int WIDTH) {
     // A field of width 4 holding 0..999, as the listing's, is a ready one from the table, stored
     // straight into the buffer.
@@ -371,10 +471,71 @@ void WRITEINT(long long VALUE, int WIDTH) {
         USED += LISTWIDTH;
         return;
     }
+    // Any other field that surely fits is written straight into the buffer: the blanks before it,
+    // then the sign and the digits.
+    constexpr int LONGEST = 20;  // the sign and the 19 digits of the widest long long
+    if (WIDTH <= LONGEST && USED <= FULL - 2 * static_cast<std::size_t>(LONGEST)) {
+        char* AT = OUT + USED;
+        for (int BLANKS = WIDTH - SIGNEDLENGTH(VALUE); BLANKS > 0; --BLANKS) {
+            *AT++ = ' ';
+        }
+        USED = static_cast<std::size_t>(DIGITSINTO(AT, VALUE) - OUT);
+        return;
+    }
     WRITEFIELD(VALUE, WIDTH);
 }
 
-void WRITEREAL(REAL VALUE, int WIDTH) {
+char* DIGITSINTO(char* AT, long long VALUE) {
+    // The digits from the right, two at a time from a table of 00..99, once their number is known;
+    // in 32-bit arithmetic, which costs less, as soon as the rest fits it, as most numbers do. The
+    // numbers below 100, most of a trace's, are one character or one pair.
+    if (VALUE >= 0 && VALUE < 100) {
+        if (VALUE < 10) {
+            *AT = static_cast<char>('0' + VALUE);
+            return AT + 1;
+        }
+        std::memcpy(AT, PAIRS[static_cast<std::size_t>(VALUE)].data(), 2);
+        return AT + 2;
+    }
+    unsigned long long MAGNITUDE = MAGNITUDEOF(VALUE);
+    const int LENGTH = SIGNEDLENGTH(VALUE);
+    if (VALUE < 0) {
+        *AT = '-';
+    }
+    char* const END = AT + LENGTH;
+    char* DIGIT = END;
+    while (MAGNITUDE > std::numeric_limits<std::uint32_t>::max()) {
+        DIGIT -= 2;
+        std::memcpy(DIGIT, PAIRS[static_cast<std::size_t>(MAGNITUDE % 100)].data(), 2);
+        MAGNITUDE /= 100;
+    }
+    auto REST = static_cast<std::uint32_t>(MAGNITUDE);
+    while (REST >= 100) {
+        DIGIT -= 2;
+        std::memcpy(DIGIT, PAIRS[REST % 100].data(), 2);
+        REST /= 100;
+    }
+    if (REST >= 10) {
+        DIGIT -= 2;
+        std::memcpy(DIGIT, PAIRS[REST].data(), 2);
+    } else {
+        *--DIGIT = static_cast<char>('0' + REST);
+    }
+    return END;
+}
+
+char* OUTPUTROOM(std::size_t SIZE) {
+    if (USED > FULL - std::min(SIZE, FULL)) {
+        FLUSH();
+    }
+    return OUT + USED;
+}
+
+void OUTPUTKEPT(const char* END) {
+    USED = static_cast<std::size_t>(END - OUT);
+}
+
+long long ROUNDED(REAL VALUE) {
     // Rounded half away from zero. Below 2^52 the part after the point is taken exactly as the
     // difference from the whole part; from there on every REAL is whole. Only values outside the
     // range of long long are held at its ends.
@@ -389,7 +550,11 @@ void WRITEREAL(REAL VALUE, int WIDTH) {
         const REAL PART = VALUE - static_cast<REAL>(WHOLE);
         WHOLE += PART >= 0.5 ? 1 : PART <= -0.5 ? -1 : 0;
     }
-    WRITEINT(WHOLE, WIDTH);
+    return WHOLE;
+}
+
+void WRITEREAL(REAL VALUE, int WIDTH) {
+    WRITEINT(ROUNDED(VALUE), WIDTH);
 }
 
 void WRITEFIXED(unsigned long long THOUSANDTHS, int WIDTH) {
@@ -458,14 +623,6 @@ bool WAITENTER() {
 Read MENU(std::string_view TEXT, SMALLINT& ANSWER) {
     CLRSCR();
     WRITETEXT(TEXT);
-    return READANSWER(ANSWER);
-}
-
-Read MENU(std::span<const std::string_view> LINES, SMALLINT& ANSWER) {
-    CLRSCR();
-    for (const std::string_view LINE : LINES) {
-        WRITELINE(LINE);
-    }
     return READANSWER(ANSWER);
 }
 

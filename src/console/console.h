@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
-#include <span>
 #include <string_view>
 
 #include "types.h"
@@ -77,6 +76,42 @@ void WRITEINT(long long VALUE, int WIDTH);  // decimal, right-aligned in WIDTH; 
 // writes it. Listing more before other output is a failed output, reported as such.
 void LISTFIELD(SMALLINT VALUE);
 void LISTEND();
+// ROWS rows of a listing, ten fields each from VALUES on, each row ended: the same bytes as
+// LISTFIELD ten times and LISTEND for each row, with the room checked once for all the rows.
+void LISTROWS(const SMALLINT* VALUES, int ROWS);
+
+// VALUE right-aligned in WIDTH characters, as WRITEINT writes it, into the WIDTH characters from
+// AT, which hold blanks: for a text made at compile time, or a template filled in. False where
+// VALUE takes more than WIDTH characters; the field then holds some of its digits.
+constexpr bool FIELDINTO(char* AT, long long VALUE, int WIDTH) {
+    // The magnitude in unsigned arithmetic, where the most negative value has one too.
+    unsigned long long MAGNITUDE = VALUE < 0 ? 0ULL - static_cast<unsigned long long>(VALUE)
+                                             : static_cast<unsigned long long>(VALUE);
+    int LAST = WIDTH;
+    do {
+        if (LAST == 0) {
+            return false;
+        }
+        AT[--LAST] = static_cast<char>('0' + MAGNITUDE % 10);
+        MAGNITUDE /= 10;
+    } while (MAGNITUDE != 0);
+    if (VALUE < 0) {
+        if (LAST == 0) {
+            return false;
+        }
+        AT[--LAST] = '-';
+    }
+    return true;
+}
+long long ROUNDED(REAL VALUE);  // the whole number that WRITEREAL writes for VALUE
+// The digits of VALUE, after a '-' where it is negative, as WRITEINT(VALUE, 0) writes them, from AT
+// on (at most 20 characters): for a line built whole before it is written. The end of them.
+char* DIGITSINTO(char* AT, long long VALUE);
+// Room for SIZE bytes (at most a few KiB) of output written in place, for a line built whole:
+// OUTPUTROOM gives where they go, what is pending written first where they would not fit, and
+// OUTPUTKEPT(END) keeps what was written there up to END.
+char* OUTPUTROOM(std::size_t SIZE);
+void OUTPUTKEPT(const char* END);
 void WRITEREAL(REAL VALUE, int WIDTH);  // rounded, no fractional digits, right-aligned in WIDTH
 void WRITEFIXED(unsigned long long THOUSANDTHS, int WIDTH);  // with three decimals, in WIDTH
 Read READANSWER(SMALLINT& ANSWER);  // one whole number, then the rest of its line is dropped
@@ -85,9 +120,8 @@ void FLUSH();                       // writes what is pending to standard output
 bool WRITEFAILED();  // whether a write to standard output has failed: nothing more goes out
 
 // A menu: clears the screen, prints TEXT, its lines each ended, and reads the answer. The program's
-// menus are each one text (MENUTEXT below); a menu may also be given as LINES, each then ended.
+// menus are each one text (MENUTEXT below).
 Read MENU(std::string_view TEXT, SMALLINT& ANSWER);
-Read MENU(std::span<const std::string_view> LINES, SMALLINT& ANSWER);
 inline constexpr std::string_view RULE = "-----------------------";  // above and below every menu
 // The lines of a menu of choices: the rule, the LINE of each of the ROWS, the rule.
 template <const auto& ROWS>

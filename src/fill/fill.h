@@ -17,6 +17,10 @@ namespace sortlab {
 inline SMALLINT DRAW() {
     return BELOW(RNG, N);
 }
+// The random fill's rule: a draw for every position, whatever the position.
+inline SMALLINT DRAWAT(SMALLINT /*I*/) {
+    return DRAW();
+}
 
 // One way of filling the array: its answer in the fill menu, its line there, its name for tools,
 // and the value it stores at position I when positions are filled from 1 up.
@@ -28,7 +32,7 @@ struct FILLING {
 };
 
 inline constexpr FILLING FILLINGS[] = {
-    {1, "1. Slu4ayniy vibor", "random", [](SMALLINT /*I*/) { return DRAW(); }},
+    {1, "1. Slu4ayniy vibor", "random", DRAWAT},
     {2, "2. Ot 1 to n", "ascending", [](SMALLINT I) { return I; }},
     // The running value J of the descending fill, which starts at N and falls by one a store,
     // is N + 1 - I at position I.
@@ -36,10 +40,8 @@ inline constexpr FILLING FILLINGS[] = {
      [](SMALLINT I) { return static_cast<SMALLINT>(N + 1 - I); }},
 };
 
-// The fill menu's answers.
-inline constexpr SMALLINT RANDOMFILL = FILLINGS[0].ANSWER;  // values drawn from 0..N-1
-inline constexpr SMALLINT ASCENDING = FILLINGS[1].ANSWER;   // 1..N
-inline constexpr SMALLINT DESCENDING = FILLINGS[2].ANSWER;  // N..1
+// The fill menu's answer for the random fill, whose values are drawn from 0..N-1.
+inline constexpr SMALLINT RANDOMFILL = FILLINGS[0].ANSWER;
 
 // The filling of that answer, or nullptr when the answer names none.
 constexpr const FILLING* FILLINGOF(SMALLINT ANSWER) {

@@ -1,5 +1,5 @@
-// The rules of sortlab-compare's kinds of input, written for positions 1..n as the manual page
-// states them.
+// The rules of the companions' kinds of input, each a value for every position 1..n of an array
+// of any length, and their table.
 #include "fill/inputs.h"
 
 #include <algorithm>
@@ -44,8 +44,7 @@ void ORGANINPUT(std::span<SMALLINT> VALUES, MT19937& /*FROM*/) {
 
 // The random fill's rule for n values: each one drawn from 0..n-1.
 void RANDOMINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
-    const int SIZE = LENGTHOF(VALUES);
-    std::generate(VALUES.begin(), VALUES.end(), [&FROM, SIZE] { return BELOW(FROM, SIZE); });
+    BELOWEACH(FROM, VALUES, LENGTHOF(VALUES));
 }
 
 // 1..n shuffled by exchanges from the end down (Fisher and Yates): every order equally likely.
@@ -68,7 +67,7 @@ void NEARLYINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
 
 // Each value drawn from 0..4: many equal values.
 void FEWINPUT(std::span<SMALLINT> VALUES, MT19937& FROM) {
-    std::generate(VALUES.begin(), VALUES.end(), [&FROM] { return BELOW(FROM, 5); });
+    BELOWEACH(FROM, VALUES, 5);
 }
 
 constexpr INPUTKIND KINDS[] = {

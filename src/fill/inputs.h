@@ -3,6 +3,8 @@
 // the generator given to it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -26,11 +28,21 @@ extern const std::span<const INPUTKIND> INPUTKINDS;
 // The kind of that name, or nullptr when there is none.
 const INPUTKIND* INPUTNAMED(std::string_view NAME);
 
-// A number below K from the next 32-bit output X of the generator: the upper half of X * K, the
-// same with every standard library.
+// A number below K from a 32-bit output X of the generator: the upper half of X * K, the same with
+// every standard library.
+constexpr SMALLINT BELOWOF(std::uint32_t X, int K) {
+    return static_cast<SMALLINT>((static_cast<std::uint64_t>(X) * static_cast<std::uint64_t>(K)) >>
+                                 32);
+}
+// A number below K from the next output of the generator.
 inline SMALLINT BELOW(MT19937& FROM, int K) {
-    const auto X = static_cast<std::uint64_t>(FROM());
-    return static_cast<SMALLINT>((X * static_cast<std::uint64_t>(K)) >> 32);
+    return BELOWOF(FROM(), K);
+}
+// VALUES.size() numbers below K, one from each of the next outputs, in order: as BELOW for each,
+// in one loop.
+inline void BELOWEACH(MT19937& FROM, std::span<SMALLINT> VALUES, int K) {
+    FROM.EACH(VALUES.size(),
+              [VALUES, K](std::size_t AT, std::uint32_t X) { VALUES[AT] = BELOWOF(X, K); });
 }
 
 }  // namespace sortlab

@@ -1,8 +1,12 @@
 // The heap sort: the values as a max-heap of nodes 0..LENGTH-1, node K kept in A[K + 1], whose
-// root is moved again and again to the end of the part not yet sorted. The sift is written once
-// with a template flag, as pdqsort keeps its two partitions: plainly, as the method is described,
-// counting into M and C, or in a fast form that picks the child without a branch and counts into
-// whole numbers of its caller's; both make the very same moves and counts.
+// root is moved again and again to the end of the part not yet sorted. One sift, SIFT, serves both
+// forms, its template flag FAST choosing at the one step where they differ: the plain form takes
+// the larger child by a test and counts into M and C, the fast form takes it by adding, without a
+// branch, and counts into whole numbers of its caller's. Unheard, in heaps of 32 nodes and more,
+// the fast form sifts by a third way, SIFTALONG, without a branch on the values: along the whole
+// path of larger children first, then where the value fits is counted off the path. SIFTALONG
+// stands beside SIFT as pdqsort keeps partition_right_branchless beside partition_right, a
+// template flag choosing which one runs. All make the very same moves and counts.
 #include "sort/sort.h"
 
 namespace sortlab {
@@ -107,10 +111,11 @@ SMALLINT& NODE(int K) {
 }
 
 // Places CURRENT into the heap of COUNT nodes from node INDEX down, adding to MOVES and
-// COMPARISONS: M and C themselves in the plain form, whole numbers of the caller's in the fast one.
+// COMPARISONS: M and C themselves in the plain form, whole numbers of the caller's in the fast one,
+// which also adds every comparison of two values to TESTS (the plain form counts them in KK).
 template <bool FAST, bool HEARD, typename TALLY>
 [[gnu::always_inline]] inline void SIFT(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT,
-                                        TALLY& MOVES, TALLY& COMPARISONS) {
+                                        TALLY& MOVES, TALLY& COMPARISONS, int& TESTS) {
     TELL<HEARD>(SIFTED, INDEX + 1, COUNT, CURRENT);
     // INDEX is a hole whose value CURRENT is being placed. Invariant: every node of the heap
     // below the hole that is not on its path down is no larger than its parent, and every value
@@ -124,6 +129,7 @@ template <bool FAST, bool HEARD, typename TALLY>
                 const bool RIGHT = NODE(CHILD) < NODE(CHILD + 1);
                 CHILD = static_cast<SMALLINT>(CHILD + RIGHT);
                 COMPARISONS += RIGHT;
+                TESTS += 1;
                 if (RIGHT) {
                     TELL<HEARD>(RIGHTCHILD, CHILD + 1);
                 }
@@ -133,6 +139,9 @@ template <bool FAST, bool HEARD, typename TALLY>
                 COMPARISONS += 1;  // the right child taken; keeping the left one is not counted
                 TELL<HEARD>(RIGHTCHILD, CHILD + 1);
             }
+        }
+        if constexpr (FAST) {
+            TESTS += 1;
         }
         // Told as CURRENT < A[CHILD + 1], the question whose answer yes moves the child up.
         if (COMPARED<!FAST, HEARD>(FITTEST, CURRENT >= NODE(CHILD), 0, CHILD + 1, CURRENT)) {
@@ -151,6 +160,92 @@ template <bool FAST, bool HEARD, typename TALLY>
     TELL<HEARD>(PLACED, INDEX + 1, 0, CURRENT);
 }
 
+// WHEN0 when TAKE is 0, WHEN1 when it is 1: picked by arithmetic, which the compiler keeps free of
+// branches, where a choice written with ?: may become a branch.
+SMALLINT PICK(int TAKE, SMALLINT WHEN0, SMALLINT WHEN1) {
+    return static_cast<SMALLINT>(WHEN0 ^ ((WHEN0 ^ WHEN1) & -TAKE));
+}
+
+// The same sift without a branch on the values, for new arrays, where whether a value fits is a
+// branch that the processor guesses wrong at about every sift. The path of larger children from
+// INDEX down to a leaf does not depend on CURRENT, so it is taken whole first, two levels at a time
+// where all four grandchildren are in the heap (their loads wait for nothing but the node). Along
+// the path the values never grow, so CURRENT fits below as many of them as are greater than it:
+// those move up one level each, and CURRENT goes where the last of them was. Adds the sift's moves
+// and counts to the whole numbers of its caller's, as SIFT does.
+[[gnu::always_inline]] inline void SIFTALONG(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT,
+                                             int& MOVES, int& COMPARISONS, int& TESTS) {
+    constexpr int DEEPEST = 16;  // levels of a heap of MOST nodes, and more
+    int PLACE[DEEPEST + 1];      // PLACE[0] is INDEX; PLACE[K] the node of level K of the path
+    SMALLINT VALUE[DEEPEST];     // VALUE[K] the value at PLACE[K + 1] before the sift
+    int RIGHTS[DEEPEST + 1];     // RIGHTS[K]: right children taken on the levels before level K
+    int LEVELS = 0;
+    int TAKEN = 0;  // right children taken so far
+    int NODEAT = INDEX;
+    PLACE[0] = INDEX;
+    RIGHTS[0] = 0;
+    // Invariant: PLACE[0..LEVELS] is the path so far, down to NODEAT, each the larger child of
+    // the one before, the right one only where it is larger.
+    while (4 * NODEAT + 6 < COUNT) {  // the node's four grandchildren are in the heap
+        const SMALLINT* const CHILDREN = &NODE(2 * NODEAT + 1);
+        const SMALLINT* const GRANDCHILDREN = &NODE(4 * NODEAT + 3);
+        const SMALLINT NEAR[6] = {CHILDREN[0],      CHILDREN[1],      GRANDCHILDREN[0],
+                                  GRANDCHILDREN[1], GRANDCHILDREN[2], GRANDCHILDREN[3]};
+        const int FIRST = NEAR[0] < NEAR[1] ? 1 : 0;
+        const SMALLINT CHILD = PICK(FIRST, NEAR[0], NEAR[1]);
+        const SMALLINT LEFTOF = PICK(FIRST, NEAR[2], NEAR[4]);  // the taken child's two children
+        const SMALLINT RIGHTOF = PICK(FIRST, NEAR[3], NEAR[5]);
+        const int SECOND = LEFTOF < RIGHTOF ? 1 : 0;
+        const SMALLINT GRANDCHILD = PICK(SECOND, LEFTOF, RIGHTOF);
+        const int CHILDAT = 2 * NODEAT + 1 + FIRST;
+        const int GRANDCHILDAT = 2 * CHILDAT + 1 + SECOND;
+        TAKEN += FIRST;
+        VALUE[LEVELS] = CHILD;
+        ++LEVELS;
+        PLACE[LEVELS] = CHILDAT;
+        RIGHTS[LEVELS] = TAKEN;
+        TAKEN += SECOND;
+        VALUE[LEVELS] = GRANDCHILD;
+        ++LEVELS;
+        PLACE[LEVELS] = GRANDCHILDAT;
+        RIGHTS[LEVELS] = TAKEN;
+        NODEAT = GRANDCHILDAT;
+    }
+    bool ONECHILD = false;  // the path's last level had a left child only
+    while (NODEAT < COUNT / 2) {
+        int CHILDAT = 2 * NODEAT + 1;
+        int RIGHT = 0;
+        if (CHILDAT < COUNT - 1) {
+            RIGHT = NODE(CHILDAT) < NODE(CHILDAT + 1) ? 1 : 0;
+        } else {
+            ONECHILD = true;
+        }
+        CHILDAT += RIGHT;
+        TAKEN += RIGHT;
+        VALUE[LEVELS] = NODE(CHILDAT);
+        ++LEVELS;
+        PLACE[LEVELS] = CHILDAT;
+        RIGHTS[LEVELS] = TAKEN;
+        NODEAT = CHILDAT;
+    }
+    int RISING = 0;  // the values of the path greater than CURRENT: the first RISING of them
+    for (int K = 0; K < LEVELS; ++K) {
+        RISING += VALUE[K] > CURRENT ? 1 : 0;
+    }
+    // The levels SIFT goes through: one for each value moved up, and the one where CURRENT fits,
+    // unless it goes to the leaf. Each makes the fitting test, and the test of the right child
+    // where there is one; a right child taken and CURRENT fitting are counted in C.
+    const int FITTING = RISING < LEVELS ? 1 : 0;
+    const int THROUGH = RISING + FITTING;
+    MOVES += RISING;
+    COMPARISONS += RIGHTS[THROUGH] + FITTING;
+    TESTS += 2 * THROUGH - (ONECHILD && THROUGH == LEVELS ? 1 : 0);
+    for (int K = 0; K < RISING; ++K) {
+        NODE(PLACE[K]) = VALUE[K];
+    }
+    NODE(PLACE[RISING]) = CURRENT;
+}
+
 template <bool FAST, bool HEARD>
 void PYRAMIDWITH() {
     // Read once: a store into A could otherwise be taken to change it.
@@ -159,11 +254,21 @@ void PYRAMIDWITH() {
     // one into M and C themselves.
     int MOVES = 0;
     int COMPARISONS = 0;
+    int TESTS = 0;
     const auto SIFTDOWN = [&](SMALLINT INDEX, SMALLINT NODES, SMALLINT CURRENT) {
-        if constexpr (FAST) {
-            SIFT<true, HEARD>(INDEX, NODES, CURRENT, MOVES, COMPARISONS);
+        // The path pays from heaps of about 32 nodes on; in smaller ones a sift is so short that
+        // its own bookkeeping costs more than the branch it spares.
+        constexpr SMALLINT ALONGFROM = 32;
+        if constexpr (FAST && !HEARD) {
+            if (NODES >= ALONGFROM) {
+                SIFTALONG(INDEX, NODES, CURRENT, MOVES, COMPARISONS, TESTS);
+            } else {
+                SIFT<true, false>(INDEX, NODES, CURRENT, MOVES, COMPARISONS, TESTS);
+            }
+        } else if constexpr (FAST) {
+            SIFT<true, HEARD>(INDEX, NODES, CURRENT, MOVES, COMPARISONS, TESTS);
         } else {
-            SIFT<false, HEARD>(INDEX, NODES, CURRENT, M, C);
+            SIFT<false, HEARD>(INDEX, NODES, CURRENT, M, C, TESTS);
         }
     };
     TELL<HEARD>(BUILT, COUNT / 2);
@@ -181,6 +286,13 @@ void PYRAMIDWITH() {
     }
     M += MOVES;
     C += COMPARISONS;
+    if constexpr (FAST) {
+        // As the plain form counts them: every comparison of two values, and every store, which
+        // is each move, the end of each sift and each root moved.
+        KK += TESTS;
+        const int SIFTS = COUNT / 2 + COUNT - 1;  // the build's and the sort's, whole
+        WW += MOVES + SIFTS + COUNT - 1;
+    }
 }
 
 template <bool FAST>
@@ -210,10 +322,11 @@ const TEACHING PYRAMIDTEXT{
 };
 
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT) {
+    int TESTS = 0;  // the plain form counts its comparisons of values in KK itself
     if (TRACE.HEAR == nullptr) {
-        SIFT<false, false>(INDEX, COUNT, CURRENT, M, C);
+        SIFT<false, false>(INDEX, COUNT, CURRENT, M, C, TESTS);
     } else {
-        SIFT<false, true>(INDEX, COUNT, CURRENT, M, C);
+        SIFT<false, true>(INDEX, COUNT, CURRENT, M, C, TESTS);
     }
 }
 

@@ -1,13 +1,27 @@
 // The Hoare sort: partition around the value of the middle element, then sort both parts. The
 // partition is written once for two forms, chosen by a template flag: the plain one counts into M
-// and C at each step, as the method is described; the fast one into whole numbers of the call's
-// own, added to M and C once its partition is done, which spares a chain of floating-point
-// additions through the scans. Both make the very same steps and counts.
+// and C at each step, where the step is made; the fast one into whole numbers of the sort's
+// own, added to M and C once the sort is done, which spares a chain of floating-point additions
+// through the scans. Both make the very same steps and counts. Unheard, the fast form partitions
+// by a third way beside them, whose scans have no branch on the values: the places where each
+// scan stops are found for a block of values at a time, as bits of a word, and the exchanges pair
+// them off.
 #include "sort/sort.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <numeric>
 #include <utility>
-#include <vector>
+
+// The blocks' bits are found eight or sixteen values at a time where the processor has vector
+// instructions for them (x86-64, WebAssembly with SIMD), elsewhere one value at a time.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 namespace sortlab {
 namespace {
@@ -89,11 +103,12 @@ constexpr const EVENT* EVENTS[] = {&PARTITIONED, &LEFTSCAN, &RIGHTSCAN,
 constexpr PICTURE PICTURES[] = {PICTURE::STRETCH};
 
 // Partitions A[L]..A[R] around X, leaving I and J where the scans crossed, and adds to MOVES and
-// COMPARISONS, and to KK and WW when FULL.
+// COMPARISONS, and to KK and WW when FULL; CYCLES counts the rounds of two scans and an exchange.
 template <bool FULL, bool HEARD, typename TALLY>
 [[gnu::always_inline]] inline void PARTITION(SMALLINT X, SMALLINT& I, SMALLINT& J, TALLY& MOVES,
-                                             TALLY& COMPARISONS) {
+                                             TALLY& COMPARISONS, int& CYCLES) {
     do {
+        ++CYCLES;
         // Invariant: A[L..I-1] <= X <= A[J+1..R]. Both scans stop at a value equal to X, so
         // neither can run past the stretch, and runs of equal values are split in the middle.
         while (COMPARED<FULL, HEARD>(LEFTTEST, A[I] < X, I, 0, X)) {
@@ -121,36 +136,187 @@ template <bool FULL, bool HEARD, typename TALLY>
     } while (I <= J);
 }
 
+// -------------------------------------------------------------------------------------------
+// The partition by blocks. Where each scan stops depends on the values as they were before the
+// partition: the left scan stops at each value not below X from L up, the right one at each value
+// not above X from R down, and the K-th exchange is of the K-th stop of each, for as long as the
+// two have not crossed, since the values between them are not yet touched.
+
+// Bit K of the word: whether the scan stops at A[FROM + K], for K below COUNT (at most 64); the
+// left scan stops at a value not below X, the right scan at a value not above it.
+template <bool LEFT>
+std::uint64_t STOPS(int FROM, int COUNT, SMALLINT X) {
+    std::uint64_t BITS = 0;
+    int K = 0;
+#if defined(__SSE2__)
+    const __m128i PIVOT = _mm_set1_epi16(X);
+    for (; K + 16 <= COUNT; K += 16) {
+        const __m128i LOW = _mm_loadu_si128(reinterpret_cast<const __m128i*>(A + FROM + K));
+        const __m128i HIGH = _mm_loadu_si128(reinterpret_cast<const __m128i*>(A + FROM + K + 8));
+        // Where the scan goes on, a byte each, and the stops as the bits of the rest.
+        const __m128i ON =
+            LEFT ? _mm_packs_epi16(_mm_cmplt_epi16(LOW, PIVOT), _mm_cmplt_epi16(HIGH, PIVOT))
+                 : _mm_packs_epi16(_mm_cmpgt_epi16(LOW, PIVOT), _mm_cmpgt_epi16(HIGH, PIVOT));
+        const auto STOP = static_cast<unsigned>(_mm_movemask_epi8(ON)) ^ 0xffffU;
+        BITS |= static_cast<std::uint64_t>(STOP) << K;
+    }
+#elif defined(__wasm_simd128__)
+    const v128_t PIVOT = wasm_i16x8_splat(X);
+    for (; K + 8 <= COUNT; K += 8) {
+        const v128_t VALUES = wasm_v128_load(A + FROM + K);
+        const v128_t ON = LEFT ? wasm_i16x8_lt(VALUES, PIVOT) : wasm_i16x8_gt(VALUES, PIVOT);
+        const auto STOP = static_cast<unsigned>(wasm_i16x8_bitmask(ON)) ^ 0xffU;
+        BITS |= static_cast<std::uint64_t>(STOP) << K;
+    }
+#endif
+    for (; K < COUNT; ++K) {
+        const SMALLINT VALUE = A[FROM + K];
+        const bool STOP = LEFT ? !(VALUE < X) : !(VALUE > X);
+        BITS |= static_cast<std::uint64_t>(STOP ? 1 : 0) << K;
+    }
+    return BITS;
+}
+
+// The partition of A[L]..A[R] around X by blocks of 64 values, with the same exchanges and the same
+// I and J at its end as PARTITION; adds to the whole numbers of its caller's as PARTITION does,
+// and every comparison of two values to TESTS. A block is read as the values stand when it is
+// reached: only values that the other scan has already exchanged can have changed since the
+// partition began, and those lie where this scan may not pass (at or beyond the other's last
+// stop), which the crossing below takes into account.
+void PARTITIONBYBLOCKS(SMALLINT L, SMALLINT R, SMALLINT X, SMALLINT& I, SMALLINT& J, int& MOVES,
+                       int& COMPARISONS, int& TESTS) {
+    constexpr int BLOCK = 64;
+    int LEFTNEXT = L;              // the first value that no left block has held
+    int RIGHTNEXT = R;             // the last value that no right block has held
+    int LEFTFROM = L;              // the first position of the left block
+    int RIGHTFROM = R;             // the first position of the right block
+    std::uint64_t LEFTSTOPS = 0;   // the stops of the left block not yet taken
+    std::uint64_t RIGHTSTOPS = 0;  // the stops of the right block not yet taken
+    int EXCHANGES = 0;
+    int LEFTSTOP = L;  // the next stop of each scan
+    int RIGHTSTOP = R;
+    int LASTLEFT = L;  // the stops of the last exchange
+    int LASTRIGHT = R;
+    // Invariant: the first EXCHANGES stops of each scan have been exchanged pairwise, and the
+    // stops of the two blocks are the next stops of each scan that lie within L..R.
+    for (;;) {
+        while (LEFTSTOPS == 0 && LEFTNEXT <= R) {
+            const int COUNT = std::min(BLOCK, R + 1 - LEFTNEXT);
+            LEFTFROM = LEFTNEXT;
+            LEFTSTOPS = STOPS<true>(LEFTFROM, COUNT, X);
+            LEFTNEXT += COUNT;
+        }
+        while (RIGHTSTOPS == 0 && RIGHTNEXT >= L) {
+            const int COUNT = std::min(BLOCK, RIGHTNEXT + 1 - L);
+            RIGHTFROM = RIGHTNEXT + 1 - COUNT;
+            RIGHTSTOPS = STOPS<false>(RIGHTFROM, COUNT, X);
+            RIGHTNEXT -= COUNT;
+        }
+        // The lowest stop of the left block and the highest of the right one; none beyond L..R.
+        LEFTSTOP = LEFTSTOPS != 0 ? LEFTFROM + std::countr_zero(LEFTSTOPS) : R + 1;
+        RIGHTSTOP = RIGHTSTOPS != 0 ? RIGHTFROM + BLOCK - 1 - std::countl_zero(RIGHTSTOPS) : L - 1;
+        if (LEFTSTOP > RIGHTSTOP) {
+            break;
+        }
+        const SMALLINT Y = A[LEFTSTOP];
+        A[LEFTSTOP] = A[RIGHTSTOP];
+        A[RIGHTSTOP] = Y;
+        ++EXCHANGES;
+        LASTLEFT = LEFTSTOP;
+        LASTRIGHT = RIGHTSTOP;
+        LEFTSTOPS &= LEFTSTOPS - 1;
+        RIGHTSTOPS ^= std::uint64_t{1} << (RIGHTSTOP - RIGHTFROM);
+    }
+    // The pivot stops both scans, so there is at least one exchange. After the last one the scans
+    // go on from the next places unless these have crossed; then each stops at its next stop, or
+    // at the value the other scan has just exchanged, which stops it too, whichever comes first.
+    const bool AGAIN = LASTRIGHT - LASTLEFT >= 2;
+    I = static_cast<SMALLINT>(AGAIN ? std::min(LEFTSTOP, LASTRIGHT) : LASTLEFT + 1);
+    J = static_cast<SMALLINT>(AGAIN ? std::max(RIGHTSTOP, LASTLEFT) : LASTRIGHT - 1);
+    // A step of a scan for every value it passed, the exchanged ones not counted; each round of
+    // the two scans ends each of them with a comparison that is not counted.
+    const int STEPS = (I - L) + (R - J) - 2 * EXCHANGES;
+    MOVES += EXCHANGES;
+    COMPARISONS += STEPS;
+    TESTS += STEPS + 2 * (EXCHANGES + (AGAIN ? 1 : 0));
+}
+
+// The fast form's counts, in whole numbers for the whole sort, added to M, C, KK and WW at its
+// end: a chain of floating-point additions from one partition to the next would be as long as the
+// partitions' own work. TESTS counts every comparison of two values, as KK does.
+struct TALLIES {
+    int MOVES = 0;
+    int COMPARISONS = 0;
+    int TESTS = 0;
+};
+
 template <bool FAST, bool HEARD>
-void HOARWITH(SMALLINT L, SMALLINT R) {
+void HOARWITH(SMALLINT L, SMALLINT R, TALLIES& COUNTS) {
+    if constexpr (FAST && !HEARD) {
+        if (R == L + 1) {
+            // Two values, the pivot the first: the left scan stops at it at once, the right one
+            // steps past the second if it is greater, and the one exchange, of the two or of the
+            // first with itself, leaves them in order and no part to sort.
+            const SMALLINT FIRST = A[L];
+            const SMALLINT SECOND = A[R];
+            const int STEP = FIRST < SECOND ? 1 : 0;
+            A[L] = std::min(FIRST, SECOND);
+            A[R] = std::max(FIRST, SECOND);
+            COUNTS.MOVES += 1;
+            COUNTS.COMPARISONS += STEP;
+            COUNTS.TESTS += STEP + 2;
+            return;
+        }
+    }
     SMALLINT I = L;
     SMALLINT J = R;
     const SMALLINT X = A[(L + R) / 2];
     TELL<HEARD>(PARTITIONED, L, R, X);
+    // The blocks pay from stretches of about 16 values on; in shorter ones the scans' own steps
+    // cost less than making the blocks.
+    constexpr int BLOCKSFROM = 16;
     if constexpr (FAST) {
-        int MOVES = 0;
-        int COMPARISONS = 0;
-        PARTITION<false, HEARD>(X, I, J, MOVES, COMPARISONS);
-        M += MOVES;
-        C += COMPARISONS;
+        if (HEARD || R - L + 1 < BLOCKSFROM) {
+            const int BEFORE = COUNTS.COMPARISONS;
+            int CYCLES = 0;
+            PARTITION<false, HEARD>(X, I, J, COUNTS.MOVES, COUNTS.COMPARISONS, CYCLES);
+            // Each round's two comparisons that stop a scan are made but not counted in C.
+            COUNTS.TESTS += COUNTS.COMPARISONS - BEFORE + 2 * CYCLES;
+        } else {
+            PARTITIONBYBLOCKS(L, R, X, I, J, COUNTS.MOVES, COUNTS.COMPARISONS, COUNTS.TESTS);
+        }
     } else {
-        PARTITION<true, HEARD>(X, I, J, M, C);
+        int CYCLES = 0;
+        PARTITION<true, HEARD>(X, I, J, M, C, CYCLES);
     }
     // Now A[L..J] <= X <= A[I..R], and each part is strictly shorter than L..R.
     if (L < J) {
-        HOARWITH<FAST, HEARD>(L, J);
+        HOARWITH<FAST, HEARD>(L, J, COUNTS);
     }
     if (I < R) {
-        HOARWITH<FAST, HEARD>(I, R);
+        HOARWITH<FAST, HEARD>(I, R, COUNTS);
+    }
+}
+
+template <bool FAST, bool HEARD>
+void HOARCOUNTED(SMALLINT L, SMALLINT R) {
+    TALLIES COUNTS;
+    HOARWITH<FAST, HEARD>(L, R, COUNTS);
+    if constexpr (FAST) {
+        M += COUNTS.MOVES;
+        C += COUNTS.COMPARISONS;
+        // As the plain form counts them: every comparison of two values, two stores an exchange.
+        KK += COUNTS.TESTS;
+        WW += 2 * COUNTS.MOVES;
     }
 }
 
 template <bool FAST>
 void HOARFORM(SMALLINT L, SMALLINT R) {
     if (TRACE.HEAR == nullptr) {
-        HOARWITH<FAST, false>(L, R);
+        HOARCOUNTED<FAST, false>(L, R);
     } else {
-        HOARWITH<FAST, true>(L, R);
+        HOARCOUNTED<FAST, true>(L, R);
     }
 }
 
@@ -192,9 +358,11 @@ void HOARHARDEST(SMALLINT* VALUES, SMALLINT COUNT) {
     // goes: the stretch L..COUNT (the stretch L+1..COUNT comes next) takes as its pivot the
     // element at its middle, which is given the least value left, L; the partition then exchanges
     // it with the element at L, and with all others larger no other exchange is made. ORIGIN[K] is
-    // where the element now at K stood at the start, in 0..COUNT-1.
-    std::vector<SMALLINT> ORIGIN(static_cast<std::size_t>(COUNT) + 1);
-    std::iota(ORIGIN.begin(), ORIGIN.end(), SMALLINT{-1});
+    // where the element now at K stood at the start, in 0..COUNT-1. A block of the longest array's
+    // size rather than one from the heap, so that sortlab, whose table names this procedure, needs
+    // nothing of the C++ library at run time.
+    std::array<SMALLINT, MOST + 1> ORIGIN{};
+    std::iota(ORIGIN.begin(), ORIGIN.begin() + COUNT + 1, SMALLINT{-1});
     for (SMALLINT L = 1; L < COUNT; ++L) {
         const auto MIDDLE = static_cast<std::size_t>((L + COUNT) / 2);
         VALUES[ORIGIN[MIDDLE]] = L;

@@ -1,6 +1,6 @@
 // Straight insertion, the method the Shell method improves on: each value in turn, from the second
 // on, is taken out and put back into the sorted part before it, every larger value there moved up
-// one place to make room. It is written once, as the method is described, and a flag chooses
+// one place to make room. It is written once, a step at a time, and a flag chooses
 // whether it counts K and W as well: a form that counted in whole numbers ran no faster
 // (bench/README.md).
 #include "sort/sort.h"

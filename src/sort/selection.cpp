@@ -1,6 +1,6 @@
 // Straight selection, the method the heap sort improves on: for each place from the first on, the
 // least of the values from there to the end is found by a scan and exchanged into it. It is
-// written once, as the method is described, and a flag chooses whether it counts K and W as
+// written once, a step of the scan at a time, and a flag chooses whether it counts K and W as
 // well: a form that counted in whole numbers ran no faster (bench/README.md).
 #include "sort/sort.h"
 

@@ -27,13 +27,13 @@ inline void TELL(const EVENT& WHAT, int P, int Q = 0, int VALUE = 0) {
 }
 
 // The full counts of the plain forms: KK, every comparison of two values made, whether or not C
-// counts it, and WW, every store of a value into the array. Only the plain forms count them, so
-// the forms every program runs stay as fast as they are; both return or count nothing more when
-// FULL is false. A listener hears each comparison counted as the question whether one value is
-// less than the other, A[P] < A[Q], with P or Q 0 for VALUE, a value held aside: every test of
-// the methods is that question (the sifted value's fitting, CURRENT >= A[Q], is its opposite),
-// so a listener reads the outcome off the two values. AS is the comparison's own event, which
-// says which test of the method it is.
+// counts it, and WW, every store of a value into the array. The plain forms count them here, step
+// by step; a fast form that counts them works them out from its own counts at the end, so that it
+// stays as fast as it is. Both return or count nothing more when FULL is false. A listener hears
+// each comparison counted as the question whether one value is less than the other, A[P] < A[Q],
+// with P or Q 0 for VALUE, a value held aside: every test of the methods is that question (the
+// sifted value's fitting, CURRENT >= A[Q], is its opposite), so a listener reads the outcome off
+// the two values. AS is the comparison's own event, which says which test of the method it is.
 template <bool FULL, bool HEARD = false>
 inline bool COMPARED(const EVENT& AS, bool OUTCOME, int P, int Q, int VALUE = 0) {
     if constexpr (FULL) {
@@ -51,8 +51,9 @@ inline void STORED(int STORES) {
 
 // Each method twice, where a faster form pays: the form every program runs, fast on new arrays,
 // and the plain form beside it, written as the method is described; both make the same steps and
-// count the same M and C, and the plain form alone counts KK and WW as well. A method whose faster
-// form would not pay is written once, and its two procedures differ only in counting KK and WW.
+// count the same M and C, and the plain form counts KK and WW as well (so do the fast forms of the
+// sorting menu's three methods). A method whose faster form would not pay is written once, and
+// its two procedures differ only in counting KK and WW.
 void SHELL();                                                     // the Shell-method sort
 void SHELLPLAIN();                                                // its plain form
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift down the heap

@@ -3,8 +3,10 @@
 #include "trace/writer.h"
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "cli/output_file.h"
 #include "console/console.h"
@@ -14,16 +16,16 @@ namespace sortlab::trace {
 namespace {
 
 // The writes of the event just told: position and value, as they happened.
-void write_writes(const Event& event, bool text) {
+void write_writes(const Event& event) {
     const int writes = event.kind->WRITES;
     for (int k = 0; k < writes; ++k) {
         const SMALLINT at = k == 0 ? event.p : event.q;
         if (k > 0) {
             WRITETEXT(" ");
         }
-        WRITETEXT(text ? "A[" : "");
+        WRITETEXT("A[");
         WRITEINT(at, 0);
-        WRITETEXT(text ? "]=" : "=");
+        WRITETEXT("]=");
         WRITEINT(A[at], 0);
     }
 }
@@ -35,10 +37,11 @@ void write_note(const Event& event) {
     }
 }
 
-void write_position(int at, int width, bool csv) {
+// A position of the text trace, or blanks where there is none.
+void write_position(int at, int width) {
     if (at > 0) {
         WRITEINT(at, width);
-    } else if (!csv) {
+    } else {
         WRITETEXT(std::string(static_cast<std::size_t>(width), ' '));
     }
 }
@@ -63,8 +66,8 @@ void text_row(void* to, const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT valu
     WRITEINT(event.number, 6);
     WRITETEXT(" ");
     WRITEPADDED(kind.WORD, 9);
-    write_position(at.i, 4, false);
-    write_position(at.j, 5, false);
+    write_position(at.i, 4);
+    write_position(at.j, 5);
     WRITEINT(event.moves, 7);
     WRITEINT(event.comparisons, 7);
     if (writing.full) {
@@ -75,53 +78,92 @@ void text_row(void* to, const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT valu
         WRITETEXT("  ");
     }
     if (kind.WRITES > 0) {
-        write_writes(event, true);
+        write_writes(event);
     } else {
         write_note(event);
     }
     ENDLINE();
 }
 
+// A row of the CSV, built whole straight in the console's output, with no call to write each
+// cell: its numbers' digits from the console's table.
+class CsvRow {
+  public:
+    // The longest row: nine numbers of at most 20 characters, a word, two writes and the commas.
+    static constexpr std::size_t longest = 320;
+
+    void number(long long value) { at_ = DIGITSINTO(at_, value); }
+    void text(std::string_view text) {
+        for (const char ch : text) {
+            *at_++ = ch;
+        }
+    }
+    void comma() { *at_++ = ','; }
+    // A position, or nothing where there is none.
+    void position(int at) {
+        if (at > 0) {
+            number(at);
+        }
+    }
+    void write() {
+        *at_++ = '\n';
+        OUTPUTKEPT(at_);
+    }
+
+  private:
+    char* at_ = OUTPUTROOM(longest);
+};
+
 // The columns that the full counts add to a row of the CSV: K and W, and a comparison's two
 // values and whether the first is less (1) or not (0), empty on the other events.
-void write_full_columns(const Event& event) {
-    WRITETEXT(",");
-    WRITEINT(event.compared, 0);
-    WRITETEXT(",");
-    WRITEINT(event.stores, 0);
+void write_full_columns(const Event& event, CsvRow& row) {
+    row.comma();
+    row.number(event.compared);
+    row.comma();
+    row.number(event.stores);
     if (event.kind->COMPARED == 0) {
-        WRITETEXT(",,,");
+        row.text(",,,");
         return;
     }
     const Compared compared = compared_of(event, A);
-    WRITETEXT(",");
-    WRITEINT(compared.first, 0);
-    WRITETEXT(",");
-    WRITEINT(compared.second, 0);
-    WRITETEXT(compared.less ? ",1" : ",0");
+    row.comma();
+    row.number(compared.first);
+    row.comma();
+    row.number(compared.second);
+    row.text(compared.less ? ",1" : ",0");
 }
 
 void csv_row(void* to, const EVENT& kind, SMALLINT p, SMALLINT q, SMALLINT value) {
     Writing& writing = *static_cast<Writing*>(to);
     const Event& event = counted(writing, kind, p, q, value);
     const Positions at = positions_of(event);
-    WRITEINT(event.number, 0);
-    WRITETEXT(",");
-    WRITETEXT(kind.WORD);
-    WRITETEXT(",");
-    write_position(at.i, 0, true);
-    WRITETEXT(",");
-    write_position(at.j, 0, true);
-    WRITETEXT(",");
-    write_writes(event, false);
-    WRITETEXT(",");
-    WRITEINT(event.moves, 0);
-    WRITETEXT(",");
-    WRITEINT(event.comparisons, 0);
-    if (writing.full) {
-        write_full_columns(event);
+    CsvRow row;
+    row.number(event.number);
+    row.comma();
+    row.text(kind.WORD);
+    row.comma();
+    row.position(at.i);
+    row.comma();
+    row.position(at.j);
+    row.comma();
+    // The writes of the event: position and value, as they happened.
+    for (int k = 0; k < kind.WRITES; ++k) {
+        const SMALLINT written = k == 0 ? event.p : event.q;
+        if (k > 0) {
+            row.text(" ");
+        }
+        row.number(written);
+        row.text("=");
+        row.number(A[written]);
     }
-    ENDLINE();
+    row.comma();
+    row.number(event.moves);
+    row.comma();
+    row.number(event.comparisons);
+    if (writing.full) {
+        write_full_columns(event, row);
+    }
+    row.write();
 }
 
 // The counter line of sortlab's report, with the full counts K and W after it when FULL.
