@@ -215,12 +215,12 @@ TEST(Rows, EveryScansQuestionAndStopAreTemplatesOfWhatIsKnownWhenTheyAreFilled) 
                 }
                 EXPECT_EQ(kind->MARK, false) << what;  // a scan goes on within its pass
             }
-            if (!kind->STOPS.empty()) {
+            if (!kind->STOPSAT.empty()) {
                 EXPECT_FALSE(kind->ASKS.empty()) << what;
                 ended.insert(kind->ASKS);
-                const std::vector<std::string_view> fields = fields_in(kind->STOPS);
+                const std::vector<std::string_view> fields = fields_in(kind->STOPSAT);
                 ASSERT_EQ(fields.size(), 1u) << what;
-                EXPECT_EQ(kind->STOPS, "{" + std::string(fields[0]) + "}") << what;
+                EXPECT_EQ(kind->STOPSAT, "{" + std::string(fields[0]) + "}") << what;
                 EXPECT_EQ(positions.count(fields[0]), 1u) << what;
             }
         }

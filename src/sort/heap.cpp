@@ -51,7 +51,7 @@ constexpr EVENT FITS{.WORD = "fits",
                      .SAYS = "{value} fits above the child A[{j}] = {A[j]}, the sift stops",
                      .SHOWS = PATHSHOWS,
                      .ASKS = SIFTASKS,
-                     .STOPS = "{i}"};
+                     .STOPSAT = "{i}"};
 constexpr EVENT MOVEDUP{.WORD = "move",
                         .MOVES = 1,
                         .WRITES = 1,
@@ -59,7 +59,7 @@ constexpr EVENT MOVEDUP{.WORD = "move",
                         .SAYS = "the child A[{j}] moved up, now A[{i}] = {A[i]}",
                         .SHOWS = PATHSHOWS,
                         .ASKS = SIFTASKS,
-                        .STOPS = "{j}"};
+                        .STOPSAT = "{j}"};
 constexpr SHOW PLACESHOWS[] = {{PART::HELD, SOURCE::NONE}};
 constexpr EVENT PLACED{.WORD = "place",
                        .WRITES = 1,

@@ -51,7 +51,7 @@ constexpr EVENT LEFTSCAN{.WORD = "left",
                          .SAYS = "the left scan passes A[{i}] = {A[i]} < {pivot}",
                          .SHOWS = LEFTSHOWS,
                          .ASKS = LEFTASKS,
-                         .STOPS = "{i+1}"};
+                         .STOPSAT = "{i+1}"};
 constexpr SHOW RIGHTSHOWS[] = {{PART::J, SOURCE::IMINUS}};
 constexpr EVENT RIGHTSCAN{.WORD = "right",
                           .COMPARISONS = 1,
@@ -60,7 +60,7 @@ constexpr EVENT RIGHTSCAN{.WORD = "right",
                           .SAYS = "the right scan passes A[{i}] = {A[i]} > {pivot}",
                           .SHOWS = RIGHTSHOWS,
                           .ASKS = RIGHTASKS,
-                          .STOPS = "{i-1}"};
+                          .STOPSAT = "{i-1}"};
 constexpr SHOW SWAPSHOWS[] = {{PART::I, SOURCE::IPLUS}, {PART::J, SOURCE::JMINUS}};
 constexpr EVENT SWAPPED{.WORD = "swap",
                         .MOVES = 1,
@@ -77,7 +77,7 @@ constexpr EVENT LEFTTEST{.WORD = "compare",
                          .HELDAT = 2,
                          .DECIDES = "left",
                          .ASKS = LEFTASKS,
-                         .STOPS = "{i}"};
+                         .STOPSAT = "{i}"};
 constexpr EVENT RIGHTTEST{
     .WORD = "compare",
     .COMPARED = 1,
@@ -88,7 +88,7 @@ constexpr EVENT RIGHTTEST{
     .HELDAT = 1,
     .DECIDES = "right",
     .ASKS = RIGHTASKS,
-    .STOPS = "{j}"};
+    .STOPSAT = "{j}"};
 
 constexpr std::string_view CODE[] = {
     "partition A[L]..A[R] around X = A[(L+R)/2]: I = L, J = R",

@@ -38,7 +38,7 @@ constexpr EVENT STOPPED{.WORD = "stop",
                         .LINE = 3,
                         .SAYS = "A[{i}] = {A[i]} <= {held}: the place is found",
                         .ASKS = SCANASKS,
-                        .STOPS = "{i+1}"};
+                        .STOPSAT = "{i+1}"};
 constexpr EVENT SHIFTED{.WORD = "shift",
                         .MOVES = 1,
                         .COMPARISONS = 1,
@@ -46,7 +46,7 @@ constexpr EVENT SHIFTED{.WORD = "shift",
                         .LINE = 4,
                         .SAYS = "A[{j}] > {held} moves up: now A[{i}] = {A[i]}",
                         .ASKS = SCANASKS,
-                        .STOPS = "{j}"};
+                        .STOPSAT = "{j}"};
 constexpr SHOW PUTSHOWS[] = {{PART::SORTEDTO, SOURCE::GROWN}, {PART::HELD, SOURCE::NONE}};
 constexpr EVENT PUT{.WORD = "put",
                     .WRITES = 1,

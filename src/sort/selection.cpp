@@ -34,7 +34,7 @@ constexpr EVENT LOOKED{.WORD = "look",
                        .LINE = 2,
                        .SAYS = "A[{i}] = {A[i]} is not below the least A[{j}] = {A[j]}",
                        .ASKS = SCANASKS,
-                       .STOPS = "{j}"};
+                       .STOPSAT = "{j}"};
 constexpr SHOW LEASTSHOWS[] = {{PART::LEAST, SOURCE::I}};
 constexpr EVENT LEASTFOUND{.WORD = "least",
                            .COMPARISONS = 1,
@@ -42,7 +42,7 @@ constexpr EVENT LEASTFOUND{.WORD = "least",
                            .SAYS = "A[{i}] = {A[i]} < A[{j}] = {A[j]}: the new least",
                            .SHOWS = LEASTSHOWS,
                            .ASKS = SCANASKS,
-                           .STOPS = "{i}"};
+                           .STOPSAT = "{i}"};
 constexpr SHOW EXCHANGESHOWS[] = {{PART::SORTEDTO, SOURCE::I}, {PART::LEAST, SOURCE::I}};
 constexpr EVENT EXCHANGED{.WORD = "exchange",
                           .MOVES = 1,

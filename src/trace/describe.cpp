@@ -93,7 +93,7 @@ std::string event_line(const EVENT& event) {
         .add("decides", word_list(event.DECIDES))
         .add("shows", cli::json::list(shows))
         .add_text("asks", event.ASKS)
-        .add_text("stops", event.STOPS)
+        .add_text("stops", event.STOPSAT)
         .line();
 }
 

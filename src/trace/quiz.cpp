@@ -68,10 +68,10 @@ std::string number_text(long long a, long long b) {
     return std::to_string(a) + " " + std::to_string(b);
 }
 
-// The scan under way ends with its last step so far: where it stopped is that step's STOPS.
+// The scan under way ends with its last step so far: where it stopped is that step's STOPSAT.
 void end_scan(Finding& finding) {
     if (finding.scanned != none) {
-        const std::string_view stops = finding.scan_last.kind->STOPS;
+        const std::string_view stops = finding.scan_last.kind->STOPSAT;
         if (!stops.empty()) {
             Candidate& candidate = finding.pass[finding.scanned];
             const std::string where = filled(stops, Scene{finding.scan_last, A, finding.length});
