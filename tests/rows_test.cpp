@@ -220,7 +220,10 @@ TEST(Rows, EveryScansQuestionAndStopAreTemplatesOfWhatIsKnownWhenTheyAreFilled) 
                 ended.insert(kind->ASKS);
                 const std::vector<std::string_view> fields = fields_in(kind->STOPSAT);
                 ASSERT_EQ(fields.size(), 1u) << what;
-                EXPECT_EQ(kind->STOPSAT, "{" + std::string(fields[0]) + "}") << what;
+                // One field and nothing else: the braces its first and last characters.
+                EXPECT_TRUE(kind->STOPSAT.starts_with('{') && kind->STOPSAT.ends_with('}') &&
+                            kind->STOPSAT.size() == fields[0].size() + 2)
+                    << what;
                 EXPECT_EQ(positions.count(fields[0]), 1u) << what;
             }
         }

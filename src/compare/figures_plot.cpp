@@ -94,8 +94,9 @@ plot::Plot plot_of(const Results& all) {
         // Each values file a style of its own after the kinds', "values-1" in the ids and
         // labelled with its file's name.
         ++files;
-        plot.inputs.push_back({"values-" + std::to_string(files), INPUTKINDS.size() + 1 + files,
-                               false, character_references(all.input_text(input))});
+        plot.inputs.push_back({std::string("values-") + std::to_string(files),
+                               INPUTKINDS.size() + 1 + files, false,
+                               character_references(all.input_text(input))});
     }
     for (std::size_t input = 0; input < all.inputs.size(); ++input) {
         for (std::size_t k = 0; k < method_count; ++k) {

@@ -37,7 +37,8 @@ std::string read_one(OwnArray& own) {
     if (own.path != "-") {
         file = std::fopen(own.path.c_str(), "rb");
         if (file == nullptr) {
-            return "--values " + quoted(own.path) + ": cannot open: " + std::strerror(errno);
+            return std::string("--values ") + quoted(own.path) +
+                   ": cannot open: " + std::strerror(errno);
         }
         from = file_source(file);
     }
@@ -49,7 +50,7 @@ std::string read_one(OwnArray& own) {
     if (file != nullptr) {
         std::fclose(file);
     }
-    return why.empty() ? "" : "--values " + quoted(own.path) + ": " + why;
+    return why.empty() ? "" : std::string("--values ") + quoted(own.path) + ": " + why;
 }
 
 }  // namespace
@@ -60,11 +61,11 @@ std::string read_own(Options& asked) {
         const std::string& path = asked.own[k].path;
         for (std::size_t before = 0; before < k; ++before) {
             if (asked.own[before].path == path) {
-                return "--values " + quoted(path) + " is given twice";
+                return std::string("--values ") + quoted(path) + " is given twice";
             }
         }
         if (path != "-" && standard.known && file_platform::identity_of(path.c_str()) == standard) {
-            return "--values " + quoted(path) +
+            return std::string("--values ") + quoted(path) +
                    " is the file standard output writes: a values file is only read";
         }
     }
@@ -87,8 +88,9 @@ std::string own_among_outputs(const Options& asked, const std::vector<NamedOutpu
                 return read.known && output.path != "-" && output.file->identity().file == read;
             });
         if (same != outputs.end()) {
-            return "--values " + quoted(own.path) + " and " + std::string(same->option) + " '" +
-                   cli::shown(same->path) + "' are the same file: a values file is only read";
+            return std::string("--values ") + quoted(own.path) + " and " +
+                   std::string(same->option) + " '" + cli::shown(same->path) +
+                   "' are the same file: a values file is only read";
         }
     }
     return "";

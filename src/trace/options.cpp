@@ -129,12 +129,13 @@ std::string questions_of(std::string_view list, Request& request) {
             std::find_if(std::begin(ask_rows), std::end(ask_rows),
                          [name](const AskRow& each) { return each.name == name; });
         if (row == std::end(ask_rows)) {
-            return "--questions takes " + kinds_text(AskChoice{true, true, true, true}) +
+            return std::string("--questions takes ") +
+                   kinds_text(AskChoice{true, true, true, true}) +
                    ", separated by commas, or all, not '" + cli::shown(name) + "'";
         }
         const auto k = static_cast<std::size_t>(row->kind);
         if (kinds[k]) {
-            return "--questions lists " + std::string(name) + " twice";
+            return std::string("--questions lists ") + std::string(name) + " twice";
         }
         kinds[k] = true;
     }
@@ -243,7 +244,8 @@ std::vector<Row> rows() {
                  request.every = given.value == every_names[0] ? Every::step : Every::pass;
                  return std::string();
              }
-             return "--every takes step or pass, not '" + cli::shown(given.value) + "'";
+             return std::string("--every takes step or pass, not '") + cli::shown(given.value) +
+                    "'";
          }},
         {{"full-counts", "",
           "K, every comparison of two values, and W, every store into the array, after M and C, "
@@ -332,7 +334,7 @@ std::string unused(const Request& request, const Seen& seen) {
             if ((*request.questions)[k] && !offered[k]) {
                 std::string title(request.method->TEXT->TITLE);
                 title[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[0])));
-                return "--questions " + std::string(row.name) + ": " + title +
+                return std::string("--questions ") + std::string(row.name) + ": " + title +
                        " has none; it asks " + kinds_text(offered);
             }
         }

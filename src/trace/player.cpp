@@ -123,8 +123,8 @@ void on_answer_key(Player& player, int key) {
     } else if (key == '\r' || key == '\n') {
         const Verdict verdict = judged(question, practice.typed);
         if (verdict == Verdict::unread) {
-            practice.said =
-                "Type " + std::string(ask_rows[static_cast<std::size_t>(question.kind)].form);
+            practice.said = std::string("Type ") +
+                            std::string(ask_rows[static_cast<std::size_t>(question.kind)].form);
             return;
         }
         const bool right = verdict == Verdict::right;

@@ -219,7 +219,7 @@ void write_asked(Finding& finding, const Event& event, Sentence& sentence) {
         return;
     }
     Question& question = made.question;
-    question.prompt = "the next step (" + std::string(kind.WORD) +
+    question.prompt = std::string("the next step (") + std::string(kind.WORD) +
                       ") writes: which positions change, and to what?";
     for (int k = 0; k < kind.WRITES; ++k) {
         const SMALLINT at = k == 0 ? event.p : event.q;
@@ -400,8 +400,9 @@ std::string score_line(const Score& score, const AskChoice& kinds) {
         const auto k = static_cast<std::size_t>(row.kind);
         if (kinds[k]) {
             line += any ? ", " : " ";
-            line += std::string(row.name) + " " + std::to_string(score.right[k]) + " of " +
-                    std::to_string(score.asked[k]);
+            line += row.name;
+            line += ' ';
+            line += std::to_string(score.right[k]) + " of " + std::to_string(score.asked[k]);
             any = true;
         }
     }

@@ -116,7 +116,8 @@ std::string prompt_line(const Player& player, const Screen& screen) {
     }
     std::string end = "The end: the array is sorted";
     if (player.practice != nullptr) {
-        end += "; " + score_line(player.practice->score, player.practice->quiz.kinds);
+        end += "; ";
+        end += score_line(player.practice->score, player.practice->quiz.kinds);
     } else if (screen.layout.prompt_row == screen.layout.keys_row) {
         end += " (b back, ? keys, q quit)";  // the keys give way to it
     }
@@ -193,7 +194,12 @@ void lay_out_anew(Screen& screen, int length) {
 std::string range_text(const ScreenLayout& layout, int top, int lines, int length) {
     const int first = top * layout.per_line + 1;
     const int up_to = std::min(length, (top + lines) * layout.per_line);
-    return "A[" + std::to_string(first) + "]..A[" + std::to_string(up_to) + "]";
+    std::string text = "A[";  // piece by piece: g++ 12 for MinGW warns wrongly of "A[" + a string
+    text += std::to_string(first);
+    text += "]..A[";
+    text += std::to_string(up_to);
+    text += ']';
+    return text;
 }
 
 // The listing's fields that differ from the screen, within the lines shown; after a scroll, its
@@ -246,9 +252,11 @@ std::string counter_line(const Player& player, const Screen& screen) {
     const ScreenLayout& layout = screen.layout;
     if (layout.windowed()) {  // which positions the listing shows
         const Bands& bands = screen.bands;
-        line += "  " + range_text(layout, bands.top, bands.rows, player.length());
+        line += "  ";
+        line += range_text(layout, bands.top, bands.rows, player.length());
         if (bands.split()) {
-            line += " " + range_text(layout, bands.second_top, bands.second_rows, player.length());
+            line += ' ';
+            line += range_text(layout, bands.second_top, bands.second_rows, player.length());
         }
     }
     return line;
@@ -273,7 +281,8 @@ void draw_help(const Player& player, Screen& screen) {
         const auto k = static_cast<std::size_t>(row - 2);
         std::string text;
         if (k < count) {
-            text = "  " + std::string(lines[k].keys);
+            text = "  ";
+            text += lines[k].keys;
             text += std::string(14 - text.size(), ' ') + std::string(lines[k].does);
         }
         draw_line(screen, row, text);

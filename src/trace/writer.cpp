@@ -232,8 +232,9 @@ int write_questions(const METHOD& method, const StartArray& start, bool full, co
         WRITELINE("question,step,until,kind,prompt,answer,says");
     } else {
         WRITELINE(std::string(title) + "; questions of " + kinds_text(quiz.kinds) +
-                  (quiz.every == Every::step ? ", before every step asked of"
-                                             : ", one a pass, seed " + std::to_string(quiz.seed)));
+                  (quiz.every == Every::step
+                       ? ", before every step asked of"
+                       : std::string(", one a pass, seed ") + std::to_string(quiz.seed)));
         WRITELINE("question   step  kind    the question, then its answer");
     }
     questions_of(method, start, full, quiz, 1, std::numeric_limits<long long>::max(),
@@ -265,7 +266,9 @@ int write_questions(const METHOD& method, const StartArray& start, bool full, co
                          WRITETEXT(std::string(25, ' '));
                          WRITETEXT(question.answer);
                          if (question.until != question.step) {
-                             WRITETEXT(" (settled at step " + std::to_string(question.until) + ")");
+                             WRITETEXT(" (settled at step ");
+                             WRITEINT(question.until, 0);
+                             WRITETEXT(")");
                          }
                      }
                      ENDLINE();
@@ -277,8 +280,8 @@ int write_questions(const METHOD& method, const StartArray& start, bool full, co
         for (const AskRow& row : ask_rows) {
             const auto k = static_cast<std::size_t>(row.kind);
             if (quiz.kinds[k]) {
-                line +=
-                    (first ? " " : ", ") + std::string(row.name) + " " + std::to_string(counts[k]);
+                line += std::string(first ? " " : ", ") + std::string(row.name) + " " +
+                        std::to_string(counts[k]);
                 first = false;
             }
         }
