@@ -119,12 +119,13 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
 TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
     // Every option in the usage, the lines ending before column 80 and going on under the first.
     const std::string usage =
-        "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
-        "                       [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
-        "                       [--report FILE] [--methods LIST] [--all] [--fractions]\n"
-        "                       [--spread] [--distribution FILE] [--hardest DIR]\n"
-        "                       [--full-counts] [--hardest-by COUNTER] [--budget TRIES]\n"
-        "                       [--help] [--version] [--describe]\n";
+        "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--values FILE]\n"
+        "                       [--random R] [--seed S] [--jobs J] [--csv]\n"
+        "                       [--per-array FILE] [--svg FILE] [--report FILE]\n"
+        "                       [--methods LIST] [--all] [--fractions] [--spread]\n"
+        "                       [--distribution FILE] [--hardest DIR] [--full-counts]\n"
+        "                       [--hardest-by COUNTER] [--budget TRIES] [--help]\n"
+        "                       [--version] [--describe]\n";
     // The kinds of the table of input kinds, then the two the program computes.
     std::string kinds;
     for (const sortlab::INPUTKIND& kind : sortlab::INPUTKINDS) {
@@ -296,7 +297,9 @@ TEST(Compare, HelpListsEveryInputKindAndMethodOfTheTables) {
                    menu[0] + "," + menu[1] + "," + menu[2] + ", those of sortlab's menu)"),
         std::string::npos)
         << words;
-    EXPECT_NE(words.find("(default ascending,descending,zero,random)"), std::string::npos) << words;
+    EXPECT_NE(words.find("(default ascending,descending,zero,random; with --values none)"),
+              std::string::npos)
+        << words;
     EXPECT_TRUE(
         help.out.ends_with("\n--random and --seed need a drawn kind among the inputs, or "
                            "--seed hardest,\nwhose searches it starts.\n"))

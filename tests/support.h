@@ -178,6 +178,14 @@ std::vector<std::string> fields_of(const std::string& row);
 int below(sortlab::MT19937& from, int n);
 int between(sortlab::MT19937& from, int low, int high);
 
+// The kinds of input in the program's order, whether a kind is drawn, and the next array of a
+// kind at size N from G, positions 1..n (0 unused), made here by the kinds' rules written again
+// from their descriptions.
+inline constexpr const char* kind_names[] = {"ascending", "descending",  "zero",   "organ",
+                                             "random",    "permutation", "nearly", "few"};
+bool drawn(const std::string& kind);
+std::vector<int> model_input(const std::string& kind, int n, sortlab::MT19937& g);
+
 // The K-th random array of SEED, drawn here by the random fill's rule from MT19937.
 Values random_array(std::uint32_t seed, int k);
 
