@@ -80,6 +80,9 @@ void count_kind(const Binomials& choose, const std::vector<mpz_class>& factorial
     sums[kind] = total;
 }
 
+// The fewest steps of one length's kinds worth sharing between the workers.
+constexpr std::size_t shared_steps = 1000000;
+
 // Every kind the sort meets up to RUN's size, the shorter first, those of one length on the
 // workers; false when stopped.
 bool count_kinds(const CountingRun& run, const Binomials& choose, KindSums& sums) {
@@ -108,7 +111,13 @@ bool count_kinds(const CountingRun& run, const Binomials& choose, KindSums& sums
                 count_kind(choose, factorials, sums, each[k]);
             }
         };
-        on_workers(static_cast<unsigned>(std::min<std::size_t>(run.jobs, each.size())), work);
+        // A kind takes about its length cubed steps; where the length's kinds take less time
+        // than starting the threads, they are counted here.
+        const auto cube = static_cast<std::size_t>(length) * static_cast<std::size_t>(length) *
+                          static_cast<std::size_t>(length);
+        const std::size_t workers =
+            each.size() * cube < shared_steps ? 1 : std::min<std::size_t>(run.jobs, each.size());
+        on_workers(static_cast<unsigned>(workers), work);
         if (stopped()) {
             return false;
         }
