@@ -157,9 +157,9 @@ struct Sides {
   private:
     [[gnu::always_inline]] static Row row(int lo, int hi, int out_at, int in_at) {
         const int positions = std::max(0, hi - lo + 1);
-        const int out = out_at >= lo && out_at <= hi ? 1 : 0;
-        const int in = in_at >= lo && in_at <= hi ? 1 : 0;
-        return Row{positions - out - in, out, positions};
+        const int fixed_out = out_at >= lo && out_at <= hi ? 1 : 0;
+        const int fixed_in = in_at >= lo && in_at <= hi ? 1 : 0;
+        return Row{positions - fixed_out - fixed_in, fixed_out, positions};
     }
 };
 
@@ -371,9 +371,7 @@ class Partition {
             if (paired == 0) {
                 continue;
             }
-            for (mpz_class& figure : inner) {
-                figure = 0;
-            }
+            inner.fill(0);
             const Fold into(fold, inner);
             for (int tau = t1 + 1; tau <= short_; ++tau) {
                 if (!x_.v_may(tau, true)) {
@@ -408,9 +406,7 @@ class Partition {
             if (paired == 0) {
                 continue;
             }
-            for (mpz_class& figure : inner) {
-                figure = 0;
-            }
+            inner.fill(0);
             const Fold into(fold, inner);
             for (int jj = tau + 1; jj <= short_; ++jj) {
                 if (!x_.v_may(jj, true)) {
