@@ -3,9 +3,9 @@
 // order uniform over their orderings; a kind's sums over its orderings are its partitions' counts
 // summed over the pivot's rank and the patterns of smaller and larger values, and its parts' sums
 // times how many patterns give each part. Those pattern counts are products of binomial
-// coefficients (hoare_pairs.cpp), so a kind takes a time of a power of its length, and the kinds,
-// found from the shortest up, those of one length at once on the workers, take about n^5 / 600
-// steps in all.
+// coefficients (hoare_pairs.cpp), so a kind takes a time of a power of its length; the kinds,
+// found from the shortest up, those of one length at once on the workers, take a time that grows
+// as about n^6.
 #include <algorithm>
 #include <atomic>
 #include <vector>

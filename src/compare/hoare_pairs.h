@@ -38,10 +38,11 @@ struct Kind {
     int least = -1;
 };
 
-// Each kind's sums of M, C and K over all its orderings, (length - known)! of them. A stretch with
-// one known value is never longer than half the array, one with two never longer than a quarter:
-// each comes from a partition that put a former pivot and the new one into a part no longer than
-// the stretch's half beside the pivot's place.
+// Each kind's sums of M, C and K over all its orderings, (length - known)! of them. A part gains a
+// known value, the pivot, only where the pivot crosses over to it, and is then no longer than the
+// side of the stretch it lay on, half the stretch rounded down; any other known value it keeps
+// from the stretch. So a stretch with one known value is never longer than half the array, and one
+// with two never longer than half of that.
 class KindSums {
   public:
     KindSums(int size, int most_one_known, int most_two_known);
@@ -57,7 +58,7 @@ class KindSums {
     std::size_t index(const Kind& kind) const;
     int most_one_known_;
     int most_two_known_;
-    // For each length from the longest offsets: none known, the largest, the least, both.
+    // For each length, where its kinds begin: none known, the largest known, the least, both.
     std::vector<std::array<std::size_t, 4>> offsets_;
     std::vector<Sums> sums_;
 };
