@@ -39,6 +39,7 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
   "--inputs all,hardest,few --sizes 4,7 --full-counts --random 5 --spread --hardest @/" \
   "--all --sizes 13,14 --methods heap,hoare --fractions --full-counts" \
   "--all --sizes 15,16 --methods hoare --csv --spread --distribution @/compare_counted.csv" \
+  "--all --sizes 17,60,100 --methods hoare --fractions --full-counts" \
   "--csv --random 40 --seed 1 --full-counts" \
   "--sizes 10,50 --random 40 --seed 1 --full-counts --svg @/compare_growth_full.svg" \
   "--methods all --sizes 2,7,50 --inputs $every,all --random 5 --full-counts --spread" \

@@ -229,14 +229,14 @@ class Console {
 };
 
 // sortlab-compare's refusals of --inputs all for the Hoare sort alone, which counts every ordering
-// up to 22 values and their distributions up to 16, in a build with GMP; without it every method
+// up to 400 values and their distributions up to 16, in a build with GMP; without it every method
 // visits them, up to 12.
 inline std::string without_gmp() {
     return sortlab::compare::counting_built() ? "" : " (this build counts none: it has no GMP)";
 }
 inline std::string hoare_reaches(int size) {
     return sortlab::compare::counting_built()
-               ? "--inputs all: hoare counts every ordering and reaches 22 values, not " +
+               ? "--inputs all: hoare counts every ordering and reaches 400 values, not " +
                      std::to_string(size)
                : "--inputs all: hoare visits every ordering and reaches 12 values, not " +
                      std::to_string(size) + without_gmp();
