@@ -388,7 +388,7 @@ TEST(Growth, TheHoareSortRecursesAboutHalfTheSizeDeepAtMostAtTheLargestSize) {
 // Files.
 
 TEST(Growth, APathThatCannotBeWrittenIsOneLineAndStatusOneBeforeAnySorting) {
-    const auto missing = std::filesystem::temp_directory_path() / "sortlab-no-such-folder" / "x";
+    const auto missing = testing_support::own_temp_path("no-such-folder") / "x";
     const auto folder = std::filesystem::temp_directory_path();
     struct Row {
         const char* option;

@@ -14,8 +14,6 @@
 #include <sstream>
 #include <utility>
 
-#include <unistd.h>  // getpid, which MinGW-w64 has too
-
 #include "compare/entry.h"
 #include "console/console.h"
 #include "trace/entry.h"
@@ -169,11 +167,6 @@ int Console::waits() const {
 
 int Console::reads_after_end() const {
     return script_->reads_after_end;
-}
-
-std::filesystem::path own_temp_path(const std::string& what) {
-    return std::filesystem::temp_directory_path() /
-           ("sortlab-" + what + "-" + std::to_string(static_cast<long>(getpid())));
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -142,8 +142,10 @@ inline void set_array(const Values& v) {
 // The lines of TEXT, without their line ends.
 std::vector<std::string> lines_of(const std::string& text);
 
-// A path of this test process's own in the temporary folder, sortlab-WHAT-PID: two test runs on
-// one machine, as CI's may be, never meet in it. Nothing is made there.
+// A path of this test process's own, WHAT in a scratch folder that the process makes in the
+// temporary folder on first use, of a name nobody can guess, and removes with all it holds when it
+// ends: test processes run at once, on one machine or in one emulator, never meet in it (in
+// WebAssembly every process is number 42). Nothing is made at the path itself.
 std::filesystem::path own_temp_path(const std::string& what);
 
 // The whole of a file, as bytes; empty if it cannot be read.

@@ -26,6 +26,7 @@
 
 #include "player_terminal.h"
 #include "process.h"
+#include "support.h"
 
 namespace {
 
@@ -40,10 +41,14 @@ std::vector<int> mixed_values() {
     return values;
 }
 
-// The values in a scratch file of this test process, for --values.
+// The scratch file of this test process that holds the player's values.
+std::string values_path() {
+    return testing_support::own_temp_path("player-values.txt").string();
+}
+
+// The values in the scratch file, for --values.
 std::string values_file(const std::vector<int>& values) {
-    std::string path =
-        ::testing::TempDir() + "sortlab_player_values_" + std::to_string(getpid()) + ".txt";
+    std::string path = values_path();
     std::FILE* file = std::fopen(path.c_str(), "w");
     for (const int value : values) {
         std::fprintf(file, "%d\n", value);
@@ -301,9 +306,8 @@ void expect_screen(const ScreenModel& s, const std::vector<int>& array, const st
     const std::size_t widest = static_cast<std::size_t>(std::min(s.columns, 80) - 1);
     EXPECT_FALSE(s.last_column_reached);
     EXPECT_EQ(s.scrolled, 0);
-    EXPECT_EQ(s.line(1), cut("sortlab-trace: shell sort of the values of " + ::testing::TempDir() +
-                                 "sortlab_player_values_" + std::to_string(getpid()) + ".txt",
-                             widest));
+    EXPECT_EQ(s.line(1),
+              cut("sortlab-trace: shell sort of the values of " + values_path(), widest));
     const int counter = s.find_row("M = ");
     ASSERT_GT(counter, 2);
     std::size_t first = 1;

@@ -401,7 +401,7 @@ TEST(Player, KeysStepOnAndBackAndTheScreenShowsTheCurrentPositionsAndWrites) {
     std::swap(start[0], start[100]);
     const std::string values = values_text(start);
     // The player reads its keys from standard input, so the values come from a file here.
-    const std::string path = ::testing::TempDir() + "sortlab_trace_values.txt";
+    const std::string path = own_temp_path("trace-values.txt").string();
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fputs(values.c_str(), file);
@@ -502,7 +502,7 @@ TEST(Player, OneWritePerKeyWithinTheScreenAndOnlyWhatChanges) {
     for (std::size_t k = 0; k < wide.size(); ++k) {
         wide[k] = static_cast<SMALLINT>(k % 2 == 0 ? -32768 : 32767);
     }
-    const std::string path = ::testing::TempDir() + "sortlab_trace_wide.txt";
+    const std::string path = own_temp_path("trace-wide.txt").string();
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fputs(values_text(wide).c_str(), file);
@@ -687,7 +687,7 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         EXPECT_EQ(missing.err, std::string("sortlab-trace: ") + row.says + reason + "\n" + usage);
     }
     // And a file that opens but holds no values.
-    const std::string path = ::testing::TempDir() + "sortlab_trace_few values.txt";
+    const std::string path = own_temp_path("few values.txt").string();
     std::FILE* few = std::fopen(path.c_str(), "wb");
     ASSERT_NE(few, nullptr);
     std::fputs("5\n", few);
