@@ -68,41 +68,7 @@ Counts model_sort(std::size_t method, Array a, int n) {
 // The methods that sortlab-compare runs by default, those of sortlab's menu.
 const std::vector<std::string> method_names = second_methods::menu_names();
 
-const char* const kind_names[] = {"ascending", "descending",  "zero",   "organ",
-                                  "random",    "permutation", "nearly", "few"};
-
-bool drawn(const std::string& kind) {
-    return kind == "random" || kind == "permutation" || kind == "nearly" || kind == "few";
-}
-
-// The next array of this kind at size n.
-Array model_input(const std::string& kind, int n, sortlab::MT19937& g) {
-    Array a(static_cast<std::size_t>(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) {
-        if (kind == "ascending" || kind == "permutation" || kind == "nearly") {
-            a[i] = i;
-        } else if (kind == "descending") {
-            a[i] = n + 1 - i;
-        } else if (kind == "organ") {
-            a[i] = std::min(i, n + 1 - i);
-        } else if (kind == "random") {
-            a[i] = below(g, n);
-        } else if (kind == "few") {
-            a[i] = below(g, 5);
-        }
-    }
-    if (kind == "permutation") {
-        for (int i = n; i >= 2; --i) {
-            std::swap(a[i], a[1 + below(g, i)]);
-        }
-    } else if (kind == "nearly") {
-        for (int k = 0; k < std::max(1, n / 20); ++k) {
-            const int p = 1 + below(g, n - 1);
-            std::swap(a[p], a[p + 1]);
-        }
-    }
-    return a;
-}
+// The kinds of input, and their model: testing_support's kind_names, drawn and model_input.
 
 std::string mean_text(long long sum, long long count) {
     char text[64];
@@ -317,7 +283,7 @@ TEST(Growth, ExponentsAndRatiosAreTheModelsMeansFitted) {
 // The methods' 16-bit arithmetic at the largest size.
 
 // The bounds that the methods' SMALLINT arithmetic reaches at n values, from their rules: the
-// Shell method's I + D at most n + n div 2, the heap's (INDEX + 1) * 2 at most n + 1, Hoare's
+// Shell method's I + D at most n + n / 2, the heap's (INDEX + 1) * 2 at most n + 1, Hoare's
 // L + R at most 2n - 1, and every value, position and count at most n.
 static_assert(sortlab::MOST + sortlab::MOST / 2 <= std::numeric_limits<sortlab::SMALLINT>::max());
 static_assert(2 * sortlab::MOST - 1 <= std::numeric_limits<sortlab::SMALLINT>::max());
@@ -422,7 +388,7 @@ TEST(Growth, TheHoareSortRecursesAboutHalfTheSizeDeepAtMostAtTheLargestSize) {
 // Files.
 
 TEST(Growth, APathThatCannotBeWrittenIsOneLineAndStatusOneBeforeAnySorting) {
-    const auto missing = std::filesystem::temp_directory_path() / "sortlab-no-such-folder" / "x";
+    const auto missing = testing_support::own_temp_path("no-such-folder") / "x";
     const auto folder = std::filesystem::temp_directory_path();
     struct Row {
         const char* option;

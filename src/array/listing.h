@@ -25,8 +25,8 @@ namespace sortlab {
     }
 }
 void LISTING();   // A[1]..A[N] as VIVOD(1), ..., VIVOD(N) list them from PV = 0
-void SERIES();    // SER := number of neighbours A[I], A[I+1] with A[I] + 1 = A[I+1]
-void CHECKSUM();  // CHECK := A[1] + ... + A[N], added one value at a time
+void SERIES();    // SER = the number of neighbours A[I], A[I+1] with A[I] + 1 == A[I+1]
+void CHECKSUM();  // CHECK = A[1] + ... + A[N], added one value at a time
 void SUMMARY();   // the summary line from SER and CHECK
 void REPORT();    // header, listing of A[1]..A[N], series count and summary line
 bool VIEW();      // the view screen; false when the session is over

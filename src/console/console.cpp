@@ -547,12 +547,4 @@ Read MENU(std::string_view TEXT, SMALLINT& ANSWER) {
     return READANSWER(ANSWER);
 }
 
-Read MENU(std::span<const std::string_view> LINES, SMALLINT& ANSWER) {
-    CLRSCR();
-    for (const std::string_view LINE : LINES) {
-        WRITELINE(LINE);
-    }
-    return READANSWER(ANSWER);
-}
-
 }  // namespace sortlab

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
-#include <span>
 #include <string_view>
 
 #include "types.h"
@@ -123,9 +122,8 @@ void FLUSH();                       // writes what is pending to standard output
 bool WRITEFAILED();  // whether a write to standard output has failed: nothing more goes out
 
 // A menu: clears the screen, prints TEXT, its lines each ended, and reads the answer. The program's
-// menus are each one text (MENUTEXT below); a menu may also be given as LINES, each then ended.
+// menus are each one text (MENUTEXT below).
 Read MENU(std::string_view TEXT, SMALLINT& ANSWER);
-Read MENU(std::span<const std::string_view> LINES, SMALLINT& ANSWER);
 inline constexpr std::string_view RULE = "-----------------------";  // above and below every menu
 // The lines of a menu of choices: the rule, the LINE of each of the ROWS, the rule.
 template <const auto& ROWS>

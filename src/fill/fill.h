@@ -40,10 +40,8 @@ inline constexpr FILLING FILLINGS[] = {
      [](SMALLINT I) { return static_cast<SMALLINT>(N + 1 - I); }},
 };
 
-// The fill menu's answers.
-inline constexpr SMALLINT RANDOMFILL = FILLINGS[0].ANSWER;  // values drawn from 0..N-1
-inline constexpr SMALLINT ASCENDING = FILLINGS[1].ANSWER;   // 1..N
-inline constexpr SMALLINT DESCENDING = FILLINGS[2].ANSWER;  // N..1
+// The fill menu's answer for the random fill, whose values are drawn from 0..N-1.
+inline constexpr SMALLINT RANDOMFILL = FILLINGS[0].ANSWER;
 
 // The filling of that answer, or nullptr when the answer names none.
 constexpr const FILLING* FILLINGOF(SMALLINT ANSWER) {

@@ -1,5 +1,5 @@
-// The rules of sortlab-compare's kinds of input, written for positions 1..n as the manual page
-// states them.
+// The rules of the companions' kinds of input, each a value for every position 1..n of an array
+// of any length, and their table.
 #include "fill/inputs.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The bubble exchange, the method the Hoare sort improves on: passes over the part not yet in
 // place, each exchanging every pair of neighbours out of order, so that the largest value rises to
 // the pass's end, until a pass makes no exchange. The pass is written twice, side by side, chosen
-// by a template flag: plainly, as the method is described, counting K and W as well, and in a
-// fast form that makes the very same exchanges and counts.
+// by a template flag: plainly, one comparison of neighbours at a time, counting K and W as well,
+// and in a fast form that makes the very same exchanges and counts.
 #include "sort/sort.h"
 
 namespace sortlab {
@@ -49,7 +49,7 @@ constexpr std::string_view CODE[] = {
 constexpr const EVENT* EVENTS[] = {&PASSBEGUN, &TESTED, &STEPPED, &EXCHANGED, &DONE};
 constexpr PICTURE PICTURES[] = {PICTURE::SORTED};
 
-// One pass over A[1]..A[LAST+1], as the method is described; whether it made an exchange.
+// One pass over A[1]..A[LAST+1], a pair of neighbours at a time; whether it made an exchange.
 template <bool HEARD>
 bool PASS(SMALLINT LAST) {
     bool EXCHANGES = false;

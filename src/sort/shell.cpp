@@ -1,9 +1,9 @@
 // The Shell-method sort: one exchange pass along the chain 1, 1+D, 1+2D, ... for each gap D,
 // the gap halved after every pass down to 1, until no neighbours are out of order. The pass is
-// written twice, side by side: plainly, as the method is described, and in a fast form that makes
-// the very same exchanges and counts, chosen by a template flag. Unheard, the fast form takes the
-// passes of gap 1 in closed form: what they leave, move and count follows from the array before
-// them, without making them one by one.
+// written twice, side by side: plainly, one step of the chain at a time, and in a fast form that
+// makes the very same exchanges and counts, chosen by a template flag. Unheard, the fast form takes
+// the passes of gap 1 in closed form: what they leave, move and count follows from the array
+// before them, without making them one by one.
 #include <algorithm>
 #include <cstring>
 
@@ -69,7 +69,7 @@ constexpr std::string_view CODE[] = {
 constexpr const EVENT* EVENTS[] = {&PASSBEGUN, &CHAINSTEP, &EXCHANGED, &PAIRTEST, &ORDERTEST};
 constexpr PICTURE PICTURES[] = {PICTURE::CHAIN};
 
-// One exchange pass with the gap D over A[1]..A[LAST], as the method is described.
+// One exchange pass with the gap D over A[1]..A[LAST], a step of the chain at a time.
 template <bool HEARD>
 void EXCHANGEPASS(SMALLINT D, SMALLINT LAST) {
     SMALLINT I = 1;
