@@ -130,4 +130,21 @@ struct TEACHING {
 // A method's marker in a plot, from a fixed set, apart from one another in shape.
 enum class MARKER : unsigned char { CIRCLE, SQUARE, UP, DIAMOND, DOWN, PLUS, CROSS, STAR };
 
+// What a method's counters follow in the ordering it sorts. sortlab-compare keeps, for each, how
+// it counts the four counters over every ordering of 1..n without sorting each (where it can),
+// the bounds that no array passes, and how its search for the hardest arrays is tuned.
+enum class STRUCTURE : unsigned char {
+    CHAINS,      // the chains of a gap halved down to 1: not counted, every ordering is visited
+    HEAPS,       // the heaps that the build's sifts make, and the sifts of the sorting phase
+    PARTITIONS,  // the patterns of the partitions around the middle element's value
+    // M the inversions; C = K the same and one more for each value that a smaller one before it
+    // stops; W = M + n - 1.
+    INVERSIONSMINIMA,
+    // M n less the cycles of the ordering, W = 2 M; C = K = n (n - 1) / 2 on every ordering.
+    CYCLES,
+    // M the inversions, W = 2 M; C = K the comparisons of passes one more than the largest entry
+    // of the inversion table, n - 1 at most.
+    INVERSIONSLARGEST,
+};
+
 }  // namespace sortlab
