@@ -50,10 +50,10 @@ inline void STORED(int STORES) {
 }
 
 // Each method twice, where a faster form pays: the form every program runs, fast on new arrays,
-// and the plain form beside it, written as the method is described; both make the same steps and
-// count the same M and C, and the plain form counts KK and WW as well (so do the fast forms of the
-// sorting menu's three methods). A method whose faster form would not pay is written once, and
-// its two procedures differ only in counting KK and WW.
+// and the plain form beside it, which reads as the method's steps, one at a time; both make the
+// same steps and count the same M and C, and the plain form counts KK and WW as well (so do the
+// fast forms of the sorting menu's three methods). A method whose faster form would not pay is
+// written once, and its two procedures differ only in counting KK and WW.
 void SHELL();                                                     // the Shell-method sort
 void SHELLPLAIN();                                                // its plain form
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift down the heap
