@@ -73,6 +73,22 @@ enum class PICTURE : unsigned char {
     LEAST,    // the least value found so far (LEAST)
 };
 
+// The parts each picture is drawn from, a row a picture in the order above.
+struct PICTUREPARTS {
+    PICTURE WHAT;
+    std::span<const PART> PARTS;
+};
+inline constexpr PART CHAINPARTS[] = {PART::GAP};
+inline constexpr PART HEAPPARTS[] = {PART::HEAP, PART::PATH};
+inline constexpr PART STRETCHPARTS[] = {PART::LOW, PART::HIGH, PART::PIVOT, PART::I, PART::J};
+inline constexpr PART SORTEDPARTS[] = {PART::SORTEDFROM, PART::SORTEDTO};
+inline constexpr PART HELDPARTS[] = {PART::HELD};
+inline constexpr PART LEASTPARTS[] = {PART::LEAST};
+inline constexpr PICTUREPARTS DRAWNFROM[] = {
+    {PICTURE::CHAIN, CHAINPARTS},   {PICTURE::HEAP, HEAPPARTS}, {PICTURE::STRETCH, STRETCHPARTS},
+    {PICTURE::SORTED, SORTEDPARTS}, {PICTURE::HELD, HELDPARTS}, {PICTURE::LEAST, LEASTPARTS},
+};
+
 // One kind of event that a method tells. Its sentence and note are templates whose fields, in
 // braces, the trace, the player and the pages fill alike:
 //   {i} {j}            the event's positions, and {i-1} {i+1} {j-1} {j+1}
