@@ -115,7 +115,7 @@ export function traceTests(run) {
       const bars = await tab.evaluate(() => Array.from(document.querySelectorAll('#bars rect.bar'),
         (bar) => Number(bar.dataset.value)));
       assert.deepEqual(bars, Array.from({length: 200}, (_, k) => (k * 37) % 101));
-      await tab.fill('#values', '1 2 3');
+      await tab.fill('#values', '7');  // one value: two at least are needed
       await tab.click('#go');
       await tab.present('#problems:not([hidden])');
       assert.match(await tab.text('#problems'), /values/);
