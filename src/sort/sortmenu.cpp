@@ -11,15 +11,17 @@ namespace {
 // The procedures of the menu's methods, in its order: all that the lab runs of their rows, taken
 // from them at compile time, so that the lab's program holds nothing else of the table (the plain
 // forms, the other methods, the teaching texts and events that only the companions read).
+using SORTPROCEDURE = void (*)();
 constexpr auto MENUSORTS = [] {
-    std::array<void (*)(), MENUCOUNT()> SORTS{};
-    for (std::size_t K = 0; K < SORTS.size(); ++K) {
-        SORTS[K] = METHODS[K].SORT;
+    std::array<SORTPROCEDURE, MENUCOUNT()> SORTS{};
+    std::size_t K = 0;
+    for (SORTPROCEDURE& SORT : SORTS) {
+        SORT = METHODS[K++].SORT;
     }
     return SORTS;
 }();
 
-bool RUNSORT(void (*SORT)()) {
+bool RUNSORT(SORTPROCEDURE SORT) {
     CLRSCR();  // the sort runs on a blank screen
     CHECK = 0.0;
     SER = 0;
