@@ -25,7 +25,8 @@ for (let round = 0; round < Number(rounds); ++round) {
     const tab = await browser.open(base + `compare.html?random=${arrays}&jobs=${count}`);
     const begun = performance.now();
     await tab.until(() => window.sortlab.status() !== null);
-    (times[`page, ${count} worker${count === '1' ? '' : 's'}`] ??= []).push(performance.now() - begun);
+    const name = `page, ${count} worker${count === '1' ? '' : 's'}`;
+    (times[name] ??= []).push(performance.now() - begun);
     await tab.close();
   }
 }
