@@ -92,3 +92,21 @@ for method in "${methods[@]}"; do
     done
   done
 done
+# The practice's questions of each method on one random array, as CSV and as text, and the moves
+# alone, asked before every step, of the heap sort.
+for method in "${methods[@]}"; do
+  for args in "$method --input random --seed 7 --quiz --csv" \
+    "$method --input random --seed 7 --quiz --text"; do
+    name="trace ${args// /_}"
+    # shellcheck disable=SC2086
+    "${emulator[@]}" "$build/sortlab-trace$exe" $args > "$out/$name.out" \
+      2> "$errors/$name.err" < /dev/null
+    echo "$?" > "$out/$name.status"
+  done
+done
+args="heap --input random --seed 7 --quiz --questions moves --every step --csv"
+name="trace ${args// /_}"
+# shellcheck disable=SC2086
+"${emulator[@]}" "$build/sortlab-trace$exe" $args > "$out/$name.out" 2> "$errors/$name.err" \
+  < /dev/null
+echo "$?" > "$out/$name.status"
