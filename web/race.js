@@ -8,6 +8,7 @@ import {drawBars} from './bars.js';
 import {METHODTEXT, sentenceOf} from './methods.js';
 import {refuseWithoutHeaders} from './run.js';
 import {navigation} from './site.js';
+import {sound, soundControls} from './sound.js';
 import {arrayAt, structureAt, traceChoices, traceOf} from './tracing.js';
 
 const byId = (id) => document.getElementById(id);
@@ -23,6 +24,11 @@ let since = 0;      // the time of the last autoplay tick
 let typing = null;  // the digits after g, or null
 let ownValues = null;
 let raced = {};     // the settings of the race shown, which the address holds
+const heard = sound();
+// Each method's voice: a wave of its own and a place between the speakers, left to right.
+const VOICES = [{wave: 'sine', pan: -0.8}, {wave: 'triangle', pan: 0}, {wave: 'square', pan: 0.8},
+  {wave: 'sawtooth', pan: -0.4}, {wave: 'sine', pan: 0.4}, {wave: 'triangle', pan: -0.2}];
+const voices = [];
 navigation();
 
 function chosen() {
@@ -66,7 +72,10 @@ function laneOf(method, trace) {
   section.append(title, svg, words, say, counter, done);
   byId('race').append(section);
   const counted = trace.events.map((e) => (e === null ? 0 : e.M + e.C));
-  return {method, trace, counted, finish: counted[counted.length - 1],
+  const k = byId('race').children.length - 1;
+  voices[k] ??= heard.voice(VOICES[k % VOICES.length]);
+  voices[k].range(Math.min(...trace.start), Math.max(...trace.start));
+  return {method, trace, counted, finish: counted[counted.length - 1], shown: -1, voice: voices[k],
     parts: {svg, words, say, counter, done}};
 }
 
@@ -77,6 +86,7 @@ function show() {
     const step = eventAt(lane, tick);
     const values = arrayAt(lane.trace, step);
     const marks = structureAt(lane.trace, step);
+    heardAt(lane, step, values);
     drawBars(lane.parts.svg, lane.parts.words, values, marks,
       `${METHODTEXT[lane.method]?.title ?? lane.method}, step ${step} of ${lane.trace.total}`);
     lane.parts.say.textContent = sentenceOf(lane.trace, step, values, marks);
@@ -98,6 +108,21 @@ function show() {
   }
   fields.set('tick', String(tick));
   history.replaceState(null, '', '?' + fields.toString());
+}
+
+// The tone of LANE's step shown, or of the latest of the steps passed on the way to it.
+function heardAt(lane, step, values) {
+  const from = lane.shown;
+  lane.shown = step;
+  const valueOf = (k) => {
+    const event = lane.trace.events[k];
+    if (event === null || event === undefined) return null;
+    if (event.writes.length > 0) return event.writes[0][1];
+    return k === step && event.i > 0 ? values[event.i] : null;
+  };
+  if (from < 0 || step === from) return;
+  if (step > from) lane.voice.passed(from, step, valueOf);
+  else lane.voice.step(valueOf(step));
 }
 
 function frame(now) {
@@ -201,6 +226,7 @@ if (!refuseWithoutHeaders(byId('view'))) {
     tick += moved < 0 ? 1 : -1;
     show();
   });
+  soundControls(heard, byId('sound'), byId('volume'));
   byId('controls').addEventListener('submit', (event) => { event.preventDefault(); race(0); });
   byId('input').addEventListener('change', () => race(0));
   byId('values').addEventListener('input', ownValuesChanged);
@@ -231,4 +257,5 @@ self.sortlabRace = {
   tick: () => tick,
   last: () => (lanes.length > 0 ? last : null),
   counters: () => lanes.map((lane) => lane.parts.counter.textContent),
+  tones: () => lanes.map((lane) => lane.voice.tones()),
 };

@@ -4,11 +4,14 @@
 // values of one's own), and whether to count K and W too; the slider and the address
 // (?method=heap&input=descending&seed=S&array=K&full-counts&step=50) choose the step, and the
 // address follows the player as it moves.
+import {asker} from './asker.js';
 import {drawBars, drawTree} from './bars.js';
 import {GROWTH, METHODTEXT, highlightCode, lineOf, sentenceOf, showCode} from './methods.js';
 import {isolated} from './run.js';
+import {sound, soundControls} from './sound.js';
 import {terminal} from './terminal.js';
-import {arrayAt, structureAt, traceArgs, traceChoices, traceOf, traceSetup} from './tracing.js';
+import {arrayAt, structureAt, traceArgs, traceChoices, traceOf, traceRun, traceSetup}
+  from './tracing.js';
 
 const field = (id) => document.getElementById(id);
 const asked = new URLSearchParams(location.search);
@@ -18,6 +21,11 @@ let shownStep = -1;
 let wantedStep = 0;   // the step to go to once the player waits for keys
 let expected = null;  // the step asked of the player, until it shows it
 let ownValues = null; // the values of one's own, or null
+let shownValues = []; // the array at the step shown
+const heard = sound();
+const voice = heard.voice();
+const ask = asker({run: (args, setup) => traceRun(args, '', setup), goOn: (step) => stepTo(step),
+  valueAt: (at) => shownValues[at]});
 
 function setOptions(select, names, chosen) {
   select.replaceChildren();
@@ -56,6 +64,7 @@ function remember(step) {
     if (chosen[name] !== undefined) fields.set(name, chosen[name]);
   }
   if (chosen.full) fields.set('full-counts', '');
+  ask.address(fields);
   fields.set('step', String(step));
   // A flag stands in the address by its name alone, as on the comparison page.
   history.replaceState(null, '', '?' + fields.toString().replace(/=(&|$)/g, '$1'));
@@ -64,8 +73,19 @@ function remember(step) {
 function show(step) {
   if (traced === null || traced.problem) return;
   step = Math.max(0, Math.min(step, traced.total));
+  const from = shownStep;
   shownStep = step;
   const values = arrayAt(traced, step);
+  shownValues = values;
+  // The tone of the step shown, or of the latest of the steps passed on the way to it.
+  const valueOf = (k) => {
+    const event = traced.events[k];
+    if (event === null || event === undefined) return null;
+    if (event.writes.length > 0) return event.writes[0][1];
+    return k === step && event.i > 0 ? values[event.i] : null;
+  };
+  if (step > from && from >= 0) voice.passed(from, step, valueOf);
+  else if (step !== from && from >= 0) voice.step(valueOf(step));
   const marks = structureAt(traced, step);
   const where = `Step ${step} of ${traced.total}`;
   const asTree = method === 'heap' && field('tree').getAttribute('aria-pressed') === 'true';
@@ -75,6 +95,7 @@ function show(step) {
   field('say').textContent = sentenceOf(traced, step, values, marks);
   highlightCode(field('code'), lineOf(method, traced, step));
   remember(step);
+  if (step === traced.total && step !== from) ask.ended();
 }
 
 // The player's step, as its status line says it.
@@ -105,6 +126,13 @@ function followPlayer() {
     if (step !== expected) return;  // the player has not got there yet
     expected = null;
   }
+  // In practice the page stops before a question's step, and takes the player back there.
+  const stop = ask.gate(shownStep, step);
+  if (stop !== null && stop !== step) {
+    playerTo(stop);
+    show(stop);
+    return;
+  }
   if (step !== shownStep) show(step);
 }
 
@@ -125,6 +153,10 @@ function describe() {
     about.append(p);
   }
 }
+
+// A step chosen on the page (the slider, a swipe, the practice going on): shown at once, and asked
+// of the player; set once the page's controls are in place.
+let stepTo = () => {};
 
 let tracing = 0;  // the latest trace asked for: an earlier one that ends later is dropped
 
@@ -155,7 +187,16 @@ async function trace(step) {
     return;
   }
   field('step').max = String(traced.total);
+  voice.range(Math.min(...traced.start), Math.max(...traced.start));
+  const practising = await ask.start(traced.args, traced.setup, await ask.chosen(method),
+    field('seed').value.trim());
+  if (asking !== tracing) return;
+  if (practising !== '') {
+    field('problems').textContent = practising;
+    field('problems').hidden = false;
+  }
   wantedStep = Math.max(0, Math.min(step, traced.total));
+  wantedStep = ask.gate(0, wantedStep) ?? wantedStep;
   shownStep = -1;
   expected = null;
   show(wantedStep);
@@ -174,7 +215,11 @@ if (isolated()) {
     event.preventDefault();
     trace(0);
   });
-  for (const id of ['method', 'input', 'full']) field(id).addEventListener('change', () => trace(0));
+  for (const id of ['method', 'input', 'full', 'quiz', 'every']) {
+    field(id).addEventListener('change', () => trace(0));
+  }
+  field('quiz-kinds').addEventListener('change', () => trace(0));
+  soundControls(heard, field('sound'), field('volume'));
   field('values').addEventListener('input', ownValuesChanged);
   field('tree').addEventListener('click', () => {
     const tree = field('tree').getAttribute('aria-pressed') !== 'true';
@@ -194,7 +239,8 @@ if (isolated()) {
   });
   // The step from the slider or a swipe: shown at once, and asked of the player, or kept for it
   // until it waits for keys.
-  const stepTo = (step) => {
+  stepTo = (step) => {
+    step = ask.gate(shownStep, step) ?? step;
     show(step);
     if (wantedStep !== null) {
       wantedStep = shownStep;
@@ -214,18 +260,31 @@ if (isolated()) {
     touched = null;
     if (Math.abs(moved) >= 30) stepTo(shownStep + (moved < 0 ? 1 : -1));
   });
-  traceChoices().then(({methods, inputs}) => {
+  traceChoices().then(async ({methods, inputs}) => {
     setOptions(field('method'), methods, asked.get('method') ?? methods[0]);
+    const refused = await ask.read(asked, field('method').value);
+    if (refused !== '') {
+      field('problems').textContent = refused;
+      field('problems').hidden = false;
+    }
     setOptions(field('input'), inputs, asked.get('input') ?? 'random');
     field('seed').value = asked.get('seed') ?? '';
     field('array').value = asked.get('array') ?? '';
     field('full').checked = asked.has('full-counts');
-    trace(Number(asked.get('step') ?? 0) || 0);
+    await trace(Number(asked.get('step') ?? 0) || 0);
+    if (refused !== '') {
+      field('problems').textContent = refused;
+      field('problems').hidden = false;
+    }
   });
 }
 
-// For the tests: the step shown, and the heights of the bars.
+// For the tests: the step shown, the heights of the bars, the practice's question and score.
 self.sortlabTrace = {
+  question: () => ask.open(),
+  score: () => ask.score(),
+  practising: () => ask.on(),
+  tones: () => voice.tones(),
   step: () => shownStep,
   total: () => traced?.total ?? null,
   bars: () => Array.from(field('bars').querySelectorAll('rect.bar'), (bar) =>

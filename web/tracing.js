@@ -11,7 +11,7 @@ const VALUESFILE = '/values.txt';  // where the page puts values of one's own fo
 const NOTE = / (gap -?\d+|heap of \d+|value -?\d+(, heap of \d+)?|pivot -?\d+)$/;
 
 // One run of sortlab-trace with ARGS and INPUT (a string, then the end): {status, out, err}.
-function traceRun(args, input = '', setup = {}) {
+export function traceRun(args, input = '', setup = {}) {
   return new Promise((done) => {
     const err = [];
     const run = new Run(TRACER, args, {
