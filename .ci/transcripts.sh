@@ -39,6 +39,7 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
   "--inputs all,hardest,few --sizes 4,7 --full-counts --random 5 --spread --hardest @/" \
   "--all --sizes 13,14 --methods heap,hoare --fractions --full-counts" \
   "--all --sizes 15,16 --methods hoare --csv --spread --distribution @/compare_counted.csv" \
+  "--all --sizes 17,60,100 --methods hoare --fractions --full-counts" \
   "--csv --random 40 --seed 1 --full-counts" \
   "--sizes 10,50 --random 40 --seed 1 --full-counts --svg @/compare_growth_full.svg" \
   "--methods all --sizes 2,7,50 --inputs $every,all --random 5 --full-counts --spread" \
@@ -52,6 +53,27 @@ for args in "--csv --random 40 --seed 1" "--random 3 --seed 4294967295" "--rando
     2> "$errors/$name.err" < /dev/null
   echo "$?" > "$out/$name.status"
 done
+# A report shows its command line, so a run that writes one names its files as the folder
+# OUT_DIR/FOLDER holds them and runs there: the same command line, and the same bytes, for every
+# build. The second is the comparison page's run at compare.html?random=40&seed=1&csv, whose report
+# the page's tests hold against this one.
+here=$(cd "$build" && pwd)
+inside() {
+  local folder=$1 args=$2 name
+  name="compare ${args// /_}"
+  mkdir -p "$out/$folder"
+  (
+    cd "$out/$folder" || exit 1
+    # shellcheck disable=SC2086
+    "${emulator[@]}" "$here/sortlab-compare$exe" $args > "$name.out" 2> "$name.err" < /dev/null
+    echo "$?" > "$name.status"
+  )
+  mv "$out/$folder/$name.out" "$out/$folder/$name.status" "$out/"
+  mv "$out/$folder/$name.err" "$errors/"
+}
+inside report "--sizes 5,6,7 --inputs ascending,random,hardest,all --methods all --random 20 \
+--full-counts --fractions --report compare_report.html"
+inside page "--random 40 --seed 1 --csv --svg plot.svg --report report.html"
 # The text and CSV traces of each method on the three fixed inputs and one random array, and on
 # the random one with the full counts: every method that the build's own description lists.
 mapfile -t methods < <("${emulator[@]}" "$build/sortlab-trace$exe" --describe < /dev/null |

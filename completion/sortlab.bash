@@ -94,8 +94,8 @@ _sortlab_value() {
             _sortlab_files "$cur"
             [[ $cur == "" || $cur == "-" ]] && COMPREPLY+=(-)
             ;;
-        LIST | KIND)
-            # A LIST is completed after its last comma, each word once.
+        *)
+            # A value chosen from words; a LIST is completed after its last comma, each word once.
             local head="" kinds kind
             [[ $value == LIST && $cur == *,* ]] && head=${cur%,*},
             kinds=$(_sortlab_choices "$1" "$prev")

@@ -2,9 +2,11 @@
 // drawn again in place, fitted to the terminal's width and erased when the run is stopped.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "process.h"
+#include "support.h"
 
 using namespace testing_support;
 
@@ -58,6 +60,28 @@ TEST(ProgressLine, OnATerminalItIsDrawnInPlaceCutToTheWidthAndErased) {
             }
         }
     }
+}
+
+// A values file that is the file standard output writes, as with "> FILE", is refused before it
+// is read, and nothing is written to it.
+TEST(CompareValuesFile, TheFileThatStandardOutputWritesIsRefused) {
+    const std::string path = own_temp_path("compare-values-stdout").string();
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("3\n1\n2\n", file);
+    std::fclose(file);
+    Options options;
+    options.out = Stdout::FILE;
+    options.path = path.c_str();
+    options.compare = {"--csv", "--values", path.c_str()};
+    const Outcome run = run_program("", options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("sortlab-compare: --values '" + path +
+                                    "' is the file standard output writes: a values file is only "
+                                    "read\n"))
+        << run.err;
+    EXPECT_EQ(read_file(path), "3\n1\n2\n");
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -119,8 +119,9 @@ TEST(Compare, RandomRowsAreTheStatisticsOfTheSameArraysSortedOneByOne) {
 TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
     // Every option in the usage, the lines ending before column 80 and going on under the first.
     const std::string usage =
-        "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--random R] [--seed S]\n"
-        "                       [--jobs J] [--csv] [--per-array FILE] [--svg FILE]\n"
+        "usage: sortlab-compare [--sizes LIST] [--inputs LIST] [--values FILE]\n"
+        "                       [--random R] [--seed S] [--jobs J] [--csv]\n"
+        "                       [--per-array FILE] [--svg FILE] [--report FILE]\n"
         "                       [--methods LIST] [--all] [--fractions] [--spread]\n"
         "                       [--distribution FILE] [--hardest DIR] [--full-counts]\n"
         "                       [--hardest-by COUNTER] [--budget TRIES] [--help]\n"
@@ -194,6 +195,10 @@ TEST(Compare, BadCommandLinesSayWhatIsWrongAndWriteNothingToStandardOutput) {
         {{"--jobs", "all"}, "--jobs takes a whole number from 1 to 256, not 'all'"},
         {{"--per-array="}, "--per-array needs a file name"},
         {{"--svg", ""}, "--svg needs a file name"},
+        {{"--report="}, "--report needs a file name"},
+        {{"--report"}, "--report needs a value"},
+        // --r is --random no longer: --report begins so too.
+        {{"--r=40"}, "ambiguous option '--r=40'"},
         {{"--full-counts=1"}, "--full-counts takes no value"},
         {{"--inputs", "hardest", "--hardest-by", "K"}, "--hardest-by takes C or M, not 'K'"},
         {{"--inputs", "hardest", "--hardest-by=c"}, "--hardest-by takes C or M, not 'c'"},
@@ -244,7 +249,7 @@ TEST(Compare, OptionsAsGnuToolsTakeThem) {
     ASSERT_EQ(full.status, 0) << full.err;
     for (const std::vector<const char*>& args :
          std::vector<std::vector<const char*>>{{"--ran", "40", "--cs"},
-                                               {"--r=40", "--c"},
+                                               {"--ra=40", "--c"},
                                                {"--csv", "--random=40", "--"},
                                                {"--csv", "--seed", "5489", "--random", "40"}}) {
         const Result run = compare(args);
@@ -292,7 +297,9 @@ TEST(Compare, HelpListsEveryInputKindAndMethodOfTheTables) {
                    menu[0] + "," + menu[1] + "," + menu[2] + ", those of sortlab's menu)"),
         std::string::npos)
         << words;
-    EXPECT_NE(words.find("(default ascending,descending,zero,random)"), std::string::npos) << words;
+    EXPECT_NE(words.find("(default ascending,descending,zero,random; with --values none)"),
+              std::string::npos)
+        << words;
     EXPECT_TRUE(
         help.out.ends_with("\n--random and --seed need a drawn kind among the inputs, or "
                            "--seed hardest,\nwhose searches it starts.\n"))

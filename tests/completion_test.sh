@@ -43,8 +43,8 @@ expect() {
     fi
 }
 
-compare_options="--all --budget= --csv --describe --distribution= --fractions --full-counts --hardest-by= --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --seed= --sizes= --spread --svg= --version"
-trace_options="--array= --csv --describe --full-counts --help --input= --play --seed= --text --values= --version"
+compare_options="--all --budget= --csv --describe --distribution= --fractions --full-counts --hardest-by= --hardest= --help --inputs= --jobs= --methods= --per-array= --random= --report= --seed= --sizes= --spread --svg= --values= --version"
+trace_options="--array= --csv --describe --every= --full-counts --help --input= --play --questions= --quiz --seed= --size= --text --values= --version"
 kinds="ascending descending few nearly organ permutation random zero"
 # sortlab-compare also computes every ordering and the hardest arrays.
 compare_kinds="all ascending descending few hardest nearly organ permutation random zero"
@@ -62,7 +62,8 @@ h_methods=${h_methods% }
 expect "$compare_options" sortlab-compare ""
 expect "$compare_options" sortlab-compare --csv ""
 expect "--seed= --sizes= --spread --svg=" sortlab-compare --s
-expect "--version" sortlab-compare --v
+expect "--values= --version" sortlab-compare --v
+expect "--version" sortlab-compare --ve
 expect "$compare_kinds" sortlab-compare --inputs ""
 expect "$compare_kinds" sortlab-compare --inputs = ""
 expect "random,organ" sortlab-compare --inputs random,o
@@ -74,6 +75,8 @@ expect "" sortlab-compare --sizes 100,
 expect "- $files" sortlab-compare --svg ""
 expect "plot.svg" sortlab-compare --svg = pl
 expect "- $files" sortlab-compare --per-array ""
+expect "- $files" sortlab-compare --report ""
+expect "- $files" sortlab-compare --values ""
 [[ $methods == *heap*hoare*shell* ]] || { echo "FAILED: the description lists no methods"; failed=1; }
 expect "$methods" sortlab-trace ""
 expect "$h_methods" sortlab-trace h
@@ -88,6 +91,10 @@ expect "$kinds" sortlab-trace shell --input ""
 expect "- $files" sortlab-trace heap --values ""
 expect "values.txt" sortlab-trace heap --values v
 expect "" sortlab-trace heap --array ""
+expect "all counts moves scans splits" sortlab-trace heap --quiz --questions ""
+expect "moves,all moves,counts moves,scans moves,splits" sortlab-trace heap --questions moves,
+expect "pass step" sortlab-trace heap --every ""
+expect "" sortlab-trace heap --size ""
 # sortlab takes no arguments: nothing to offer, but a file to read from or write to.
 expect "" sortlab ""
 expect "" sortlab pl

@@ -171,9 +171,17 @@ TEST(Counting, PastTwelveTheCountedMeansAgreeWithSampledOnesWithinTheirError) {
         int index;  // in the second implementation's table
         const char* size;
     };
-    for (const Case& each : {Case{"heap", 1, "13"}, Case{"hoare", 2, "13"}, Case{"hoare", 2, "15"},
-                             Case{"insertion", 3, "30"}, Case{"selection", 4, "30"},
-                             Case{"bubble", 5, "30"}, Case{"bubble", 5, "200"}}) {
+    // The Hoare sort at the lab's own size, counted by the pairs of its scans; under an emulator,
+    // where that takes minutes, at fewer values.
+#ifdef SORTLAB_EMULATOR
+    const char* const hoare_size = "60";
+#else
+    const char* const hoare_size = "200";
+#endif
+    for (const Case& each :
+         {Case{"heap", 1, "13"}, Case{"hoare", 2, "13"}, Case{"hoare", 2, "15"},
+          Case{"hoare", 2, "22"}, Case{"hoare", 2, hoare_size}, Case{"insertion", 3, "30"},
+          Case{"selection", 4, "30"}, Case{"bubble", 5, "30"}, Case{"bubble", 5, "200"}}) {
         const Result run = compare({"--all", "--sizes", each.size, "--methods", each.method,
                                     "--csv", "--fractions", "--full-counts"});
         ASSERT_EQ(run.status, 0) << run.err;

@@ -379,7 +379,7 @@ TEST(ExactFullCounts, BadUseIsOneLineWithStatusTwoAndWritesNothing) {
     const Row rows[] = {
         {{"--all", "--sizes", "8,13"},
          "--inputs all: shell visits every ordering and reaches 12 values, not 13"},
-        {{"--all", "--sizes", "23", "--methods", "hoare"}, hoare_reaches(23)},
+        {{"--all", "--sizes", "401", "--methods", "hoare"}, hoare_reaches(401)},
         {{"--all", "--sizes", "17", "--methods", "hoare"}, hoare_distributes(17)},
         {{"--inputs", "hardest", "--hardest", "/nonexistent/folder"},
          "--hardest needs a folder: '/nonexistent/folder' is none"},

@@ -68,41 +68,7 @@ Counts model_sort(std::size_t method, Array a, int n) {
 // The methods that sortlab-compare runs by default, those of sortlab's menu.
 const std::vector<std::string> method_names = second_methods::menu_names();
 
-const char* const kind_names[] = {"ascending", "descending",  "zero",   "organ",
-                                  "random",    "permutation", "nearly", "few"};
-
-bool drawn(const std::string& kind) {
-    return kind == "random" || kind == "permutation" || kind == "nearly" || kind == "few";
-}
-
-// The next array of this kind at size n.
-Array model_input(const std::string& kind, int n, sortlab::MT19937& g) {
-    Array a(static_cast<std::size_t>(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) {
-        if (kind == "ascending" || kind == "permutation" || kind == "nearly") {
-            a[i] = i;
-        } else if (kind == "descending") {
-            a[i] = n + 1 - i;
-        } else if (kind == "organ") {
-            a[i] = std::min(i, n + 1 - i);
-        } else if (kind == "random") {
-            a[i] = below(g, n);
-        } else if (kind == "few") {
-            a[i] = below(g, 5);
-        }
-    }
-    if (kind == "permutation") {
-        for (int i = n; i >= 2; --i) {
-            std::swap(a[i], a[1 + below(g, i)]);
-        }
-    } else if (kind == "nearly") {
-        for (int k = 0; k < std::max(1, n / 20); ++k) {
-            const int p = 1 + below(g, n - 1);
-            std::swap(a[p], a[p + 1]);
-        }
-    }
-    return a;
-}
+// The kinds of input, and their model: testing_support's kind_names, drawn and model_input.
 
 std::string mean_text(long long sum, long long count) {
     char text[64];
@@ -422,7 +388,7 @@ TEST(Growth, TheHoareSortRecursesAboutHalfTheSizeDeepAtMostAtTheLargestSize) {
 // Files.
 
 TEST(Growth, APathThatCannotBeWrittenIsOneLineAndStatusOneBeforeAnySorting) {
-    const auto missing = std::filesystem::temp_directory_path() / "sortlab-no-such-folder" / "x";
+    const auto missing = testing_support::own_temp_path("no-such-folder") / "x";
     const auto folder = std::filesystem::temp_directory_path();
     struct Row {
         const char* option;

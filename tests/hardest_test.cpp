@@ -176,17 +176,13 @@ TEST(HardestBy, TheSearchesReplayAtTheirSizesTheSameForEveryNumberOfWorkers) {
             }
         }
     }
-    // The player shows sortlab's 200 values only.
+    // The player plays a hardest file at its own size too: its first screen lists the 13 values.
     const std::string file = (one / "heap-13.txt").string();
     const Result played = run_trace({"heap", "--values", file.c_str(), "--play"});
-    EXPECT_EQ(played.status, 2);
-    std::string shown;  // the name as messages show it, a backslash escaped as two
-    for (const char c : file) {
-        shown += c == '\\' ? std::string(2, '\\') : std::string(1, c);
-    }
-    EXPECT_TRUE(played.err.starts_with("sortlab-trace: --play shows 200 values, and '" + shown +
-                                       "' holds 13: --text and --csv trace them\n"))
-        << played.err;
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("Step 0 of "), std::string::npos);
+    EXPECT_NE(played.out.find("\x1b[4;1HM =      0 C =      0"), std::string::npos)
+        << "the 13 values on the two lines before the counter line";
     std::filesystem::remove_all(one);
     std::filesystem::remove_all(five);
 }

@@ -168,6 +168,10 @@ TEST(PlayerLayout, EverySizeFromTheLeastUpHoldsEveryLine) {
                     EXPECT_EQ(l.prompt_row, 25);
                     EXPECT_EQ(l.widest, 79u);
                 }
+                if (rows == 24 && columns >= 80 && width == 4) {  // ten a line still
+                    EXPECT_EQ(l.per_line, 10);
+                    EXPECT_EQ(l.prompt_row, l.keys_row);
+                }
             }
         }
     }
@@ -187,9 +191,10 @@ TEST(PlayerLayout, TheCommonSizesKeepEveryLineOnARowOfItsOwn) {
         bool shared;  // the prompt on the keys' row
     };
     const Case cases[] = {
-        {24, 80, 11, false, false},  // 19 lines of 11 and the five others
-        {20, 60, 14, false, false},
-        {12, 40, 9, true, true},
+        {25, 80, 10, false, false},  // 20 lines of 10 and the five others
+        {24, 80, 10, false, true},   // 20 lines of 10, the prompt on the keys' row
+        {20, 60, 13, false, true},   // 16 rows left: 200 / 16 a line, rounded up
+        {12, 40, 9, true, true},     // 39 columns hold 9 fields; 23 lines in 8 rows
     };
     for (const Case& c : cases) {
         const sortlab::trace::ScreenLayout l = sortlab::trace::lay_out(c.rows, c.columns, 4, 200);
@@ -198,35 +203,61 @@ TEST(PlayerLayout, TheCommonSizesKeepEveryLineOnARowOfItsOwn) {
         EXPECT_EQ(l.prompt_row == l.keys_row, c.shared) << c.columns;
         EXPECT_LE(l.prompt_row, c.rows) << c.columns;
     }
+    // Ten thousand values at 80 x 25: as many a line as the width holds, the rows but the four
+    // others shown.
+    const sortlab::trace::ScreenLayout large = sortlab::trace::lay_out(25, 80, 6, 10000);
+    EXPECT_EQ(large.per_line, 13);
+    EXPECT_EQ(large.list_rows, 21);
+    EXPECT_EQ(large.list_lines, 770);
+    // Two values: one line.
+    const sortlab::trace::ScreenLayout two = sortlab::trace::lay_out(25, 80, 4, 2);
+    EXPECT_EQ(two.list_lines, 1);
+    EXPECT_EQ(two.counter_row, 3);
 }
 
-TEST(PlayerLayout, ThePartShownFollowsTheEventsPositions) {
+TEST(PlayerLayout, TheBandsShownFollowTheEventsPositions) {
+    using sortlab::trace::Bands;
     const sortlab::trace::ScreenLayout l =
-        sortlab::trace::lay_out(12, 40, 4, 200);  // 9 a line, 8 lines shown
+        sortlab::trace::lay_out(12, 40, 4, 200);  // 9 a line, 8 lines shown of 23
     ASSERT_TRUE(l.windowed());
     ASSERT_EQ(l.per_line, 9);
     ASSERT_EQ(l.list_rows, 8);
+    ASSERT_EQ(l.list_lines, 23);
+    const Bands one{0, 8, 0, 0};
+    const Bands split{0, 3, 11, 4};  // 3 lines, the row between, 4 lines
     struct Case {
-        int before;
+        Bands before;
         int first;
         int second;
-        int top;
+        Bands shown;
     };
     const Case cases[] = {
-        {0, 0, 0, 0},       // no event: where it was
-        {0, 5, 60, 0},      // both in view: no move
-        {0, 10, 73, 1},     // A[73] on line 8: one line down
-        {0, 1, 101, 0},     // too far apart: the first position's line
-        {0, 101, 1, 4},     // the first further on: the least move that shows it
-        {10, 91, 0, 10},    // in view
-        {10, 90, 0, 9},     // just above
-        {0, 200, 199, 15},  // the last line, the window at the end
-        {20, 200, 0, 15},   // a start past the end is brought back
+        {Bands{}, 0, 0, one},                              // the start: the first lines
+        {one, 0, 0, one},                                  // no event: where it was
+        {one, 5, 60, one},                                 // lines 0 and 6 both in view: no move
+        {one, 10, 73, Bands{1, 8, 0, 0}},                  // A[73] on line 8: one line down
+        {Bands{10, 8, 0, 0}, 91, 0, Bands{10, 8, 0, 0}},   // line 10, in view
+        {Bands{10, 8, 0, 0}, 90, 0, Bands{9, 8, 0, 0}},    // line 9, just above
+        {one, 200, 199, Bands{15, 8, 0, 0}},               // the last line, the band at the end
+        {Bands{20, 8, 0, 0}, 200, 0, Bands{15, 8, 0, 0}},  // a start past the end comes back
+        {one, 1, 101, split},                 // lines 0 and 11, too far apart: two bands
+        {one, 101, 1, split},                 // the same, the lower position first
+        {split, 5, 120, split},               // lines 0 and 13: both bands hold them
+        {split, 1, 180, Bands{0, 3, 16, 4}},  // line 19: the second band moves down
+        {split, 20, 0, one},                  // one position again: one band
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(sortlab::trace::first_line_shown(l, c.before, c.first, c.second), c.top)
-            << c.before << " " << c.first << " " << c.second;
+        const Bands shown = sortlab::trace::bands_shown(l, c.before, c.first, c.second);
+        EXPECT_TRUE(shown == c.shown)
+            << c.first << " " << c.second << ": " << shown.top << "," << shown.rows << ","
+            << shown.second_top << "," << shown.second_rows;
     }
+    // The screen's rows of the lines of two bands: the row between them is no line's.
+    EXPECT_EQ(split.row_of(1), 1);
+    EXPECT_EQ(split.row_of(11), 4);
+    EXPECT_EQ(split.row_of(14), 7);
+    EXPECT_EQ(split.row_of(5), -1);
+    EXPECT_EQ(split.row_of(15), -1);
 }
 
 }  // namespace

@@ -110,6 +110,18 @@ TEST(Outputs, EveryOutputIsToldApartFromTheOthersAndStandardOutputTheHardestFile
          {},
          "hd/shell-8.txt",
          "--hardest 'hd/shell-8.txt' and standard output are the same file"},
+        {"the report among the hardest files",
+         {"--report", "hd/shell-8.txt"},
+         nullptr,
+         "--report 'hd/shell-8.txt' and --hardest 'hd/shell-8.txt' are the same file"},
+        {"the report and the plot through a link",
+         {"--svg", "plot.svg", "--report", "hd/./hoare-8.txt"},
+         nullptr,
+         "--svg 'plot.svg' and --report 'hd/./hoare-8.txt' are the same file"},
+        {"the report that standard output writes",
+         {"--report", "rows.csv"},
+         "rows.csv",
+         "--report 'rows.csv' and standard output are the same file"},
     };
     for (const Row& row : rows) {
         const Folder folder;
@@ -144,7 +156,8 @@ struct FailedRun {
     const char* says;
 };
 
-// Each run of ROWS in a folder of old files: rows.csv, plot.svg, dist.csv and sub/target.csv,
+// Each run of ROWS in a folder of old files: rows.csv, plot.svg, report.html, dist.csv and
+// sub/target.csv,
 // which the link link.csv leads to, hd/ with the three hardest files of 8 values, and, when
 // DEVICES, full, a device on which every write fails for want of space, and the same as
 // hd/heap-8.txt.
@@ -153,8 +166,8 @@ void expect_nothing_changed(const std::vector<FailedRun>& rows, bool devices) {
         const Folder folder;
         fs::create_directories(folder.path / "sub");
         fs::create_directories(folder.path / "hd");
-        for (const char* name : {"rows.csv", "plot.svg", "dist.csv", "sub/target.csv",
-                                 "hd/shell-8.txt", "hd/hoare-8.txt"}) {
+        for (const char* name : {"rows.csv", "plot.svg", "report.html", "dist.csv",
+                                 "sub/target.csv", "hd/shell-8.txt", "hd/hoare-8.txt"}) {
             write_file(folder.at(name), old_text + name + "\n");
         }
         fs::create_symlink("sub/target.csv", folder.path / "link.csv");
@@ -186,6 +199,14 @@ TEST(Outputs, AFullDeviceLeavesEveryOtherFileAsItWas) {
         {"a hardest file on a full device",
          hardest_run({"--per-array", "rows.csv", "--svg", "plot.svg"}), -1,
          "cannot write 'hd/heap-8.txt': No space left on device"},
+        {"the report on a full device, the plot whole",
+         {"--sizes", "20", "--svg", "plot.svg", "--report", "full"},
+         -1,
+         "cannot write 'full': No space left on device"},
+        {"the plot on a full device, the report whole",
+         {"--sizes", "20", "--report", "report.html", "--svg", "full"},
+         -1,
+         "cannot write 'full': No space left on device"},
         {"the rows on a full device, the distribution through a link",
          {"--sizes", "20", "--per-array", "full", "--svg", "plot.svg", "--distribution",
           "link.csv"},
@@ -208,6 +229,12 @@ TEST(Outputs, AFileSizeLimitLeavesEveryFileAsItWas) {
          "cannot write 'link.csv': File too large"},
         {"a hardest file past the limit", hardest_run({"--per-array", "rows.csv"}), 200,
          "cannot write 'rows.csv': File too large"},
+        // The plot, about 3000 bytes, is whole; the report, which holds it, is three times as
+        // long.
+        {"the report past the limit, the plot whole",
+         {"--sizes", "5", "--inputs", "zero", "--svg", "plot.svg", "--report", "report.html"},
+         6000,
+         "cannot write 'report.html': File too large"},
     };
     expect_nothing_changed(rows, false);
 }
@@ -301,15 +328,17 @@ TEST(Outputs, EveryOutputIsPutInPlaceWhenAllAreWritten) {
     const Folder folder;
     fs::create_directories(folder.path / "hd");
     fs::create_directories(folder.path / "sub");
-    for (const char* name : {"plot.svg", "sub/target.csv", "hd/shell-8.txt"}) {
+    for (const char* name : {"plot.svg", "sub/target.csv", "sub/report.html", "hd/shell-8.txt"}) {
         write_file(folder.at(name), old_text);
     }
     fs::create_symlink("sub/target.csv", folder.path / "rows.csv");
+    fs::create_symlink("sub/report.html", folder.path / "report.html");
     if (const std::string why = make_device(folder.at("null"), 1, 3); !why.empty()) {
         GTEST_SKIP() << why;
     }
-    const Outcome run = run_in(folder, hardest_run({"--per-array", "rows.csv", "--svg", "plot.svg",
-                                                    "--distribution", "null", "--spread"}));
+    const Outcome run =
+        run_in(folder, hardest_run({"--per-array", "rows.csv", "--svg", "plot.svg", "--report",
+                                    "report.html", "--distribution", "null", "--spread"}));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const Picture after = picture(folder);
@@ -318,6 +347,8 @@ TEST(Outputs, EveryOutputIsPutInPlaceWhenAllAreWritten) {
     EXPECT_TRUE(
         read_file(folder.at("sub/target.csv")).starts_with("input,size,method,array,M,C\n"));
     EXPECT_TRUE(read_file(folder.at("plot.svg")).ends_with("</svg>\n"));
+    EXPECT_EQ(after.at("report.html"), "link to sub/report.html");
+    EXPECT_TRUE(read_file(folder.at("sub/report.html")).starts_with("<!DOCTYPE html>\n"));
     EXPECT_EQ(after.at("null"), "device 1:3");
     for (const std::string& method : second_methods::menu_names()) {  // the default run's
         const std::string file = folder.at("hd/" + method + "-8.txt");
@@ -492,7 +523,7 @@ TEST(Outputs, AStopInTheHardestSearchLeavesEveryFileAsItWas) {
         fs::create_directories(folder.path / "sub");
         fs::create_directories(folder.path / "hd");
         for (const char* name :
-             {"plot.svg", "sub/target.csv", "sub/heap.txt", "hd/shell-1000.txt"}) {
+             {"plot.svg", "report.html", "sub/target.csv", "sub/heap.txt", "hd/shell-1000.txt"}) {
             write_file(folder.at(name), old_text + name + "\n");
         }
         fs::create_symlink("../sub/heap.txt", folder.path / "hd/heap-1000.txt");
@@ -503,14 +534,15 @@ TEST(Outputs, AStopInTheHardestSearchLeavesEveryFileAsItWas) {
         const Picture before = picture(folder);
         const std::string rows = folder.at("rows.csv");
         const std::string plot = folder.at("plot.svg");
+        const std::string report = folder.at("report.html");
         const std::string distribution = folder.at("dist.fifo");
         const std::string hardest = folder.at("hd");
         Terminal terminal(
             {.err_on_pipe = false,
              .out_on_pipe = true,
              .compare = {"--inputs", "hardest", "--sizes", "1000", "--jobs", "2", "--per-array",
-                         rows.c_str(), "--svg", plot.c_str(), "--distribution",
-                         distribution.c_str(), "--hardest", hardest.c_str()}});
+                         rows.c_str(), "--svg", plot.c_str(), "--report", report.c_str(),
+                         "--distribution", distribution.c_str(), "--hardest", hardest.c_str()}});
         ASSERT_GT(terminal.pid, 0);
         ASSERT_TRUE(await_text(terminal, " arrays\x1b[K")) << terminal.screen;
         if (stop == SIGINT) {

@@ -2,6 +2,8 @@
 // one poll loop, and the kernel's view of what the child is waiting in.
 #include "process.h"
 
+#include "support.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -100,9 +102,7 @@ long number_of(Wait wait) {
         return number;
     }
     // A FIFO that nobody reads, for the open that waits for its reader.
-    const std::string fifo =
-        (std::filesystem::temp_directory_path() / ("sortlab-open-wait-" + std::to_string(getpid())))
-            .string();
+    const std::string fifo = own_temp_path("open-wait").string();
     if (wait == Wait::OPEN) {
         unlink(fifo.c_str());
         if (mkfifo(fifo.c_str(), 0600) != 0) {

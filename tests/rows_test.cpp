@@ -183,6 +183,54 @@ TEST(Rows, EveryEventHasItsSentenceItsStepAndOnlyFieldsThatAreKnown) {
     }
 }
 
+// The fields of a template, in braces.
+std::vector<std::string_view> fields_in(std::string_view text) {
+    std::vector<std::string_view> fields;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        fields.push_back(text.substr(open + 1, close - open - 1));
+    }
+    return fields;
+}
+
+// The practice's templates: a scan's question names only the pictures' parts as they stand
+// before it begins, and the array's length; where a scan stopped is one of the event's own
+// positions, or one next to it, a single number; every scan can end with a step that says where,
+// and a step that says where is a step of a scan.
+TEST(Rows, EveryScansQuestionAndStopAreTemplatesOfWhatIsKnownWhenTheyAreFilled) {
+    const std::set<std::string_view> parts = {"gap", "heap", "pivot", "held",
+                                              "I",   "J",    "least", "n"};
+    const std::set<std::string_view> positions = {"i", "j", "i-1", "i+1", "j-1", "j+1"};
+    for (const sortlab::METHOD& method : sortlab::METHODS) {
+        std::set<std::string_view> questions;
+        std::set<std::string_view> ended;
+        for (const sortlab::EVENT* kind : method.TEXT->EVENTS) {
+            const std::string what = std::string(method.NAME) + " " + std::string(kind->WORD);
+            if (!kind->ASKS.empty()) {
+                questions.insert(kind->ASKS);
+                EXPECT_TRUE(kind->ASKS.ends_with("?")) << what;
+                for (const std::string_view field : fields_in(kind->ASKS)) {
+                    EXPECT_TRUE(parts.count(field) == 1) << what << ": {" << field << "}";
+                }
+                EXPECT_EQ(kind->MARK, false) << what;  // a scan goes on within its pass
+            }
+            if (!kind->STOPSAT.empty()) {
+                EXPECT_FALSE(kind->ASKS.empty()) << what;
+                ended.insert(kind->ASKS);
+                const std::vector<std::string_view> fields = fields_in(kind->STOPSAT);
+                ASSERT_EQ(fields.size(), 1u) << what;
+                // One field and nothing else: the braces its first and last characters.
+                EXPECT_TRUE(kind->STOPSAT.starts_with('{') && kind->STOPSAT.ends_with('}') &&
+                            kind->STOPSAT.size() == fields[0].size() + 2)
+                    << what;
+                EXPECT_EQ(positions.count(fields[0]), 1u) << what;
+            }
+        }
+        EXPECT_EQ(ended, questions) << method.NAME;
+    }
+}
+
 // The rule a reader of the description follows: of the method's comparisons, those whose value
 // held aside stands where this one's does (none, the first or the second); of several, the first
 // whose events decided hold the word of the event told right after it, or else the last.

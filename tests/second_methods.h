@@ -35,16 +35,51 @@ struct Counts {
     bool operator==(const Counts&) const = default;
 };
 
+// What a sort did step by step, as its description names its steps, where a test asks for it:
+// each step that wrote into the array (the positions, each once, and the values they hold after
+// it), where each scan or sift that took a step stopped, and at the end of each pass (of the
+// Shell method and the bubble exchange), partition, sift, or round (of straight insertion and
+// straight selection) M and C as they stand then, and a partition's J and I.
+struct Log {
+    std::vector<std::vector<std::pair<int, int>>> writes;
+    std::vector<int> stops;
+    std::vector<std::pair<long long, long long>> ends;
+    std::vector<std::pair<int, int>> splits;
+};
+
 // What a sort made of an array: its counts, the array it left, and where the test asks for them,
-// its comparisons in order and the depth of its deepest call (1 for a method that does not
-// recurse).
+// its comparisons in order, the depth of its deepest call (1 for a method that does not recurse)
+// and its steps.
 struct Record {
     Counts counts;
     Values sorted;
     bool keep_asked = false;
     std::vector<Asked> asked;
     int deepest = 1;
+    bool keep_log = false;
+    Log log;
 };
+
+// The step just made wrote the positions I and J (J 0 for one), as the log keeps it.
+inline void wrote(Record& record, const Values& a, int i, int j = 0) {
+    if (record.keep_log) {
+        std::vector<std::pair<int, int>> step{{i, a[i]}};
+        if (j != 0 && j != i) {
+            step.emplace_back(j, a[j]);
+        }
+        record.log.writes.push_back(std::move(step));
+    }
+}
+inline void stopped(Record& record, int at) {
+    if (record.keep_log) {
+        record.log.stops.push_back(at);
+    }
+}
+inline void ended(Record& record) {
+    if (record.keep_log) {
+        record.log.ends.emplace_back(record.counts.moves, record.counts.counted);
+    }
+}
 
 // Asks whether the value at I (or HELD, where I is 0) is less than the one at J (or HELD): a
 // comparison of two values, counted in K and recorded where asked; the answer the method goes on
@@ -75,6 +110,7 @@ inline void shell(Values& a, Record& record) {
                 exchange(a, i, i + gap, record);
                 ++record.counts.moves;
                 ++record.counts.counted;
+                wrote(record, a, i, i + gap);
             }
             ++record.counts.counted;
         }
@@ -84,12 +120,14 @@ inline void shell(Values& a, Record& record) {
             const bool out_of_order = asks(record, a, j + 1, j);  // A[j] > A[j + 1]
             disorder = disorder || out_of_order;
         }
+        ended(record);
     }
 }
 
 // One sift of VALUE from the hole at node HOLE down a heap of NODES nodes, node k at a[k + 1]. C
 // counts the right children taken and the value fitting, M the children moved up.
 inline void sift(Values& a, int hole, int nodes, int value, Record& record) {
+    const bool steps = 2 * hole + 1 < nodes;  // a sift with a child to look at
     while (2 * hole + 1 < nodes) {
         int child = 2 * hole + 1;
         if (child + 1 < nodes && asks(record, a, child + 1, child + 2)) {
@@ -103,10 +141,15 @@ inline void sift(Values& a, int hole, int nodes, int value, Record& record) {
         a[hole + 1] = a[child + 1];
         ++record.counts.stores;
         ++record.counts.moves;
+        wrote(record, a, hole + 1);
         hole = child;
+    }
+    if (steps) {
+        stopped(record, hole + 1);
     }
     a[hole + 1] = value;
     ++record.counts.stores;
+    wrote(record, a, hole + 1);
 }
 
 // The heap sort: the heap built by sifts from node n / 2 - 1 down, then the root again and again
@@ -115,12 +158,15 @@ inline void heap(Values& a, Record& record) {
     const int n = static_cast<int>(a.size()) - 1;
     for (int i = n / 2 - 1; i >= 0; --i) {
         sift(a, i, n, a[i + 1], record);
+        ended(record);
     }
     for (int last = n - 1; last >= 1; --last) {
         const int value = a[last + 1];
         a[last + 1] = a[1];
         ++record.counts.stores;
+        wrote(record, a, last + 1);
         sift(a, 0, last, value, record);
+        ended(record);
     }
 }
 
@@ -133,20 +179,33 @@ inline void hoare_part(Values& a, int low, int high, int depth, Record& record) 
     int i = low;
     int j = high;
     while (i <= j) {
+        const int left = i;
         while (asks(record, a, i, 0, pivot)) {
             ++i;
             ++record.counts.counted;
         }
+        if (i != left) {
+            stopped(record, i);
+        }
+        const int right = j;
         while (asks(record, a, 0, j, pivot)) {  // A[j] > pivot
             --j;
             ++record.counts.counted;
         }
+        if (j != right) {
+            stopped(record, j);
+        }
         if (i <= j) {
             exchange(a, i, j, record);
             ++record.counts.moves;
+            wrote(record, a, i, j);
             ++i;
             --j;
         }
+    }
+    ended(record);
+    if (record.keep_log) {
+        record.log.splits.emplace_back(j, i);
     }
     if (low < j) {
         hoare_part(a, low, j, depth + 1, record);
@@ -176,10 +235,14 @@ inline void insertion(Values& a, Record& record) {
             a[j + 1] = a[j];
             ++record.counts.stores;
             ++record.counts.moves;
+            wrote(record, a, j + 1);
             --j;
         }
+        stopped(record, j + 1);
         a[j + 1] = x;
         ++record.counts.stores;
+        wrote(record, a, j + 1);
+        ended(record);
     }
 }
 
@@ -195,10 +258,13 @@ inline void selection(Values& a, Record& record) {
                 k = j;
             }
         }
+        stopped(record, k);
         if (k != i) {
             exchange(a, i, k, record);
             ++record.counts.moves;
+            wrote(record, a, i, k);
         }
+        ended(record);
     }
 }
 
@@ -213,9 +279,11 @@ inline void bubble(Values& a, Record& record) {
             if (asks(record, a, j + 1, j)) {  // a[j] > a[j + 1]
                 exchange(a, j, j + 1, record);
                 ++record.counts.moves;
+                wrote(record, a, j, j + 1);
                 exchanged = true;
             }
         }
+        ended(record);
         if (!exchanged) {
             break;
         }
@@ -274,10 +342,12 @@ inline const Method* method_named(std::string_view name) {
     return found == std::end(methods) ? nullptr : found;
 }
 
-// What METHOD made of START, its comparisons kept when KEEP_ASKED.
-inline Record run(const Method& method, Values start, bool keep_asked = false) {
+// What METHOD made of START, its comparisons kept when KEEP_ASKED and its steps when KEEP_LOG.
+inline Record run(const Method& method, Values start, bool keep_asked = false,
+                  bool keep_log = false) {
     Record record;
     record.keep_asked = keep_asked;
+    record.keep_log = keep_log;
     method.sort(start, record);
     record.sorted = std::move(start);
     return record;

@@ -14,8 +14,6 @@
 #include <sstream>
 #include <utility>
 
-#include <unistd.h>  // getpid, which MinGW-w64 has too
-
 #include "compare/entry.h"
 #include "console/console.h"
 #include "trace/entry.h"
@@ -171,11 +169,6 @@ int Console::reads_after_end() const {
     return script_->reads_after_end;
 }
 
-std::filesystem::path own_temp_path(const std::string& what) {
-    return std::filesystem::temp_directory_path() /
-           ("sortlab-" + what + "-" + std::to_string(static_cast<long>(getpid())));
-}
-
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -264,6 +257,38 @@ Values random_array(std::uint32_t seed, int k) {
 
 void fresh_run(std::uint32_t seed) {
     sortlab::RESET(seed);
+}
+
+bool drawn(const std::string& kind) {
+    return kind == "random" || kind == "permutation" || kind == "nearly" || kind == "few";
+}
+
+std::vector<int> model_input(const std::string& kind, int n, sortlab::MT19937& g) {
+    std::vector<int> a(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        if (kind == "ascending" || kind == "permutation" || kind == "nearly") {
+            a[i] = i;
+        } else if (kind == "descending") {
+            a[i] = n + 1 - i;
+        } else if (kind == "organ") {
+            a[i] = std::min(i, n + 1 - i);
+        } else if (kind == "random") {
+            a[i] = below(g, n);
+        } else if (kind == "few") {
+            a[i] = below(g, 5);
+        }
+    }
+    if (kind == "permutation") {
+        for (int i = n; i >= 2; --i) {
+            std::swap(a[i], a[1 + below(g, i)]);
+        }
+    } else if (kind == "nearly") {
+        for (int k = 0; k < std::max(1, n / 20); ++k) {
+            const int p = 1 + below(g, n - 1);
+            std::swap(a[p], a[p + 1]);
+        }
+    }
+    return a;
 }
 
 }  // namespace testing_support

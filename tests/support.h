@@ -142,8 +142,10 @@ inline void set_array(const Values& v) {
 // The lines of TEXT, without their line ends.
 std::vector<std::string> lines_of(const std::string& text);
 
-// A path of this test process's own in the temporary folder, sortlab-WHAT-PID: two test runs on
-// one machine, as CI's may be, never meet in it. Nothing is made there.
+// A path of this test process's own, WHAT in a scratch folder that the process makes in the
+// temporary folder on first use, of a name nobody can guess, and removes with all it holds when it
+// ends: test processes run at once, on one machine or in one emulator, never meet in it (in
+// WebAssembly every process is number 42). Nothing is made at the path itself.
 std::filesystem::path own_temp_path(const std::string& what);
 
 // The whole of a file, as bytes; empty if it cannot be read.
@@ -177,6 +179,14 @@ std::vector<std::string> fields_of(const std::string& row);
 // them; and a number from LOW to HIGH drawn so. The tests draw their arrays with these alone.
 int below(sortlab::MT19937& from, int n);
 int between(sortlab::MT19937& from, int low, int high);
+
+// The kinds of input in the program's order, whether a kind is drawn, and the next array of a
+// kind at size N from G, positions 1..n (0 unused), made here by the kinds' rules written again
+// from their descriptions.
+inline constexpr const char* kind_names[] = {"ascending", "descending",  "zero",   "organ",
+                                             "random",    "permutation", "nearly", "few"};
+bool drawn(const std::string& kind);
+std::vector<int> model_input(const std::string& kind, int n, sortlab::MT19937& g);
 
 // The K-th random array of SEED, drawn here by the random fill's rule from MT19937.
 Values random_array(std::uint32_t seed, int k);
@@ -221,14 +231,14 @@ class Console {
 };
 
 // sortlab-compare's refusals of --inputs all for the Hoare sort alone, which counts every ordering
-// up to 22 values and their distributions up to 16, in a build with GMP; without it every method
+// up to 400 values and their distributions up to 16, in a build with GMP; without it every method
 // visits them, up to 12.
 inline std::string without_gmp() {
     return sortlab::compare::counting_built() ? "" : " (this build counts none: it has no GMP)";
 }
 inline std::string hoare_reaches(int size) {
     return sortlab::compare::counting_built()
-               ? "--inputs all: hoare counts every ordering and reaches 22 values, not " +
+               ? "--inputs all: hoare counts every ordering and reaches 400 values, not " +
                      std::to_string(size)
                : "--inputs all: hoare visits every ordering and reaches 12 values, not " +
                      std::to_string(size) + without_gmp();

@@ -18,6 +18,7 @@
 
 #include "cli/driver.h"
 #include "fill/inputs.h"
+#include "screen_model.h"
 #include "second_methods.h"
 #include "sort/sort.h"
 #include "support.h"
@@ -26,6 +27,7 @@
 
 using namespace testing_support;
 using sortlab::SMALLINT;
+using testing_support::Screen;
 
 namespace {
 
@@ -377,83 +379,6 @@ TEST(Trace, TheTextTraceShowsEachEventWithItsPositionsWritesAndTotals) {
 // ---------------------------------------------------------------------------------------------
 // The player, its keys scripted, its screen read back through a model of an ANSI terminal.
 
-struct Screen {
-    struct Cell {
-        char ch = ' ';
-        bool reverse = false;
-        bool bold = false;
-    };
-    Cell cells[25][80];
-    bool outside = false;  // something was written beyond 80 x 25
-    bool cursor_shown = true;
-
-    explicit Screen(const std::string& out) {
-        for (std::size_t k = 0; k < out.size(); ++k) {
-            if (out[k] == '\x1b' && k + 1 < out.size() && out[k + 1] == '[') {
-                std::size_t end = k + 2;
-                while (end < out.size() &&
-                       std::isalpha(static_cast<unsigned char>(out[end])) == 0) {
-                    ++end;
-                }
-                escape(out.substr(k + 2, end - k - 2), end < out.size() ? out[end] : ' ');
-                k = end;
-            } else {
-                put(out[k]);
-            }
-        }
-    }
-
-    int row = 0;
-    int column = 0;
-    bool reverse = false;
-    bool bold = false;
-
-    void escape(const std::string& args, char code) {
-        if (code == 'H') {
-            int r = 1;
-            int c = 1;
-            std::sscanf(args.c_str(), "%d;%d", &r, &c);
-            row = r - 1;
-            column = c - 1;
-        } else if (code == 'J') {
-            for (auto& line_cells : cells) {
-                std::fill(std::begin(line_cells), std::end(line_cells), Cell{});
-            }
-        } else if (code == 'K' && row < 25) {
-            std::fill(cells[row] + std::min(column, 80), cells[row] + 80, Cell{});
-        } else if (code == 'm') {
-            reverse = args == "7" || (!args.empty() && reverse);
-            bold = args == "1" || (!args.empty() && bold);
-        } else if (code == 'l' || code == 'h') {
-            cursor_shown = code == 'h';
-        }
-    }
-
-    void put(char ch) {
-        if (ch == '\n') {
-            ++row;
-            column = 0;
-            return;
-        }
-        if (row >= 25 || column >= 79) {
-            outside = true;
-        } else {
-            cells[row][column] = Cell{ch, reverse, bold};
-        }
-        ++column;
-    }
-
-    std::string line(int row) const {  // row from 1
-        std::string text;
-        for (const Cell& c : cells[row - 1]) {
-            text += c.ch;
-        }
-        return text.substr(0, text.find_last_not_of(' ') + 1);
-    }
-    // The field of position AT (1..200) of the listing, four columns wide.
-    const Cell& digit(int at) const { return cells[1 + (at - 1) / 10][(at - 1) % 10 * 4 + 3]; }
-};
-
 std::string listing_line(const Values& values, int line) {
     return listing(values).substr(static_cast<std::size_t>(line) * 41, 40);
 }
@@ -476,7 +401,7 @@ TEST(Player, KeysStepOnAndBackAndTheScreenShowsTheCurrentPositionsAndWrites) {
     std::swap(start[0], start[100]);
     const std::string values = values_text(start);
     // The player reads its keys from standard input, so the values come from a file here.
-    const std::string path = ::testing::TempDir() + "sortlab_trace_values.txt";
+    const std::string path = own_temp_path("trace-values.txt").string();
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fputs(values.c_str(), file);
@@ -577,7 +502,7 @@ TEST(Player, OneWritePerKeyWithinTheScreenAndOnlyWhatChanges) {
     for (std::size_t k = 0; k < wide.size(); ++k) {
         wide[k] = static_cast<SMALLINT>(k % 2 == 0 ? -32768 : 32767);
     }
-    const std::string path = ::testing::TempDir() + "sortlab_trace_wide.txt";
+    const std::string path = own_temp_path("trace-wide.txt").string();
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fputs(values_text(wide).c_str(), file);
@@ -762,7 +687,7 @@ TEST(Values, BadInputsNameTheLineAndColumn) {
         EXPECT_EQ(missing.err, std::string("sortlab-trace: ") + row.says + reason + "\n" + usage);
     }
     // And a file that opens but holds no values.
-    const std::string path = ::testing::TempDir() + "sortlab_trace_few values.txt";
+    const std::string path = own_temp_path("few values.txt").string();
     std::FILE* few = std::fopen(path.c_str(), "wb");
     ASSERT_NE(few, nullptr);
     std::fputs("5\n", few);

@@ -17,12 +17,17 @@ const FIELDS = [
   {option: 'full-counts', label: 'Count every comparison and store (K, W)', kind: 'flag'},
 ];
 const THREADS = false;
-const PLOT = '/plot.svg';  // where the program writes its plot (--svg), read back when it ends
+// Where the program writes its plot (--svg) and its report (--report), read back when it ends:
+// names in the program's own folder, so that the command line that the report shows runs as it
+// stands in any folder.
+const PLOT = 'plot.svg';
+const REPORT = 'report.html';
 
 const $ = (id) => document.getElementById(id);
 const address = new URLSearchParams(location.search);
 let offered = [];   // the FIELDS that the program has
 let drawsPlot = false;
+let writesReport = false;
 let run = null;
 navigation();
 
@@ -65,6 +70,7 @@ function argsOfForm() {
     }
   }
   if (drawsPlot) args.push('--svg', PLOT);
+  if (writesReport) args.push('--report', REPORT);
   return args;
 }
 
@@ -129,6 +135,7 @@ function start(event) {
   $('plot').replaceChildren();
   $('save').hidden = true;
   $('savesvg').hidden = true;
+  $('savereport').hidden = true;
   shareSettings();
   $('done').textContent = '';
   $('state').textContent = 'sortlab-compare ' + args.join(' ') + ' is running.';
@@ -184,12 +191,19 @@ function start(event) {
         saveSvg.href = svg;
         saveSvg.hidden = false;
       }
+      // The report as the program wrote it, to hand in or print.
+      if (files[REPORT]) {
+        const saveReport = $('savereport');
+        URL.revokeObjectURL(saveReport.href);
+        saveReport.href = URL.createObjectURL(new Blob([files[REPORT]], {type: 'text/html'}));
+        saveReport.hidden = false;
+      }
     },
     abort: (what) => {
       $('stop').disabled = true;
       $('state').textContent = `sortlab-compare failed: ${what}`;
     },
-  }, drawsPlot ? [PLOT] : []);
+  }, [...(drawsPlot ? [PLOT] : []), ...(writesReport ? [REPORT] : [])]);
 }
 
 function stop() {
@@ -208,6 +222,7 @@ if (!refuseWithoutHeaders($('view'))) {
       const listed = new Set(Array.from(help.output().matchAll(/^\s+--([a-z-]+)/gm), (m) => m[1]));
       offered = FIELDS.filter((field) => listed.has(field.option) && (!field.threads || THREADS));
       drawsPlot = listed.has('svg');
+      writesReport = listed.has('report');
       build();
       $('loading').remove();
       shareSettings();

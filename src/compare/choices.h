@@ -32,6 +32,9 @@ inline constexpr INPUTKIND every_ordering_kind{"all", true, nullptr, "every orde
 inline constexpr INPUTKIND hardest_kind{"hardest", false, nullptr,
                                         "each method's hardest array of 1..n"};
 
+// "values": one's own array from a values file (--values), one row a file, at its own length.
+inline constexpr INPUTKIND own_kind{"values", false, nullptr, "one's own array, from a file"};
+
 // The computed kind of that name, or nullptr.
 const INPUTKIND* computed_kind_named(std::string_view name);
 

@@ -5,13 +5,16 @@
 // largest value of a left part, the least of a right part. Every stretch the sort meets is
 // therefore one of a few kinds, its length and where its largest and least values stand when they
 // are former pivots, and its figures summed over all its orderings follow from its patterns and
-// the sums of the smaller kinds its parts are.
+// the sums of the smaller kinds its parts are. Here the patterns are listed, which gives the whole
+// distributions, up to 16 values; past them the same sums are counted by the pairs of the scans
+// (count_hoare_pairs.cpp), without the distributions, in a time of a power of n.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "compare/count_hoare.h"
 #include "compare/exact_number.h"
 #include "compare/workers.h"
 
@@ -326,7 +329,7 @@ bool count_kinds(const CountingRun& run, Kinds& kinds) {
 
 }  // namespace
 
-bool count_hoare(const CountingRun& run, CountedRow& into) {
+bool count_hoare_by_patterns(const CountingRun& run, CountedRow& into) {
     Kinds kinds(run.size);
     if (!count_kinds(run, kinds)) {
         return false;
@@ -352,6 +355,10 @@ bool count_hoare(const CountingRun& run, CountedRow& into) {
         into.figures[3].distribution.emplace(2 * value, orderings);
     }
     return true;
+}
+
+bool count_hoare(const CountingRun& run, CountedRow& into) {
+    return run.distributions ? count_hoare_by_patterns(run, into) : count_hoare_by_pairs(run, into);
 }
 
 }  // namespace sortlab::compare

@@ -21,7 +21,7 @@ namespace {
 
 constexpr Counting countings[] = {
     {"heap", 17, 0, count_heap, "the build by ranks, the sorting by every heap"},
-    {"hoare", 22, 16, count_hoare, "by the partitions' patterns"},
+    {"hoare", 400, 16, count_hoare, "by the partitions' patterns"},
     // n! fits the distributions' 64 bits up to 20!.
     {"insertion", MOST, 20, count_insertion, "by the inversion table"},
     {"selection", MOST, 20, count_selection, "by the cycles"},

@@ -14,7 +14,9 @@
 #include "cli/output_set.h"
 #include "compare/exact_text.h"
 #include "compare/figures_plot.h"
+#include "compare/html_report.h"
 #include "compare/options.h"
+#include "compare/own_values.h"
 #include "compare/report.h"
 #include "compare/results.h"
 #include "compare/run.h"
@@ -24,6 +26,7 @@ namespace {
 
 // What a finished run leaves for the files that are written once it is done.
 struct RunDone {
+    const Options& asked;
     const Results& results;
     const std::vector<HardestFile>& hardest;
 };
@@ -70,6 +73,10 @@ std::string plot_text(const RunDone& done, const std::string& /*item*/) {
     return svg_plot(done.results);
 }
 
+std::string report_text(const RunDone& done, const std::string& /*item*/) {
+    return html_report(done.asked, done.results, done.hardest);
+}
+
 std::string distribution_text(const RunDone& done, const std::string& /*item*/) {
     return distribution_csv(done.results);
 }
@@ -84,6 +91,7 @@ std::string hardest_text(const RunDone& done, const std::string& item) {
 const OutputKind output_kinds[] = {
     {"--per-array", one_file<&Options::per_array>, nullptr},
     {"--svg", one_file<&Options::svg>, plot_text},
+    {"--report", one_file<&Options::report>, report_text},
     {"--distribution", one_file<&Options::distribution>, distribution_text},
     {"--hardest", hardest_files, hardest_text},
 };
@@ -96,6 +104,7 @@ struct Files {
     OutputFile* per_array = &unasked;
     // Each file written once the run is done: its writer and what the writer finds it by.
     std::vector<std::tuple<OutputFile*, const OutputKind*, std::string>> written_after;
+    std::vector<NamedOutput> named;  // every file, as the values files are told apart from them
 };
 
 // The files of the run looked at before any sorting, and refused at once when two of them, or
@@ -105,6 +114,7 @@ int open_files(const Options& asked, Files& files) {
     for (const OutputKind& kind : output_kinds) {
         for (const OutputName& name : kind.names(asked)) {
             OutputFile& file = files.all.add(kind.option, name.path);
+            files.named.push_back({kind.option, name.path, &file});
             if (kind.text == nullptr) {
                 files.per_array = &file;
             } else {
@@ -116,6 +126,10 @@ int open_files(const Options& asked, Files& files) {
     if (const std::string wrong = files.all.open(true, cli::shown, status); !wrong.empty()) {
         COMPLAIN(wrong);
         return status;
+    }
+    if (const std::string wrong = own_among_outputs(asked, files.named); !wrong.empty()) {
+        COMPLAIN(wrong);
+        return 2;  // as two outputs that are one file
     }
     return -1;
 }
@@ -154,17 +168,18 @@ int measure(const Options& asked) {
         static_cast<void>(CLOSECONSOLE());
         return status;
     }
+    Results all = results_for(asked, asked.spread || !asked.distribution.empty());
     if (files.per_array->is_open()) {
         static_cast<void>(files.per_array->write(
-            asked.full_counts ? "input,size,method,array,M,C,K,W\n"
-                              : "input,size,method,array,M,C\n"));  // told later
+            std::string(asked.full_counts ? "input,size,method,array,M,C,K,W"
+                                          : "input,size,method,array,M,C") +
+            (all.has_files() ? ",file\n" : "\n")));  // a failure is told later
     }
-    Results all = results_for(asked, asked.spread || !asked.distribution.empty());
     std::vector<HardestFile> hardest;
     RunWays ways{&StopSignals::flag(), standard_error_progress()};
     int status = run(asked, ways, all, *files.per_array, hardest);
     if (status == 0) {
-        status = finish_files({all, hardest}, files);
+        status = finish_files({asked, all, hardest}, files);
     }
     if (status != 0) {
         files.all.discard();
@@ -199,6 +214,9 @@ int compare_program(int argc, const char* const* argv, const WAYS& through) {
     if (const int status = read_options(argc, argv, asked); status >= 0) {
         return status;
     }
+    if (const int status = take_values(asked); status >= 0) {
+        return status;
+    }
     return measure(asked);
 }
 
@@ -206,6 +224,9 @@ int compare_counting(int argc, const char* const* argv, const WAYS& through) {
     OPENCONSOLE("sortlab-compare", through);
     Options asked;
     if (const int status = read_options(argc, argv, asked); status >= 0) {
+        return status;
+    }
+    if (const int status = take_values(asked); status >= 0) {
         return status;
     }
     asked.counting = true;

@@ -23,10 +23,6 @@ std::string left(const std::string& text, std::size_t width) {
     return text + std::string(width - std::min(width, text.size()), ' ');
 }
 
-std::string input_name(const Results& results, std::size_t input) {
-    return std::string(results.inputs[input]->NAME);
-}
-
 // The cells of one spread: sd, then the percentiles.
 std::vector<std::string> spread_cells(const Distribution& counts) {
     const Spread spread = spread_of(counts);
@@ -145,11 +141,11 @@ std::string spread_table(const Results& results) {
         {"input", "size", "method", "counter", "sd", "p01", "p25", "p50", "p75", "p99"}};
     for (std::size_t size = 0; size < results.sizes.size(); ++size) {
         for (std::size_t input = 0; input < results.inputs.size(); ++input) {
-            for (std::size_t k = 0; k < method_count; ++k) {
+            for (std::size_t k = 0; k < method_count && results.shown(size, input); ++k) {
                 for (std::size_t figure = 0; figure < results.figures() && results.chosen[k];
                      ++figure) {
                     std::vector<std::string> row{
-                        input_name(results, input), std::to_string(results.sizes[size]),
+                        results.input_text(input), std::to_string(results.sizes[size]),
                         std::string(METHODS[k].NAME), counter_names[figure]};
                     const std::vector<std::string> cells =
                         spread_cells(results.distributions[results.place(size, input, k, figure)]);
@@ -183,18 +179,26 @@ std::string spread_table(const Results& results) {
 }
 
 std::string distribution_csv(const Results& results) {
-    std::string text = "input,size,method,counter,value,arrays\n";
+    std::string text = std::string("input,size,method,counter,value,arrays") +
+                       (results.has_files() ? ",file\n" : "\n");
     for (std::size_t input = 0; input < results.inputs.size(); ++input) {
+        const std::string file = results.file_cell(input);
         for (std::size_t size = 0; size < results.sizes.size(); ++size) {
-            for (std::size_t k = 0; k < method_count; ++k) {
+            for (std::size_t k = 0; k < method_count && results.shown(size, input); ++k) {
                 for (std::size_t figure = 0; figure < results.figures() && results.chosen[k];
                      ++figure) {
-                    const std::string start =
-                        input_name(results, input) + "," + std::to_string(results.sizes[size]) +
-                        "," + std::string(METHODS[k].NAME) + "," + counter_names[figure] + ",";
+                    const std::string start = std::string(results.inputs[input]->NAME) + "," +
+                                              std::to_string(results.sizes[size]) + "," +
+                                              std::string(METHODS[k].NAME) + "," +
+                                              counter_names[figure] + ",";
                     for (const auto& [value, arrays] :
                          results.distributions[results.place(size, input, k, figure)]) {
-                        text += start + std::to_string(value) + "," + std::to_string(arrays) + "\n";
+                        text += start;
+                        text += std::to_string(value);
+                        text += ',';
+                        text += std::to_string(arrays);
+                        text += file;
+                        text += '\n';
                     }
                 }
             }

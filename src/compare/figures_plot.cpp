@@ -19,6 +19,27 @@ std::size_t style_of(const INPUTKIND* kind) {
                                      : INPUTKINDS.size() + (kind->DRAWN ? 0 : 1);
 }
 
+// TEXT with the characters that SVG's text cannot hold as they are written as references.
+std::string character_references(std::string_view text) {
+    std::string written;
+    for (const char ch : text) {
+        switch (ch) {
+            case '&':
+                written += "&amp;";
+                break;
+            case '<':
+                written += "&lt;";
+                break;
+            case '>':
+                written += "&gt;";
+                break;
+            default:
+                written += ch;
+        }
+    }
+    return written;
+}
+
 // A mean as a bar's figure: whole, or with the decimals it needs, up to three.
 std::string mean_text(unsigned long long thousandths) {
     std::string text = std::to_string(thousandths / 1000);
@@ -63,8 +84,19 @@ plot::Plot plot_of(const Results& all) {
                 {std::string(METHODS[k].NAME), all.chosen[k], std::string(METHODS[k].COLOUR)});
         }
     }
-    for (const INPUTKIND* kind : all.inputs) {
-        plot.inputs.push_back({std::string(kind->NAME), style_of(kind), kind->DRAWN});
+    std::size_t files = 0;
+    for (std::size_t input = 0; input < all.inputs.size(); ++input) {
+        const INPUTKIND* kind = all.inputs[input];
+        if (!all.is_file(input)) {
+            plot.inputs.push_back({std::string(kind->NAME), style_of(kind), kind->DRAWN});
+            continue;
+        }
+        // Each values file a style of its own after the kinds', "values-1" in the ids and
+        // labelled with its file's name.
+        ++files;
+        plot.inputs.push_back({std::string("values-") + std::to_string(files),
+                               INPUTKINDS.size() + 1 + files, false,
+                               character_references(all.input_text(input))});
     }
     for (std::size_t input = 0; input < all.inputs.size(); ++input) {
         for (std::size_t k = 0; k < method_count; ++k) {
@@ -95,6 +127,27 @@ plot::Plot plot_of(const Results& all) {
 
 std::string svg_plot(const Results& all) {
     return plot::svg(plot_of(all));
+}
+
+Results one_size(const Results& all, std::size_t size) {
+    Results one;
+    one.sizes = {all.sizes[size]};
+    one.inputs = all.inputs;
+    one.random = all.random;
+    one.seed = all.seed;
+    one.chosen = all.chosen;
+    one.full = all.full;
+    one.hardest_by_moves = all.hardest_by_moves;
+    one.budget = all.budget;
+    const auto tallies = static_cast<std::ptrdiff_t>(all.place(size, 0, 0, 0));
+    const auto per_size = static_cast<std::ptrdiff_t>(all.place(1, 0, 0, 0));
+    one.tallies.assign(all.tallies.begin() + tallies, all.tallies.begin() + tallies + per_size);
+    if (!all.counted.empty()) {
+        const std::ptrdiff_t rows = per_size / static_cast<std::ptrdiff_t>(figure_count);
+        const std::ptrdiff_t first = tallies / static_cast<std::ptrdiff_t>(figure_count);
+        one.counted.assign(all.counted.begin() + first, all.counted.begin() + first + rows);
+    }
+    return one;
 }
 
 }  // namespace sortlab::compare

@@ -14,6 +14,7 @@
 #include "cli/output_file.h"
 #include "compare/hardest.h"
 #include "compare/orderings.h"
+#include "compare/own_values.h"
 #include "console/console.h"
 
 namespace sortlab::compare {
@@ -142,6 +143,8 @@ struct Reading {
     bool random_given = false;  // --random, for the drawn kinds
     bool seed_given = false;    // --seed, for the drawn kinds and the searches of hardest
     bool search_given = false;  // --hardest-by or --budget, for hardest
+    bool sizes_given = false;   // --sizes, for the kinds of input
+    bool inputs_given = false;  // --inputs or --all
 };
 
 // What the options ask for together that cannot be done: the message, or empty.
@@ -164,6 +167,10 @@ std::string refused(const Reading& reading) {
                 return unreached;
             }
         }
+    }
+    if (reading.sizes_given && !asked.own.empty() && asked.inputs.empty()) {
+        return "--sizes is for the kinds of --inputs, which a values file is not: it is sorted at "
+               "its own length";
     }
     if (reading.search_given && !listed(hardest_kind)) {
         return "--hardest-by and --budget are for the input kind hardest, which --inputs does not "
@@ -201,14 +208,24 @@ std::vector<Row> rows() {
           "array sizes, " + std::to_string(least_size) + " to " + std::to_string(MOST) +
               ", separated by commas (default " + std::to_string(N) + ")"},
          [](const cli::Given& given, Reading& reading) {
+             reading.sizes_given = true;
              return sizes_of(given.value, reading.asked);
          }},
         {{"inputs", "LIST",
           "kinds of input, separated by commas (default " + names_of(defaults.inputs, ",") +
-              "), from: " + kind_names(true),
+              "; with --values none), from: " + kind_names(true),
           0, 0, 0, kind_choices()},
          [](const cli::Given& given, Reading& reading) {
+             reading.inputs_given = true;
              return inputs_of(given.value, reading.asked);
+         }},
+        {{"values", "FILE",
+          "one's own array, " + std::to_string(least_size) + " to " + std::to_string(MOST) +
+              " whole numbers from FILE (- for standard input): rows of input values, at its "
+              "length among the sizes; given again, another"},
+         [](const cli::Given& given, Reading& reading) {
+             reading.asked.own.push_back({std::string(given.value), {}});
+             return given.value.empty() ? std::string("--values needs a file name") : std::string();
          }},
         {{"random", "R",
           "arrays of each drawn kind, 1 to " + std::to_string(cli::most_arrays) + " (default " +
@@ -245,6 +262,11 @@ std::vector<Row> rows() {
          [](const cli::Given& given, Reading& reading) {
              return named(given.value, reading.asked.svg, "--svg", "a file name");
          }},
+        {{"report", "FILE",
+          "a report of the run into FILE: one self-contained HTML page, to print or hand in"},
+         [](const cli::Given& given, Reading& reading) {
+             return named(given.value, reading.asked.report, "--report", "a file name");
+         }},
         {{"methods", "LIST",
           "the methods to run, separated by commas, from: " + method_names() +
               " (all of them; default " + menu_names() + ", those of sortlab's menu)",
@@ -254,6 +276,7 @@ std::vector<Row> rows() {
          }},
         {{"all", "", "the same as --inputs all"},
          [](const cli::Given& /*given*/, Reading& reading) {
+             reading.inputs_given = true;
              reading.asked.inputs = {&every_ordering_kind};
              return std::string();
          }},
@@ -330,6 +353,9 @@ int read_options(int argc, const char* const* argv, Options& asked) {
     // first: a fault is told where it comes first on the command line.
     asked.jobs = std::clamp<unsigned long long>(std::thread::hardware_concurrency(), 1, most_jobs);
     Reading reading{asked};
+    if (argc > 1) {
+        asked.arguments.assign(argv + 1, argv + argc);
+    }
     for (const cli::Given& given : parsed.given) {
         if (const std::string wrong = table[given.option].take(given, reading); !wrong.empty()) {
             return cli::bad_use(command, wrong);
@@ -342,8 +368,47 @@ int read_options(int argc, const char* const* argv, Options& asked) {
         return cli::bad_use(command,
                             "unexpected argument '" + cli::shown(parsed.operands.front()) + "'");
     }
+    // With values files, the kinds are those that --inputs lists, none by default, and the sizes
+    // those of --sizes where it is given; the files' lengths join them once they are read.
+    if (!asked.own.empty() && !reading.inputs_given) {
+        asked.inputs.clear();
+    }
+    if (!asked.own.empty() && !reading.sizes_given) {
+        asked.sizes.clear();
+    }
     if (const std::string wrong = refused(reading); !wrong.empty()) {
         return cli::bad_use(command, wrong);
+    }
+    return -1;
+}
+
+int take_values(Options& asked) {
+    if (asked.own.empty()) {
+        return -1;
+    }
+    const cli::Command command = compare_command();
+    if (const std::string why = read_own(asked); !why.empty()) {
+        return cli::bad_use(command, why);
+    }
+    for (const OwnArray& own : asked.own) {
+        asked.inputs.push_back(&own_kind);
+        const int length = static_cast<int>(own.values.size());
+        if (std::find(asked.sizes.begin(), asked.sizes.end(), length) == asked.sizes.end()) {
+            asked.sizes.push_back(length);
+        }
+    }
+    std::sort(asked.sizes.begin(), asked.sizes.end());
+    // Every ordering at the files' lengths too.
+    if (std::find(asked.inputs.begin(), asked.inputs.end(), &every_ordering_kind) !=
+        asked.inputs.end()) {
+        const bool distributions = asked.spread || !asked.distribution.empty();
+        for (const int size : asked.sizes) {
+            if (const std::string unreached =
+                    unreached_orderings(size, asked.chosen, distributions);
+                !unreached.empty()) {
+                return cli::bad_use(command, unreached);
+            }
+        }
     }
     return -1;
 }

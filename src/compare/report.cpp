@@ -43,7 +43,7 @@ Widths widths_of(const Results& all) {
     Widths widths;
     widths.method = method_width(all.chosen);
     for (std::size_t input = 0; input < all.inputs.size(); ++input) {
-        widths.name = std::max(widths.name, all.inputs[input]->NAME.size() + 1);
+        widths.name = std::max(widths.name, all.input_text(input).size() + 1);
     }
     unsigned long long largest = 0;
     for (const Tally& tally : all.tallies) {
@@ -66,7 +66,7 @@ bool opened_row(const Results& all, std::size_t input, std::size_t k, const Widt
     if (!all.chosen[k]) {
         return false;
     }
-    WRITEPADDED(all.inputs[input]->NAME, widths.name);
+    WRITEPADDED(all.input_text(input), widths.name);
     WRITEPADDED(METHODS[k].NAME, widths.method);
     return true;
 }
@@ -160,7 +160,7 @@ void write_table(const Results& all) {
         bounds_line(all, size);
         table_head(all, widths);
         for (std::size_t input = 0; input < all.inputs.size(); ++input) {
-            for (std::size_t k = 0; k < method_count; ++k) {
+            for (std::size_t k = 0; k < method_count && all.shown(size, input); ++k) {
                 if (!opened_row(all, input, k, widths)) {
                     continue;
                 }
@@ -171,9 +171,6 @@ void write_table(const Results& all) {
     }
 }
 
-namespace {
-
-// HUNDREDTHS as a number with two decimals: 201 is "2.01", -5 is "-0.05".
 std::string two_decimals(long long hundredths) {
     const unsigned long long magnitude = hundredths < 0
                                              ? 0ULL - static_cast<unsigned long long>(hundredths)
@@ -186,10 +183,8 @@ std::string two_decimals(long long hundredths) {
     return text;
 }
 
-// The exponent E of the fit mean ~ n^E by least squares on the logarithms of the sizes and the
-// means, in hundredths rounded to the nearest; false when a mean is 0 and has no logarithm.
-bool exponent(const Results& all, std::size_t input, std::size_t k, std::size_t figure,
-              long long& hundredths) {
+bool growth_exponent(const Results& all, std::size_t input, std::size_t k, std::size_t figure,
+                     long long& hundredths) {
     const std::size_t count = all.sizes.size();
     double x_mean = 0.0;
     double y_mean = 0.0;
@@ -212,6 +207,8 @@ bool exponent(const Results& all, std::size_t input, std::size_t k, std::size_t 
     hundredths = std::llround(cross / squares * 100.0);
     return true;
 }
+
+namespace {
 
 // The ratio of the means of sizes SIZE - 1 and SIZE as text with two decimals, computed on the
 // means in thousandths; "-" where the size does not double or the smaller mean is 0.
@@ -249,15 +246,17 @@ void write_growth(const Results& all) {
     }
     ENDLINE();
     for (std::size_t input = 0; input < all.inputs.size(); ++input) {
-        for (std::size_t k = 0; k < method_count; ++k) {
+        // A values file has one size: it has no growth.
+        for (std::size_t k = 0; k < method_count && !all.is_file(input); ++k) {
             if (!opened_row(all, input, k, widths)) {
                 continue;
             }
             for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 long long hundredths = 0;
-                write_right(
-                    exponent(all, input, k, figure, hundredths) ? two_decimals(hundredths) : "-",
-                    8);
+                write_right(growth_exponent(all, input, k, figure, hundredths)
+                                ? two_decimals(hundredths)
+                                : "-",
+                            8);
             }
             for (std::size_t figure = 0; figure < all.figures(); ++figure) {
                 WRITETEXT(std::string(group + 2 - steps * ratio_width, ' '));
@@ -295,11 +294,12 @@ void csv_cells(const Results& all, std::size_t size, std::size_t input, std::siz
 void write_csv(const Results& all, bool spread, bool fractions) {
     WRITELINE(std::string("input,size,method,arrays,M_mean,M_min,M_max,C_mean,C_min,C_max") +
               (all.full ? ",K_mean,K_min,K_max,W_mean,W_min,W_max" : "") +
-              (spread ? spread_csv_head(all) : "") + (fractions ? fraction_csv_head(all) : ""));
+              (spread ? spread_csv_head(all) : "") + (fractions ? fraction_csv_head(all) : "") +
+              (all.has_files() ? ",file" : ""));
     for (std::size_t size = 0; size < all.sizes.size(); ++size) {
         for (std::size_t input = 0; input < all.inputs.size(); ++input) {
             for (std::size_t k = 0; k < method_count; ++k) {
-                if (!all.chosen[k]) {
+                if (!all.chosen[k] || !all.shown(size, input)) {
                     continue;
                 }
                 WRITETEXT(all.inputs[input]->NAME);
@@ -316,6 +316,7 @@ void write_csv(const Results& all, bool spread, bool fractions) {
                 if (fractions) {
                     WRITETEXT(fraction_csv_cells(all, size, input, k));
                 }
+                WRITETEXT(all.file_cell(input));
                 ENDLINE();
             }
         }

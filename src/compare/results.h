@@ -2,6 +2,7 @@
 // plot: M and C of every method on every input at every size, over all their arrays.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -44,6 +45,34 @@ struct Results {
     // The rows of every ordering counted rather than visited, one a size, input and method; their
     // tallies hold the least and most only where the counting gives the whole distribution.
     std::vector<std::optional<CountedRow>> counted;
+    // The values files among the inputs (own_kind), beside each input: the file's name as messages
+    // show it and its length, or nothing and 0 for a kind of input; empty when there are none.
+    std::vector<std::string> files;
+    std::vector<int> file_sizes;
+
+    // Whether any input is a values file: the CSV files then end with a column "file".
+    bool has_files() const {
+        return std::any_of(file_sizes.begin(), file_sizes.end(), [](int n) { return n > 0; });
+    }
+    // Whether INPUT is a values file.
+    bool is_file(std::size_t input) const {
+        return input < file_sizes.size() && file_sizes[input] > 0;
+    }
+    // Whether INPUT has rows at SIZE: a values file at its own length only, a kind at every size.
+    bool shown(std::size_t size, std::size_t input) const {
+        return !is_file(input) || file_sizes[input] == sizes[size];
+    }
+    // The input as the table names it: the kind, and after it a values file's name.
+    std::string input_text(std::size_t input) const {
+        std::string text(inputs[input]->NAME);
+        if (is_file(input)) {
+            text += ' ';
+            text += files[input];
+        }
+        return text;
+    }
+    // The file's name as a last cell of the CSV (after its comma), where the run has values files.
+    std::string file_cell(std::size_t input) const;
 
     // FIGURE 0 is M, 1 is C, 2 is K, 3 is W.
     std::size_t place(std::size_t size, std::size_t input, std::size_t method,

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
-#include <numeric>
 #include <string>
 #include <system_error>
 #include <thread>
 
 #include "array/state.h"
+#include "cli/messages.h"
 #include "console/console.h"
 #include "fill/inputs.h"
 #include "sort/sort.h"
@@ -52,11 +52,21 @@ struct Dealer {
 // measurable, small enough to stop soon after Ctrl-C and to keep the memory small.
 constexpr std::size_t batch_values = std::size_t{1} << 22;
 
-// The next batch of arrays into INTO; false when every array has been dealt. The kinds that are
-// computed rather than made (every ordering, the hardest arrays) are passed over.
+// Whether the arrays of input INPUT at size SIZE are made here: a kind's that has a rule, and a
+// values file's at its own length; the kinds that are computed rather than made (every ordering,
+// the hardest arrays) are not.
+bool made(const Options& asked, std::size_t size, std::size_t input) {
+    if (const OwnArray* own = asked.own_of(input)) {
+        return static_cast<int>(own->values.size()) == asked.sizes[size];
+    }
+    return asked.inputs[input]->MAKE != nullptr;
+}
+
+// The next batch of arrays into INTO; false when every array has been dealt. The arrays that are
+// not made here are passed over.
 bool deal(Dealer& from, Batch& into) {
     const Options& asked = *from.asked;
-    while (from.size < asked.sizes.size() && asked.inputs[from.input]->MAKE == nullptr) {
+    while (from.size < asked.sizes.size() && !made(asked, from.size, from.input)) {
         if (++from.input == asked.inputs.size()) {
             from.input = 0;
             ++from.size;
@@ -66,6 +76,7 @@ bool deal(Dealer& from, Batch& into) {
         return false;
     }
     const INPUTKIND& kind = *asked.inputs[from.input];
+    const OwnArray* const own = asked.own_of(from.input);
     if (from.dealt == 0) {
         from.generator.seed(static_cast<std::uint32_t>(asked.seed));
     }
@@ -82,7 +93,11 @@ bool deal(Dealer& from, Batch& into) {
     into.values.resize(count * size);
     into.figures.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
-        kind.MAKE(std::span<SMALLINT>(into.values).subspan(k * size, size), from.generator);
+        if (own != nullptr) {
+            std::copy(own->values.begin(), own->values.end(), into.values.begin());
+        } else {
+            kind.MAKE(std::span<SMALLINT>(into.values).subspan(k * size, size), from.generator);
+        }
     }
     from.dealt += count;
     if (from.dealt == arrays) {
@@ -223,7 +238,9 @@ void append(std::string& row, unsigned long long value) {
 // One row a method for every array of the batch, in their order: input,size,method,array,M,C.
 // Written as each batch ends, so that a file that cannot take them ends the run at once: the
 // message of the failed write, or empty.
-std::string per_array_rows(const Batch& done, const Options& asked, OutputFile& into) {
+std::string per_array_rows(const Batch& done, const Options& asked, const Results& results,
+                           OutputFile& into) {
+    const std::string file_cell = results.file_cell(done.input);
     std::string rows;
     rows.reserve(done.count * method_count * 40);
     for (std::size_t k = 0; k < done.count; ++k) {
@@ -245,6 +262,7 @@ std::string per_array_rows(const Batch& done, const Options& asked, OutputFile& 
                 }
                 append(rows, done.figures[k][figure_count * method + figure]);
             }
+            rows += file_cell;
             rows += '\n';
         }
     }
@@ -270,12 +288,15 @@ void take(const Batch& done, Results& into) {
 
 // The arrays of the whole run, for the progress line.
 unsigned long long arrays_in(const Options& asked, const Results& results) {
-    const auto made = [&asked](unsigned long long total, const INPUTKIND* kind) {
-        return kind->MAKE == nullptr
-                   ? total
-                   : total + (kind->DRAWN ? asked.random : 1) * asked.sizes.size();
-    };
-    return std::accumulate(asked.inputs.begin(), asked.inputs.end(), exact_arrays(results), made);
+    unsigned long long arrays = exact_arrays(results);
+    for (std::size_t size = 0; size < asked.sizes.size(); ++size) {
+        for (std::size_t input = 0; input < asked.inputs.size(); ++input) {
+            arrays += made(asked, size, input) && asked.inputs[input]->DRAWN ? asked.random
+                      : made(asked, size, input)                             ? 1
+                                                                             : 0;
+        }
+    }
+    return arrays;
 }
 
 }  // namespace
@@ -291,6 +312,13 @@ Results results_for(const Options& asked, bool distributions) {
     all.full = asked.full_counts;
     all.hardest_by_moves = asked.hardest_by_moves;
     all.budget = asked.budget;
+    if (!asked.own.empty()) {
+        for (std::size_t input = 0; input < all.inputs.size(); ++input) {
+            const OwnArray* own = asked.own_of(input);
+            all.files.push_back(own != nullptr ? cli::shown(own->path) : "");
+            all.file_sizes.push_back(own != nullptr ? static_cast<int>(own->values.size()) : 0);
+        }
+    }
     if (distributions) {
         all.distributions.resize(all.tallies.size());
     }
@@ -319,7 +347,7 @@ int run(const Options& asked, const RunWays& ways, Results& into, OutputFile& pe
         }
         take(*sorted, into);
         if (per_array.is_open()) {
-            failed = per_array_rows(*sorted, asked, per_array);
+            failed = per_array_rows(*sorted, asked, into, per_array);
         }
         sorted = nullptr;
     };

@@ -132,7 +132,7 @@ void bar_panel(Page& p, const Plot& plot, std::size_t figure, double top_of, dou
     const std::size_t under = p.out.size();
     for (std::size_t input = 0; input < plot.inputs.size(); ++input) {
         const double middle = left + group * (static_cast<double>(input) + 0.5);
-        p.put({middle, bottom_of + 15, Anchor::middle, plot.inputs[input].name, 11, "tick x"});
+        p.put({middle, bottom_of + 15, Anchor::middle, plot.inputs[input].shown(), 11, "tick x"});
         for (const Series& series : plot.series) {
             if (series.input == input) {
                 const auto k = static_cast<double>(series.method);

@@ -50,14 +50,14 @@ void legend(Page& p, const Plot& plot, double first_row, bool growth) {
             continue;
         }
         const std::size_t style = plot.inputs[input].style;
-        const double left = room(at, 44.0, plot.inputs[input].name);
+        const double left = room(at, 44.0, plot.inputs[input].shown());
         const std::string_view dash = dash_of(style);
         p.out += line(
             left, at.y, left + 44, at.y,
             "stroke=\"#606060\" stroke-width=\"1.6\"" +
                 (dash.empty() ? std::string() : " stroke-dasharray=\"" + std::string(dash) + "\""));
         p.out += marker(style, "#ffffff", left + 22, at.y);
-        p.put({left + 52, at.y + 4, Anchor::start, plot.inputs[input].name, 12, "legend"});
+        p.put({left + 52, at.y + 4, Anchor::start, plot.inputs[input].shown(), 12, "legend"});
     }
     // A bound's line is drawn even where its label finds no room in a panel: here it is named.
     for (std::size_t figure = 0; figure < figures_drawn(plot); ++figure) {

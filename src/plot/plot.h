@@ -28,11 +28,16 @@ struct Method {
 };
 
 // A kind of input: its name, its style (a dash pattern and a marker; styles repeat after eight),
-// and whether its arrays are drawn at random, which the title then tells.
+// and whether its arrays are drawn at random, which the title then tells; and the words that
+// label it, with character references, where they are other than its name, which the
+// document's ids hold.
 struct Input {
     std::string name;
     std::size_t style = 0;
     bool drawn = false;
+    std::string label{};
+
+    const std::string& shown() const { return label.empty() ? name : label; }
 };
 
 // The figures a plot may hold: M, C, and where they were counted K (every comparison of two values)

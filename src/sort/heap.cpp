@@ -32,26 +32,34 @@ constexpr EVENT SIFTED{.WORD = "sift",
                        .NOTE = "value {value}, heap of {j}",
                        .SAYS = "sift {value} into the heap A[1]..A[{j}] from A[{i}]",
                        .SHOWS = SIFTSHOWS};
+// The sift as the practice asks of it: where the value comes to rest, at the bottom of the heap
+// below the last child moved up, or in the hole where it fits.
+constexpr std::string_view SIFTASKS = "where does the sift of {held} stop?";
 constexpr SHOW PATHSHOWS[] = {{PART::PATH, SOURCE::J}};
 constexpr EVENT RIGHTCHILD{.WORD = "child",
                            .COMPARISONS = 1,
                            .AT = PLACES::PAIRTOP,
                            .LINE = 3,
                            .SAYS = "the right child A[{j}] = {A[j]} taken over A[{i}] = {A[i]}",
-                           .SHOWS = PATHSHOWS};
+                           .SHOWS = PATHSHOWS,
+                           .ASKS = SIFTASKS};
 constexpr EVENT FITS{.WORD = "fits",
                      .COMPARISONS = 1,
                      .AT = PLACES::PARENT,
                      .LINE = 4,
                      .NOTE = "value {value}",
                      .SAYS = "{value} fits above the child A[{j}] = {A[j]}, the sift stops",
-                     .SHOWS = PATHSHOWS};
+                     .SHOWS = PATHSHOWS,
+                     .ASKS = SIFTASKS,
+                     .STOPSAT = "{i}"};
 constexpr EVENT MOVEDUP{.WORD = "move",
                         .MOVES = 1,
                         .WRITES = 1,
                         .LINE = 5,
                         .SAYS = "the child A[{j}] moved up, now A[{i}] = {A[i]}",
-                        .SHOWS = PATHSHOWS};
+                        .SHOWS = PATHSHOWS,
+                        .ASKS = SIFTASKS,
+                        .STOPSAT = "{j}"};
 constexpr SHOW PLACESHOWS[] = {{PART::HELD, SOURCE::NONE}};
 constexpr EVENT PLACED{.WORD = "place",
                        .WRITES = 1,
@@ -73,7 +81,8 @@ constexpr EVENT CHILDTEST{
     .NOTE = "{first} < {second}: {answer}",
     .SAYS = "compared A[{i}] = {first} < A[{j}] = {second}: yes, the right child",
     .SAYSNO = "compared A[{i}] = {first} < A[{j}] = {second}: no, the left child",
-    .DECIDES = "child"};
+    .DECIDES = "child",
+    .ASKS = SIFTASKS};
 constexpr EVENT FITTEST{.WORD = "compare",
                         .COMPARED = 1,
                         .LINE = 4,
@@ -81,7 +90,8 @@ constexpr EVENT FITTEST{.WORD = "compare",
                         .SAYS = "compared {first} < A[{j}] = {second}: yes, the child moves up",
                         .SAYSNO = "compared {first} < A[{j}] = {second}: no, {first} fits",
                         .HELDAT = 1,
-                        .DECIDES = "move fits"};
+                        .DECIDES = "move fits",
+                        .ASKS = SIFTASKS};
 
 constexpr std::string_view CODE[] = {
     "build: sift A[k] for k = n / 2 (rounded down) down to 1",

@@ -40,20 +40,27 @@ constexpr EVENT PARTITIONED{.WORD = "partition",
                             .NOTE = "pivot {value}",
                             .SAYS = "partition A[{i}]..A[{j}] around the pivot {value}",
                             .SHOWS = PARTITIONSHOWS};
+// The scans as the practice asks of them: where each stops, one past its last step.
+constexpr std::string_view LEFTASKS = "where does the left scan from A[{I}] stop?";
+constexpr std::string_view RIGHTASKS = "where does the right scan from A[{J}] stop?";
 constexpr SHOW LEFTSHOWS[] = {{PART::I, SOURCE::IPLUS}};
 constexpr EVENT LEFTSCAN{.WORD = "left",
                          .COMPARISONS = 1,
                          .AT = PLACES::P,
                          .LINE = 2,
                          .SAYS = "the left scan passes A[{i}] = {A[i]} < {pivot}",
-                         .SHOWS = LEFTSHOWS};
+                         .SHOWS = LEFTSHOWS,
+                         .ASKS = LEFTASKS,
+                         .STOPSAT = "{i+1}"};
 constexpr SHOW RIGHTSHOWS[] = {{PART::J, SOURCE::IMINUS}};
 constexpr EVENT RIGHTSCAN{.WORD = "right",
                           .COMPARISONS = 1,
                           .AT = PLACES::P,
                           .LINE = 3,
                           .SAYS = "the right scan passes A[{i}] = {A[i]} > {pivot}",
-                          .SHOWS = RIGHTSHOWS};
+                          .SHOWS = RIGHTSHOWS,
+                          .ASKS = RIGHTASKS,
+                          .STOPSAT = "{i-1}"};
 constexpr SHOW SWAPSHOWS[] = {{PART::I, SOURCE::IPLUS}, {PART::J, SOURCE::JMINUS}};
 constexpr EVENT SWAPPED{.WORD = "swap",
                         .MOVES = 1,
@@ -68,7 +75,9 @@ constexpr EVENT LEFTTEST{.WORD = "compare",
                          .SAYS = "compared A[{i}] = {first} < {second}: yes, the left scan goes on",
                          .SAYSNO = "compared A[{i}] = {first} < {second}: no, the left scan stops",
                          .HELDAT = 2,
-                         .DECIDES = "left"};
+                         .DECIDES = "left",
+                         .ASKS = LEFTASKS,
+                         .STOPSAT = "{i}"};
 constexpr EVENT RIGHTTEST{
     .WORD = "compare",
     .COMPARED = 1,
@@ -77,7 +86,9 @@ constexpr EVENT RIGHTTEST{
     .SAYS = "compared {first} < A[{j}] = {second}: yes, the right scan goes on",
     .SAYSNO = "compared {first} < A[{j}] = {second}: no, the right scan stops",
     .HELDAT = 1,
-    .DECIDES = "right"};
+    .DECIDES = "right",
+    .ASKS = RIGHTASKS,
+    .STOPSAT = "{j}"};
 
 constexpr std::string_view CODE[] = {
     "partition A[L]..A[R] around X = A[(L+R)/2]: I = L, J = R",

@@ -20,6 +20,9 @@ constexpr EVENT TAKEN{.WORD = "take",
                       .NOTE = "value {value}",
                       .SAYS = "take {value} out of A[{i}], to go into A[1]..A[{i-1}]",
                       .SHOWS = TAKESHOWS};
+// The scan as the practice asks of it: where the value taken out goes, after the last value moved
+// up, or after the value that stops the scan.
+constexpr std::string_view SCANASKS = "where does {held} go?";
 constexpr EVENT TESTED{.WORD = "compare",
                        .COMPARED = 1,
                        .LINE = 2,
@@ -27,18 +30,23 @@ constexpr EVENT TESTED{.WORD = "compare",
                        .SAYS = "compared {first} < A[{j}] = {second}: yes, A[{j}] moves up",
                        .SAYSNO = "compared {first} < A[{j}] = {second}: no, {first} goes after it",
                        .HELDAT = 1,
-                       .DECIDES = "shift stop"};
+                       .DECIDES = "shift stop",
+                       .ASKS = SCANASKS};
 constexpr EVENT STOPPED{.WORD = "stop",
                         .COMPARISONS = 1,
                         .AT = PLACES::P,
                         .LINE = 3,
-                        .SAYS = "A[{i}] = {A[i]} <= {held}: the place is found"};
+                        .SAYS = "A[{i}] = {A[i]} <= {held}: the place is found",
+                        .ASKS = SCANASKS,
+                        .STOPSAT = "{i+1}"};
 constexpr EVENT SHIFTED{.WORD = "shift",
                         .MOVES = 1,
                         .COMPARISONS = 1,
                         .WRITES = 1,
                         .LINE = 4,
-                        .SAYS = "A[{j}] > {held} moves up: now A[{i}] = {A[i]}"};
+                        .SAYS = "A[{j}] > {held} moves up: now A[{i}] = {A[i]}",
+                        .ASKS = SCANASKS,
+                        .STOPSAT = "{j}"};
 constexpr SHOW PUTSHOWS[] = {{PART::SORTEDTO, SOURCE::GROWN}, {PART::HELD, SOURCE::NONE}};
 constexpr EVENT PUT{.WORD = "put",
                     .WRITES = 1,

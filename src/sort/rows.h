@@ -104,6 +104,13 @@ struct EVENT {
     SMALLINT HELDAT = 0;
     std::string_view DECIDES{};
     std::span<const SHOW> SHOWS{};  // what it sets in the pictures, in order
+    // A step of a scan or a sift, which the player's practice asks of: ASKS, the question put
+    // before a run of such steps begins (the steps of one scan share it), a template of the
+    // pictures' parts as they stand then and {n}; and STOPSAT, a template of the event's own fields
+    // that says where the scan or the sift has stopped when the run ends with this event, empty
+    // where a run never ends with it.
+    std::string_view ASKS{};
+    std::string_view STOPSAT{};
 };
 
 // The teaching text of a method, kept in its own source file beside its procedures.

@@ -18,23 +18,31 @@ constexpr EVENT ROUNDBEGUN{.WORD = "round",
                            .LINE = 1,
                            .SAYS = "find the least of A[{i}]..A[{n}], first A[{i}] = {A[i]}",
                            .SHOWS = ROUNDSHOWS};
+// The scan as the practice asks of it: where the least of the round is, the least so far when the
+// scan ends.
+constexpr std::string_view SCANASKS = "where is the least of A[{least}]..A[{n}]?";
 constexpr EVENT TESTED{.WORD = "compare",
                        .COMPARED = 1,
                        .LINE = 2,
                        .NOTE = "{first} < {second}: {answer}",
                        .SAYS = "compared A[{i}] = {first} < A[{j}] = {second}: yes, a new least",
                        .SAYSNO = "compared A[{i}] = {first} < A[{j}] = {second}: no",
-                       .DECIDES = "least look"};
+                       .DECIDES = "least look",
+                       .ASKS = SCANASKS};
 constexpr EVENT LOOKED{.WORD = "look",
                        .COMPARISONS = 1,
                        .LINE = 2,
-                       .SAYS = "A[{i}] = {A[i]} is not below the least A[{j}] = {A[j]}"};
+                       .SAYS = "A[{i}] = {A[i]} is not below the least A[{j}] = {A[j]}",
+                       .ASKS = SCANASKS,
+                       .STOPSAT = "{j}"};
 constexpr SHOW LEASTSHOWS[] = {{PART::LEAST, SOURCE::I}};
 constexpr EVENT LEASTFOUND{.WORD = "least",
                            .COMPARISONS = 1,
                            .LINE = 3,
                            .SAYS = "A[{i}] = {A[i]} < A[{j}] = {A[j]}: the new least",
-                           .SHOWS = LEASTSHOWS};
+                           .SHOWS = LEASTSHOWS,
+                           .ASKS = SCANASKS,
+                           .STOPSAT = "{i}"};
 constexpr SHOW EXCHANGESHOWS[] = {{PART::SORTEDTO, SOURCE::I}, {PART::LEAST, SOURCE::I}};
 constexpr EVENT EXCHANGED{.WORD = "exchange",
                           .MOVES = 1,

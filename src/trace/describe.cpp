@@ -11,6 +11,7 @@
 
 #include "fill/inputs.h"
 #include "sort/sort.h"
+#include "trace/quiz.h"
 #include "trace/words.h"
 
 namespace sortlab::trace {
@@ -91,7 +92,40 @@ std::string event_line(const EVENT& event) {
         .add_number("held", event.HELDAT)
         .add("decides", word_list(event.DECIDES))
         .add("shows", cli::json::list(shows))
+        .add_text("asks", event.ASKS)
+        .add_text("stops", event.STOPSAT)
         .line();
+}
+
+// The names of the kinds of question of KINDS, as a list of strings.
+std::string question_list(const AskChoice& kinds) {
+    std::vector<std::string_view> names;
+    for (const AskRow& row : ask_rows) {
+        if (kinds[static_cast<std::size_t>(row.kind)]) {
+            names.push_back(row.name);
+        }
+    }
+    return cli::json::words(names);
+}
+
+// The practice: its kinds of question, each with when it is put and the form of its answer, how
+// often they are put, and the columns of its CSV.
+std::string quiz_block() {
+    const std::vector<std::string> kinds = mapped(ask_rows, [](const AskRow& row) {
+        return Object()
+            .add_text("name", row.name)
+            .add_text("asked", row.asked)
+            .add_text("answer", row.form)
+            .line();
+    });
+    return Object()
+        .add("kinds", cli::json::lines(kinds, 6))
+        .add("every", cli::json::words(std::vector<std::string_view>(std::begin(every_names),
+                                                                     std::end(every_names))))
+        .add_text("default_every", every_names[static_cast<std::size_t>(Every::pass)])
+        .add("columns",
+             cli::json::words({"question", "step", "until", "kind", "prompt", "answer", "says"}))
+        .block(4);
 }
 
 std::string method_block(const METHOD& method) {
@@ -124,6 +158,7 @@ std::string method_block(const METHOD& method) {
         .add_text("colour", method.COLOUR)
         .add("marker", name_of(marker_names, method.SHAPE))
         .add("pictures", cli::json::list(pictures))
+        .add("questions", question_list(kinds_of(method)))
         .add("steps", cli::json::lines(steps, 8))
         .add("events", cli::json::lines(events, 8))
         .block(6);
@@ -157,6 +192,7 @@ void describe(Object& description) {
     }
     description.add("pictures", pictures.line());
     description.add("fields", cli::json::words(template_fields()));
+    description.add("quiz", quiz_block());
 }
 
 }  // namespace sortlab::trace

@@ -38,20 +38,18 @@ std::string values_quoted(const Request& request) {
     return quoted;
 }
 
-// The array of the kind asked for: its K-th array at N values from a generator seeded with the
-// seed, the very array that sortlab-compare makes at that size and seed.
+// The array of the kind asked for: its K-th array at the size asked from a generator seeded with
+// the seed, the very array that sortlab-compare makes at that size and seed.
 void make_array(const Request& request, StartArray& start) {
     MT19937 from;
     from.seed(static_cast<std::uint32_t>(request.seed));
+    start.assign(static_cast<std::size_t>(request.size) + 1, 0);
     const std::span<SMALLINT> values = std::span<SMALLINT>(start).subspan(1);
     const unsigned long long arrays = request.kind->DRAWN ? request.array : 1;
     for (unsigned long long k = 0; k < arrays; ++k) {
         request.kind->MAKE(values, from);
     }
 }
-
-// The fewest values a values file holds.
-constexpr std::size_t least_values = 2;
 
 // The starting array as asked; the fault of a --values file, or empty.
 std::string start_of(const Request& request, StartArray& start) {
@@ -73,8 +71,8 @@ std::string start_of(const Request& request, StartArray& start) {
     // its own size.
     start.assign(static_cast<std::size_t>(MOST) + 1, 0);
     std::size_t count = 0;
-    const std::string why =
-        read_values(from, std::span<SMALLINT>(start).subspan(1), least_values, count);
+    const std::string why = read_values(from, std::span<SMALLINT>(start).subspan(1),
+                                        static_cast<std::size_t>(fewest_values), count);
     start.resize(count + 1);
     if (file != nullptr) {
         std::fclose(file);
@@ -95,6 +93,11 @@ std::string title_of(const Request& request) {
         title += " of the seed ";
         title += std::to_string(request.seed);
     }
+    if (request.size != N) {
+        title += request.kind->DRAWN ? ", " : " of ";
+        title += std::to_string(request.size);
+        title += " values";
+    }
     return title;
 }
 
@@ -112,25 +115,22 @@ int run(int argc, const char* const* argv, const WAYS& through) {
     if (const int status = read_request(argc, argv, request); status >= 0) {
         return status;
     }
-    StartArray start(static_cast<std::size_t>(N) + 1, 0);
+    StartArray start;
     if (const std::string why = start_of(request, start); !why.empty()) {
         return cli::bad_use(command(), why);
     }
-    // The player shows sortlab's 200 values; an array of another length is traced as text.
-    const bool playable = start.size() == static_cast<std::size_t>(N) + 1;
     if (request.mode == Mode::chosen) {
-        request.mode = PLATFORMTERMINAL(1) && !request.values_from_standard_input() && playable
-                           ? Mode::play
-                           : Mode::text;
+        request.mode =
+            PLATFORMTERMINAL(1) && !request.values_from_standard_input() ? Mode::play : Mode::text;
     }
-    if (request.mode == Mode::play && !playable) {
-        return cli::bad_use(command(), "--play shows " + std::to_string(N) + " values, and " +
-                                           values_quoted(request) + " holds " +
-                                           std::to_string(start.size() - 1) +
-                                           ": --text and --csv trace them");
-    }
+    const Quiz quiz = request.quiz_asked();
     if (request.mode == Mode::play) {
-        return play(*request.method, start, title_of(request), request.full_counts, through);
+        return play(*request.method, start, title_of(request), request.full_counts,
+                    request.quiz ? &quiz : nullptr, through);
+    }
+    if (request.quiz) {
+        return write_questions(*request.method, start, request.full_counts, quiz,
+                               request.mode == Mode::csv, title_of(request));
     }
     return write_trace(*request.method, start, request.mode == Mode::csv, request.full_counts);
 }

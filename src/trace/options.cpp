@@ -5,6 +5,8 @@
 #include "trace/options.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <string_view>
@@ -101,7 +103,54 @@ struct Seen {
     bool input = false;
     bool seed = false;
     bool array = false;
+    bool size = false;
+    bool every = false;
 };
+
+// The kinds of question of a comma-separated LIST, "all" for every kind the method has, into
+// REQUEST; the fault, or empty.
+std::string questions_of(std::string_view list, Request& request) {
+    AskChoice kinds{};
+    std::vector<std::string_view> names;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        names.push_back(list.substr(from, comma - from));
+        if (comma == list.size()) {
+            break;
+        }
+        from = comma + 1;
+    }
+    for (const std::string_view name : names) {
+        if (name == "all" && names.size() == 1) {
+            request.questions.reset();
+            return "";
+        }
+        const auto* const row =
+            std::find_if(std::begin(ask_rows), std::end(ask_rows),
+                         [name](const AskRow& each) { return each.name == name; });
+        if (row == std::end(ask_rows)) {
+            return std::string("--questions takes ") +
+                   kinds_text(AskChoice{true, true, true, true}) +
+                   ", separated by commas, or all, not '" + cli::shown(name) + "'";
+        }
+        const auto k = static_cast<std::size_t>(row->kind);
+        if (kinds[k]) {
+            return std::string("--questions lists ") + std::string(name) + " twice";
+        }
+        kinds[k] = true;
+    }
+    request.questions = kinds;
+    return "";
+}
+
+// The words --questions chooses from, and --every.
+std::vector<std::string_view> question_choices() {
+    std::vector<std::string_view> names(std::size(ask_rows));
+    std::transform(std::begin(ask_rows), std::end(ask_rows), names.begin(),
+                   [](const AskRow& row) { return row.name; });
+    names.emplace_back("all");
+    return names;
+}
 
 // One row of the option table: the option as the driver shows and parses it, and what its value
 // does to the request; the fault, or empty.
@@ -131,7 +180,8 @@ std::vector<Row> rows() {
              return why;
          }},
         {{"seed", "S",
-          "seed of the random array, 0 to " + std::to_string(cli::largest_seed) + " (default 5489)",
+          "seed of the random array and of the questions of --quiz, 0 to " +
+              std::to_string(cli::largest_seed) + " (default 5489)",
           0, cli::largest_seed},
          [](const cli::Given& given, Request& request, Seen& seen) {
              request.seed = given.number;
@@ -147,11 +197,19 @@ std::vector<Row> rows() {
              seen.array = true;
              return std::string();
          }},
+        {{"size", "N",
+          "the length of the array of --input, " + std::to_string(fewest_values) + " to " +
+              std::to_string(MOST) + " (default " + std::to_string(N) + ")",
+          fewest_values, MOST},
+         [](const cli::Given& given, Request& request, Seen& seen) {
+             request.size = static_cast<int>(given.number);
+             seen.size = true;
+             return std::string();
+         }},
         {{"values", "FILE",
-          "2 to " + std::to_string(MOST) + " whole numbers from FILE (- for standard input), " +
-              std::to_string(N) +
-              " to play them; lines with letters or no digits are skipped: "
-              "sortlab's screens do"},
+          std::to_string(fewest_values) + " to " + std::to_string(MOST) +
+              " whole numbers from FILE (- for standard input), sorted at their own length; "
+              "lines with letters or no digits are skipped: sortlab's screens do"},
          [](const cli::Given& given, Request& request, Seen& /*seen*/) {
              request.values = std::string(given.value);
              return std::string();
@@ -161,6 +219,34 @@ std::vector<Row> rows() {
          shown_as<Mode::text>},
         {{"play", "", "step through it on the terminal (the default on one)", 0, 0, 1},
          shown_as<Mode::play>},
+        {{"quiz", "",
+          "practice: before chosen steps the player asks what comes next and checks the answer; "
+          "with --text or --csv, the questions and their answers"},
+         [](const cli::Given& /*given*/, Request& request, Seen& /*seen*/) {
+             request.quiz = true;
+             return std::string();
+         }},
+        {{"questions", "LIST",
+          "the questions of --quiz, separated by commas: moves (which positions a step writes, "
+          "and what), scans (where a scan or sift stops), counts (M and C at the end of a pass), "
+          "splits (where a partition splits) or all (default: all the method has)",
+          0, 0, 0, question_choices()},
+         [](const cli::Given& given, Request& request, Seen& /*seen*/) {
+             return questions_of(given.value, request);
+         }},
+        {{"every", "WHEN",
+          "how often --quiz asks: step (before every step asked of) or pass (one question a "
+          "pass, partition, sift, take or round, chosen by --seed; the default)",
+          0, 0, 0, std::vector<std::string_view>(std::begin(every_names), std::end(every_names))},
+         [](const cli::Given& given, Request& request, Seen& seen) {
+             seen.every = true;
+             if (given.value == every_names[0] || given.value == every_names[1]) {
+                 request.every = given.value == every_names[0] ? Every::step : Every::pass;
+                 return std::string();
+             }
+             return std::string("--every takes step or pass, not '") + cli::shown(given.value) +
+                    "'";
+         }},
         {{"full-counts", "",
           "K, every comparison of two values, and W, every store into the array, after M and C, "
           "and each comparison an event, 'compare', with its values and outcome (the CSV gains "
@@ -181,7 +267,9 @@ cli::Command command_of(const std::vector<Row>& table) {
     made.remarks =
         "Options may stand before METHOD and after it. --seed and --array are for the "
         "drawn inputs only (" +
-        drawn_kinds() + "); --values takes no --input, and --values - no --play.";
+        drawn_kinds() +
+        "), and --seed for --quiz --every pass too; --values takes no --input or --size, and "
+        "--values - no --play.";
     made.about = {
         "Shows every step that one method of sortlab counts and every value it writes,",
         "one event a line: the same procedure, on the same array, as sortlab's sort.",
@@ -219,13 +307,36 @@ std::string unused(const Request& request, const Seen& seen) {
     if (seen.input && request.values) {
         return "--input and --values cannot be used together";
     }
+    if (seen.size && request.values) {
+        return "--size and --values cannot be used together: the values are as many as the file "
+               "holds";
+    }
     const bool drawn = !request.values && request.kind->DRAWN;
     const std::string instead =
         request.values ? std::string("--values") : "--input " + std::string(request.kind->NAME);
-    for (const auto& [used, name] : {std::pair{seen.seed, "--seed"}, {seen.array, "--array"}}) {
-        if (used && !drawn) {
-            return std::string(name) + " chooses a random array, which " + instead +
-                   " does not use";
+    if ((request.questions || seen.every) && !request.quiz) {
+        return "--questions and --every are for --quiz";
+    }
+    const bool chooses = request.quiz && request.every == Every::pass;  // the seed its questions
+    if (seen.seed && !drawn && !chooses) {
+        return request.quiz ? "--seed chooses a random array, or the questions of --every pass, "
+                              "neither of which " +
+                                  instead + " with --every step uses"
+                            : "--seed chooses a random array, which " + instead + " does not use";
+    }
+    if (seen.array && !drawn) {
+        return "--array chooses a random array, which " + instead + " does not use";
+    }
+    if (request.questions) {
+        const AskChoice offered = kinds_of(*request.method);
+        for (const AskRow& row : ask_rows) {
+            const auto k = static_cast<std::size_t>(row.kind);
+            if ((*request.questions)[k] && !offered[k]) {
+                std::string title(request.method->TEXT->TITLE);
+                title[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[0])));
+                return std::string("--questions ") + std::string(row.name) + ": " + title +
+                       " has none; it asks " + kinds_text(offered);
+            }
         }
     }
     if (request.values_from_standard_input() && request.mode == Mode::play) {
@@ -235,6 +346,14 @@ std::string unused(const Request& request, const Seen& seen) {
 }
 
 }  // namespace
+
+Quiz Request::quiz_asked() const {
+    Quiz asked;
+    asked.kinds = questions ? *questions : kinds_of(*method);
+    asked.every = every;
+    asked.seed = static_cast<std::uint32_t>(seed);
+    return asked;
+}
 
 cli::Command command() {
     return command_of(rows());

@@ -111,11 +111,16 @@ int next_key(KeyReader& keys, int wait) {
 }  // namespace
 
 int play(const METHOD& method, const StartArray& start, std::string title, bool full,
-         const WAYS& through) {
+         const Quiz* quiz, const WAYS& through) {
     Player player;
     player.method = &method;
     player.start = &start;
     player.full = full;
+    Practice practice;
+    if (quiz != nullptr) {
+        practice.quiz = *quiz;
+        player.practice = &practice;
+    }
     KeyReader keys;
     if (through.READ != nullptr) {
         keys.read = through.READ;
@@ -146,6 +151,9 @@ int play(const METHOD& method, const StartArray& start, std::string title, bool 
         }
     }
     WRITETEXT(leave_screen);
+    if (quiz != nullptr) {
+        WRITELINE(score_line(practice.score, quiz->kinds));
+    }
     FLUSH();
     if (raw) {
         PLATFORMPLAINKEYS();

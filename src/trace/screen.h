@@ -22,10 +22,10 @@ struct Screen {
     int width = 4;           // of a field of the listing
     bool own_screen = true;  // the platform's standard output, whose size can be asked
     ScreenLayout layout;
-    int top = 0;
-    bool fresh = true;  // nothing drawn yet, or a new size: draw it all
-    SMALLINT shown_value[N + 1] = {};
-    int shown_look[N + 1] = {};
+    Bands bands;                        // the lines of the listing shown
+    bool fresh = true;                  // nothing drawn yet, or a new size: draw it all
+    std::vector<SMALLINT> shown_value;  // at each position, what its field shows
+    std::vector<int> shown_look;
     std::vector<std::string> shown_line;
 };
 

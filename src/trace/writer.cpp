@@ -2,7 +2,9 @@
 // streams out while the method runs.
 #include "trace/writer.h"
 
+#include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -197,6 +199,95 @@ int write_trace(const METHOD& method, const StartArray& start, bool csv, bool fu
     const bool same = writing.tally.agrees(full);
     const int status = close_standard_output();
     return same ? status : 1;
+}
+
+}  // namespace sortlab::trace
+
+namespace sortlab::trace {
+namespace {
+
+// A field of the CSV: as it is, or quoted where it holds a comma, a quote or a line end, each
+// quote doubled.
+std::string csv_field(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (const char ch : text) {
+        quoted += ch;
+        if (ch == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+int write_questions(const METHOD& method, const StartArray& start, bool full, const Quiz& quiz,
+                    bool csv, std::string_view title) {
+    std::array<long long, ask_kinds> counts{};
+    long long number = 0;
+    if (csv) {
+        WRITELINE("question,step,until,kind,prompt,answer,says");
+    } else {
+        WRITELINE(std::string(title) + "; questions of " + kinds_text(quiz.kinds) +
+                  (quiz.every == Every::step
+                       ? ", before every step asked of"
+                       : std::string(", one a pass, seed ") + std::to_string(quiz.seed)));
+        WRITELINE("question   step  kind    the question, then its answer");
+    }
+    questions_of(method, start, full, quiz, 1, std::numeric_limits<long long>::max(),
+                 [&](const Question& question) {
+                     const std::string_view kind =
+                         ask_rows[static_cast<std::size_t>(question.kind)].name;
+                     counts[static_cast<std::size_t>(question.kind)] += 1;
+                     number += 1;
+                     if (csv) {
+                         WRITEINT(number, 0);
+                         WRITETEXT(",");
+                         WRITEINT(question.step, 0);
+                         WRITETEXT(",");
+                         WRITEINT(question.until, 0);
+                         WRITETEXT(",");
+                         WRITETEXT(kind);
+                         WRITETEXT(",");
+                         WRITETEXT(csv_field(question.prompt));
+                         WRITETEXT(",");
+                         WRITETEXT(csv_field(question.answer));
+                         WRITETEXT(",");
+                         WRITETEXT(csv_field(question.says));
+                     } else {
+                         WRITEINT(number, 8);
+                         WRITEINT(question.step, 7);
+                         WRITETEXT("  ");
+                         WRITEPADDED(kind, 8);
+                         WRITELINE(question.prompt);
+                         WRITETEXT(std::string(25, ' '));
+                         WRITETEXT(question.answer);
+                         if (question.until != question.step) {
+                             WRITETEXT(" (settled at step ");
+                             WRITEINT(question.until, 0);
+                             WRITETEXT(")");
+                         }
+                     }
+                     ENDLINE();
+                     return !WRITEFAILED();
+                 });
+    if (!csv) {
+        std::string line = std::to_string(number) + (number == 1 ? " question:" : " questions:");
+        bool first = true;
+        for (const AskRow& row : ask_rows) {
+            const auto k = static_cast<std::size_t>(row.kind);
+            if (quiz.kinds[k]) {
+                line += std::string(first ? " " : ", ") + std::string(row.name) + " " +
+                        std::to_string(counts[k]);
+                first = false;
+            }
+        }
+        WRITELINE(line);
+    }
+    return close_standard_output();
 }
 
 }  // namespace sortlab::trace

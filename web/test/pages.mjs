@@ -5,6 +5,7 @@ import {describe} from 'node:test';
 import {compareTests} from './compare.pages.mjs';
 import {countsTests} from './counts.pages.mjs';
 import {everyoneTests} from './everyone.pages.mjs';
+import {reportTests} from './report.pages.mjs';
 import {session} from './support.mjs';
 import {terminalTests} from './terminal.pages.mjs';
 import {traceTests} from './trace.pages.mjs';
@@ -17,5 +18,6 @@ export function pageTests(engine) {
     traceTests(run);
     countsTests(run);
     everyoneTests(run);
+    reportTests(run);
   });
 }
