@@ -92,8 +92,7 @@ for method in "${methods[@]}"; do
     done
   done
 done
-# The practice's questions of each method on one random array, as CSV and as text, and the moves
-# alone, asked before every step, of the heap sort.
+# The practice's questions of each method on one random array, as CSV and as text.
 for method in "${methods[@]}"; do
   for args in "$method --input random --seed 7 --quiz --csv" \
     "$method --input random --seed 7 --quiz --text"; do
@@ -104,9 +103,16 @@ for method in "${methods[@]}"; do
     echo "$?" > "$out/$name.status"
   done
 done
-args="heap --input random --seed 7 --quiz --questions moves --every step --csv"
-name="trace ${args// /_}"
-# shellcheck disable=SC2086
-"${emulator[@]}" "$build/sortlab-trace$exe" $args > "$out/$name.out" 2> "$errors/$name.err" \
-  < /dev/null
-echo "$?" > "$out/$name.status"
+# The moves alone of the heap sort, asked before every step; every question of the Hoare sort and
+# of straight insertion on eight values, short enough for a page's test to answer them all; and the
+# Shell method's trace of the same eight values, which the pages' sound follows.
+for args in "heap --input random --seed 7 --quiz --questions moves --every step --csv" \
+  "hoare --size 8 --input random --seed 7 --quiz --every step --csv" \
+  "insertion --size 8 --input random --seed 7 --quiz --csv" \
+  "shell --size 8 --input random --seed 7 --csv"; do
+  name="trace ${args// /_}"
+  # shellcheck disable=SC2086
+  "${emulator[@]}" "$build/sortlab-trace$exe" $args > "$out/$name.out" 2> "$errors/$name.err" \
+    < /dev/null
+  echo "$?" > "$out/$name.status"
+done

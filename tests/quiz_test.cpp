@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "second_methods.h"
@@ -47,7 +48,12 @@ struct Listed {
     std::string prompt;
     std::string answer;
     std::string says;
-    auto operator<=>(const Listed&) const = default;
+    // Ordered field by field, written out: not every standard library orders strings by <=>.
+    bool operator==(const Listed&) const = default;
+    bool operator<(const Listed& other) const {
+        return std::tie(step, until, kind, prompt, answer, says) <
+               std::tie(other.step, other.until, other.kind, other.prompt, other.answer, other.says);
+    }
 };
 
 std::vector<Listed> listed(const std::string& csv) {

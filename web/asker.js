@@ -1,32 +1,27 @@
 // The practice's part of the trace page: the switch, the kinds of question and how often, the
 // question put before its step with the answer typed or chosen on the bars, the verdict with the
-// step's sentence, and the score at the end, each said by a polite live region. The page asks
-// gate() before it moves on, and is told by goOn(step) where to go once a question is settled.
+// step's sentence, and the score at the end, each said by the page's live region. The page asks
+// gate() before it shows a step, and is told by goOn(step) where to go once a question is settled.
+import {description, runTracer} from './description.js';
 import {chosenBar, practice, practiceArgs, questionsOf, readPractice, verdictLine} from './practice.js';
 
 const byId = (id) => document.getElementById(id);
 
-// The panel over the page's elements; RUN(args) runs sortlab-trace ({status, out, err}), GOON(step)
-// shows a step, VALUEAT(at) is the value of bar AT as shown.
-export function asker({run, goOn, valueAt}) {
-  let description = null;  // the program's --describe, read once
-  let current = null;      // the practice under way: practice(), with its kinds
-  let open = null;         // the question put now
-  let problem = '';
-  const said = byId('practice-said');
-  const say = (words) => {
-    // A polite region tells a change: the same words again are put anew.
-    said.textContent = '';
-    said.textContent = words;
-  };
+// The panel over the page's elements: GOON(step) shows a step, VALUEAT(at) is the value of bar AT
+// as shown, SAY(words) says them in the page's live region.
+export function asker({goOn, valueAt, say}) {
+  let about = null;     // the program's description
+  let current = null;   // the practice under way: practice(), with its choices and method
+  let open = null;      // the question put now
+  let hush = false;     // a verdict has just been said, which the step it goes on to leaves be
 
   async function describe() {
-    description ??= JSON.parse((await run(['--describe'])).out);
-    return description;
+    about ??= await description();
+    return about;
   }
 
-  const kindsOf = (method) => description?.methods.find((m) => m.name === method)?.questions ?? [];
-  const formOf = (kind) => description?.quiz.kinds.find((k) => k.name === kind)?.answer ?? 'numbers';
+  const kindsOf = (method) => about?.methods.find((m) => m.name === method)?.questions ?? [];
+  const formOf = (kind) => about?.quiz.kinds.find((k) => k.name === kind)?.answer ?? 'numbers';
 
   // The kinds' boxes of METHOD, checked where CHOSEN has them.
   function showKinds(method, chosen) {
@@ -40,7 +35,7 @@ export function asker({run, goOn, valueAt}) {
       input.value = kind;
       input.checked = chosen.includes(kind);
       label.append(input, ` ${kind}`);
-      label.title = description.quiz.kinds.find((k) => k.name === kind)?.asked ?? '';
+      label.title = about.quiz.kinds.find((k) => k.name === kind)?.asked ?? '';
       box.append(label);
     }
   }
@@ -80,6 +75,7 @@ export function asker({run, goOn, valueAt}) {
     open = null;
     byId('score').textContent = current.run.scoreLine();
     say(byId('verdict').textContent);
+    hush = true;
     // On to the step asked of, unless another question waits before it: the next step on puts it.
     if (!current.run.another(question.step)) goOn(question.step);
   }
@@ -113,15 +109,16 @@ export function asker({run, goOn, valueAt}) {
   });
 
   return {
-    // The choices of FIELDS (the address) for METHOD, shown in the panel; the sentence of a bad one.
+    // The choices of FIELDS (the address) for METHOD, shown in the panel; the sentences of the
+    // bad ones, with which no practice starts.
     async read(fields, method) {
       await describe();
-      const chosen = readPractice(fields, kindsOf(method), method);
+      const title = about.methods.find((m) => m.name === method)?.title.toLowerCase() ?? method;
+      const chosen = readPractice(fields, kindsOf(method), title);
       byId('quiz').checked = chosen.on;
       byId('every').value = chosen.every;
       showKinds(method, chosen.kinds);
-      problem = chosen.problems.join(' ');
-      return problem;
+      return chosen.problems;
     },
     // The panel's choices now: {on, kinds, every}; the kinds offered follow METHOD.
     async chosen(method) {
@@ -140,7 +137,7 @@ export function asker({run, goOn, valueAt}) {
       current = null;
       byId('score').textContent = '';
       if (!chosen.on) return '';
-      const listed = await run(practiceArgs(args, {...chosen, seed}).concat('--csv'), setup);
+      const listed = await runTracer(practiceArgs(args, {...chosen, seed}).concat('--csv'), setup);
       const questions = listed.status === 0 ? questionsOf(listed.out) : null;
       if (questions === null) return listed.err.trim() || 'The practice\'s questions could not be read.';
       current = {run: practice(questions, chosen.kinds), chosen, method: args[0]};
@@ -166,16 +163,23 @@ export function asker({run, goOn, valueAt}) {
       byId('score').textContent = line;
       say(`The end of the sort. ${line}.`);
     },
-    address(fields) {
+    // The practice's choices into the address FIELDS, with the SEED that chooses the questions.
+    address(fields, seed) {
       if (current === null) return;
       const kinds = current.chosen.kinds;
       const all = kindsOf(current.method).join() === kinds.join();
       fields.set('quiz', all ? '' : kinds.join(','));
       if (current.chosen.every !== 'pass') fields.set('every', current.chosen.every);
+      if (seed !== undefined && !fields.has('seed')) fields.set('seed', seed);
     },
     on: () => current !== null,
+    // Whether the page should leave the live region to the verdict just said, once.
+    hushed() {
+      const was = hush;
+      hush = false;
+      return was;
+    },
     open: () => open,
-    problem: () => problem,
     score: () => current?.run.score() ?? null,
   };
 }

@@ -76,10 +76,11 @@ export function readPractice(fields, kinds, methodName = 'this method') {
   const chosen = {on: fields.has('quiz'), kinds: [...kinds], every: 'pass', problems: []};
   const listed = (names) => names.length <= 1 ? names.join('') :
     `${names.slice(0, -1).join(', ')} or ${names.at(-1)}`;
+  const outcome = chosen.on ? 'so no practice is started' : 'so it is not used';
   if (fields.has('every')) {
     const every = fields.get('every');
     if (EVERY.includes(every)) chosen.every = every;
-    else chosen.problems.push(`every=${every} is not a choice: it is ${listed(EVERY)}.`);
+    else chosen.problems.push(`Every: '${every}' is not ${listed(EVERY)}, ${outcome}.`);
   }
   if (!chosen.on) return chosen;
   const asked = fields.get('quiz');
@@ -88,10 +89,10 @@ export function readPractice(fields, kinds, methodName = 'this method') {
     const unknown = names.filter((name) => !kinds.includes(name));
     const twice = names.filter((name, k) => names.indexOf(name) !== k);
     if (unknown.length > 0) {
-      chosen.problems.push(`quiz=${asked}: ${methodName} has no question of the kind ` +
-        `${listed(unknown.map((name) => `"${name}"`))}; its kinds are ${listed(kinds)}, or all.`);
+      chosen.problems.push(`Practice: '${asked}' asks ${listed(unknown)}, which ${methodName} ` +
+        `has no question of; its kinds are ${listed(kinds)}, or all, ${outcome}.`);
     } else if (twice.length > 0) {
-      chosen.problems.push(`quiz=${asked} names ${twice[0]} twice.`);
+      chosen.problems.push(`Practice: '${asked}' names ${twice[0]} twice, ${outcome}.`);
     } else {
       chosen.kinds = kinds.filter((name) => names.includes(name));
     }

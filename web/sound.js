@@ -149,3 +149,29 @@ export function soundControls(sound, button, volume, told = () => {}) {
   level();
   shown();
 }
+
+// The value that step K of TRACE (tracing.js) is heard by, the page showing step SHOWN with the
+// array VALUES (values[1..n]): the first value it writes, or, for the step shown, the value at
+// its first position; null for a step that writes nothing and is not shown, whose array is not
+// at hand.
+export function valueOfStep(trace, values, shown) {
+  return (k) => {
+    if (k < 1 || k > trace.total) return null;
+    if (trace.writeFrom[k + 1] > trace.writeFrom[k]) return trace.writeTo[trace.writeFrom[k]];
+    const at = trace.i[k];
+    return k === shown && at >= 1 && at <= trace.n ? values[at] : null;
+  };
+}
+
+// The least and the largest value of a trace's array, for a voice's range.
+export function rangeOf(trace) {
+  const values = Array.from(trace.start).slice(1);
+  return [Math.min(...values), Math.max(...values)];
+}
+
+// What a move from step FROM to step TO makes VOICE heard, VALUEOF as valueOfStep gives it: the
+// latest step passed on the way on, or the step shown by a step back.
+export function heardMove(voice, from, to, valueOf) {
+  if (from < 0 || to === from) return;
+  if (to > from) voice.passed(from, to, valueOf); else voice.step(valueOf(to));
+}

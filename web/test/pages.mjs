@@ -5,6 +5,7 @@ import {describe} from 'node:test';
 import {compareTests} from './compare.pages.mjs';
 import {countsTests} from './counts.pages.mjs';
 import {everyoneTests} from './everyone.pages.mjs';
+import {learnTests} from './learn.pages.mjs';
 import {reportTests} from './report.pages.mjs';
 import {session} from './support.mjs';
 import {terminalTests} from './terminal.pages.mjs';
@@ -18,6 +19,7 @@ export function pageTests(engine) {
     traceTests(run);
     countsTests(run);
     everyoneTests(run);
+    learnTests(run);
     reportTests(run);
   });
 }

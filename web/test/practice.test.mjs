@@ -140,12 +140,15 @@ describe('the practice\'s words and choices', () => {
       ['quiz', {on: true, kinds, every: 'pass', problems: []}],
       ['quiz=all&every=step', {on: true, kinds, every: 'step', problems: []}],
       ['quiz=counts,moves', {on: true, kinds: ['moves', 'counts'], every: 'pass', problems: []}],
-      ['quiz=splits', {on: false, kinds, every: 'pass', problems: ['quiz=splits: the heap sort ' +
-        'has no question of the kind "splits"; its kinds are moves, scans or counts, or all.']}],
+      ['quiz=splits,moves', {on: false, kinds, every: 'pass', problems: ['Practice: ' +
+        '\'splits,moves\' asks splits, which the heap sort has no question of; its kinds are ' +
+        'moves, scans or counts, or all, so no practice is started.']}],
       ['quiz=moves,moves', {on: false, kinds, every: 'pass',
-        problems: ['quiz=moves,moves names moves twice.']}],
+        problems: ['Practice: \'moves,moves\' names moves twice, so no practice is started.']}],
       ['quiz=moves&every=often', {on: false, kinds: ['moves'], every: 'pass',
-        problems: ['every=often is not a choice: it is step or pass.']}],
+        problems: ['Every: \'often\' is not step or pass, so no practice is started.']}],
+      ['every=often', {on: false, kinds, every: 'pass',
+        problems: ['Every: \'often\' is not step or pass, so it is not used.']}],
     ];
     for (const [address, expected] of cases) assert.deepEqual(read(address), expected, address);
   });
