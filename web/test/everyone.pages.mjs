@@ -80,10 +80,19 @@ export function everyoneTests(run) {
       await tab.close();
     });
 
-    test('the screen is a polite live region, and Esc then Tab leaves the terminal', async () => {
+    test('the page speaks in one live region, and Esc then Tab leaves the terminal', async () => {
       const tab = await atStepTwo();
-      assert.equal(await tab.attribute('#mirror', 'aria-live'), 'polite');
-      assert.equal(await tab.attribute('#mirror', 'role'), 'log');
+      // The page's own sentences are spoken; the terminal's mirror is read when asked for, not
+      // announced at every step.
+      assert.equal(await tab.attribute('#spoken', 'role'), 'status');
+      assert.equal(await tab.attribute('#mirror', 'aria-live'), null);
+      assert.equal(await tab.count('[aria-live], [role=status], [role=log]'), 1);
+      // The lab's page has no sentences of its own: its screen is the polite log.
+      const lab = await run.open(run.at('index.html'));
+      await lab.until(() => window.sortlab.waiting() === 'line');
+      assert.equal(await lab.attribute('#mirror', 'aria-live'), 'polite');
+      assert.equal(await lab.attribute('#mirror', 'role'), 'log');
+      await lab.close();
       await tab.click('#screen');
       const inside = () => tab.evaluate(() =>
         document.getElementById('screen').contains(document.activeElement));
@@ -141,9 +150,7 @@ export function everyoneTests(run) {
 
       // A marked bar is told from a plain one beside it by more than its hue: its colour 3:1
       // against the plain bar's, or an outline that is.
-      test(`a mark tells itself from a plain bar 3:1 in the ${scheme} scheme`, {todo:
-        'a marked bar differs from a plain one by its hue alone: it is yet to gain an outline ' +
-        'or a pattern'}, async () => {
+      test(`a mark tells itself from a plain bar 3:1 in the ${scheme} scheme`, async () => {
         const colours = await barColours(scheme);
         const filled = ratio(colours.at, colours.bar);
         const outlined = colours.outline !== 'none' && parseFloat(colours.width) > 0
