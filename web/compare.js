@@ -1,7 +1,8 @@
 // The comparison view: sortlab-compare run with the form's fields as its options, its table (or
 // its CSV, shown as a table and saved as it is), the progress of a long run, and the plot that
 // the program draws itself as SVG. The form shows the fields of the options that the program's
-// --help lists, so that an option the program gains needs only its line in FIELDS.
+// description (--describe, JSON) lists, so that an option the program gains needs only its line
+// in FIELDS.
 import {Run, refuseWithoutHeaders} from './run.js';
 import {navigation} from './site.js';
 
@@ -10,6 +11,7 @@ import {navigation} from './site.js';
 const FIELDS = [
   {option: 'sizes', label: 'Sizes', kind: 'text', hint: 'array sizes'},
   {option: 'inputs', label: 'Inputs', kind: 'text', hint: 'kinds of input'},
+  {option: 'methods', label: 'Methods', kind: 'text', hint: null},  // its hint: the choices
   {option: 'random', label: 'R, random arrays', kind: 'number', hint: '1000'},
   {option: 'seed', label: 'Seed', kind: 'number', hint: '5489'},
   {option: 'jobs', label: 'Jobs', kind: 'number', hint: '1', threads: true},
@@ -213,14 +215,18 @@ function stop() {
   $('state').textContent = 'sortlab-compare was stopped.';
 }
 
-// The options come from the program's own --help; then the form, and a run at once when the
-// address names a field.
+// The options come from the program's own description; then the form, and a run at once when
+// the address names a field.
 if (!refuseWithoutHeaders($('view'))) {
   $('state').textContent = 'Loading sortlab-compare.';
-  const help = compare(['--help'], {
+  const described = compare(['--describe'], {
     exit: () => {
-      const listed = new Set(Array.from(help.output().matchAll(/^\s+--([a-z-]+)/gm), (m) => m[1]));
-      offered = FIELDS.filter((field) => listed.has(field.option) && (!field.threads || THREADS));
+      const options = new Map(JSON.parse(described.output()).options.map((option) =>
+        [option.name, option]));
+      const listed = new Set(options.keys());
+      offered = FIELDS.filter((field) => listed.has(field.option) && (!field.threads || THREADS))
+        .map((field) => ({...field, hint: field.hint ?? options.get(field.option).choices
+          ?.join(',') ?? ''}));
       drawsPlot = listed.has('svg');
       writesReport = listed.has('report');
       build();
