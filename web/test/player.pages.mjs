@@ -179,6 +179,37 @@ export function playerTests(run) {
       await tab.close();
     });
 
+    test('on a phone the race keeps its three lanes side by side, and a swipe ticks', async () => {
+      const tab = await run.open(run.at(`race.html?values=${EIGHT.join(',')}&tick=2`),
+        {width: 360, height: 740, touch: true});
+      await tab.until(() => window.sortlabRace.tick() === 2);
+      const laid = await tab.evaluate(() => ({
+        page: document.documentElement.scrollWidth,
+        lanes: Array.from(document.querySelectorAll('#race .lane'), (lane) => {
+          const box = lane.getBoundingClientRect();
+          return {top: Math.round(box.top), left: box.left, right: box.right};
+        }),
+        buttons: Array.from(document.querySelectorAll('.playbar button'),
+          (button) => button.getBoundingClientRect().height),
+      }));
+      assert.ok(laid.page <= 360, `the page is ${laid.page} pixels wide`);
+      assert.equal(laid.lanes.length, 3);
+      assert.equal(new Set(laid.lanes.map((lane) => lane.top)).size, 1, 'the lanes are stacked');
+      for (let k = 1; k < 3; k++) assert.ok(laid.lanes[k].left >= laid.lanes[k - 1].right);
+      assert.ok(laid.lanes[2].right <= 360, `the last lane ends at ${laid.lanes[2].right}`);
+      for (const height of laid.buttons) assert.ok(height >= 44, `a button ${height} pixels high`);
+      await tab.evaluate(() => {
+        const race = document.getElementById('race');
+        const touch = (x) => [new Touch({identifier: 1, target: race, clientX: x, clientY: 300})];
+        race.dispatchEvent(new TouchEvent('touchstart', {changedTouches: touch(250), touches: touch(250)}));
+        race.dispatchEvent(new TouchEvent('touchend', {changedTouches: touch(120)}));
+      });
+      await tab.until(() => window.sortlabRace.tick() === 3);
+      await tab.click('#back');
+      await tab.until(() => window.sortlabRace.tick() === 2);
+      await tab.close();
+    });
+
     // Each address with a value the page cannot take, and the start of its one sentence.
     const bad = [
       ['trace.html?method=x&input=descending', /^Method: 'x' is none of shell, heap, hoare, insertion, selection or bubble, so /],
