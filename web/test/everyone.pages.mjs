@@ -159,6 +159,44 @@ export function everyoneTests(run) {
           `a mark beside a plain bar: ${filled.toFixed(2)}, its outline ${outlined.toFixed(2)}`);
       });
 
+      // Every mark that the pictures draw, by its class as the page's style paints it: 3:1 or
+      // more against the panel, the stretch's tint and a plain bar that it may sit on or beside.
+      test(`every mark of the pictures stands out 3:1 in the ${scheme} scheme`, async () => {
+        const tab = await run.open(run.at('trace.html?method=insertion&values=5,3,8,1'), {scheme});
+        await tab.until(() => window.sortlabTrace.step() === 0);
+        const paints = await tab.evaluate(() => {
+          const svg = document.getElementById('bars');
+          const paint = (tag, kind, property) => {
+            const made = document.createElementNS('http://www.w3.org/2000/svg', tag);
+            made.setAttribute('class', kind);
+            svg.append(made);
+            const colour = getComputedStyle(made)[property];
+            made.remove();
+            return colour;
+          };
+          const marks = [['rect', 'bar at', 'fill'], ['rect', 'bar written', 'fill'],
+            ['rect', 'bar at', 'stroke'], ['path', 'pointer', 'fill'], ['rect', 'frame', 'stroke'],
+            ['line', 'edge', 'stroke'], ['line', 'pivot', 'stroke'], ['line', 'held', 'stroke'],
+            ['circle', 'chain', 'fill'], ['line', 'chain-line', 'stroke'], ['rect', 'path', 'fill'],
+            ['polyline', 'path-line', 'stroke'], ['path', 'sorted', 'stroke'],
+            ['path', 'least', 'fill'], ['circle', 'node at', 'fill'], ['circle', 'node onpath', 'fill']];
+          return {panel: getComputedStyle(svg).backgroundColor,
+            stretch: paint('rect', 'stretch', 'fill'), bar: paint('rect', 'bar', 'fill'),
+            marks: marks.map(([tag, kind, property]) => [`${kind} ${property}`,
+              paint(tag, kind, property)])};
+        });
+        for (const [name, colour] of paints.marks) {
+          for (const ground of ['panel', 'stretch', 'bar']) {
+            const r = ratio(colour, paints[ground]);
+            assert.ok(r >= 3, `${name} against the ${ground}: ${r.toFixed(2)}`);
+          }
+        }
+        for (const ground of ['panel', 'stretch']) {
+          assert.ok(ratio(paints.bar, paints[ground]) >= 3, `a plain bar on the ${ground}`);
+        }
+        await tab.close();
+      });
+
       test(`axe-core finds nothing in the ${scheme} scheme`, async () => {
         const pages = [
           ['index.html', () => window.sortlab.waiting() === 'line'],
