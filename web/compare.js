@@ -51,8 +51,11 @@ function build() {
       input.checked = address.has(field.option);
       label.append(input, ' ', field.label);
     } else {
-      input.type = field.kind === 'number' ? 'number' : 'text';
-      if (field.kind === 'number') input.min = '0';
+      // A number is typed as text, so that a value the program cannot take reaches it and is
+      // answered, never silently emptied by the browser.
+      input.type = 'text';
+      if (field.kind === 'number') input.inputMode = 'numeric';
+      input.autocomplete = 'off';
       input.placeholder = field.hint;
       input.value = address.get(field.option) ?? '';
       label.append(field.label, ' ', input);
@@ -90,6 +93,9 @@ function shareSettings() {
   const query = fields.toString().replace(/=(&|$)/g, '$1');
   $('share').href = 'compare.html' + (query === '' ? '' : '?' + query);
 }
+
+// The program's messages without the usage that follows a refusal: the page's form is its usage.
+const withoutUsage = (text) => text.replace(/^usage: [^]*$/m, '').trimEnd();
 
 const latin1 = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
 
@@ -158,7 +164,7 @@ function start(event) {
           $('done').textContent = shown.replace(/^sortlab-compare: /, '');
         } else if (shown !== '') {
           problems += shown;
-          $('problems').textContent = problems;
+          $('problems').textContent = withoutUsage(problems);
           $('problems').hidden = false;
         }
       }
