@@ -34,7 +34,8 @@ export class Player {
   }
 
   // LISTENER(player, why) is called once a frame after any change; why is 'hand' (a step by
-  // hand), 'play' (steps played on, or followed from another player), 'pause' (stopped by hand),
+  // hand), 'play' (steps played on), 'follow' (a step that another player has reached, shown
+  // and said at the pace of playing, but not asked of it again), 'pause' (stopped by hand),
   // 'end' (the last step reached by playing), 'speed', 'redraw' (the same step drawn again, as
   // for a new size) or 'start' (a new run of steps).
   on(listener) {
@@ -62,7 +63,7 @@ export class Player {
 
   changed(why) {
     // A step by hand or a stop outweighs the steps played in the same frame.
-    const weight = {play: 0, redraw: 0, speed: 1, hand: 2, end: 3, pause: 3, start: 4};
+    const weight = {play: 0, follow: 0, redraw: 0, speed: 1, hand: 2, end: 3, pause: 3, start: 4};
     if (this.why === null || weight[why] >= weight[this.why]) this.why = why;
     if (!this.asked) {
       this.asked = true;
@@ -114,7 +115,7 @@ export class Player {
   follow(step) {
     if (this.playing) return;
     this.step = Math.max(0, Math.min(Math.trunc(step) || 0, this.total));
-    this.changed('play');
+    this.changed('follow');
   }
 
   redraw() {

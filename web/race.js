@@ -288,7 +288,8 @@ if (!refuseWithoutHeaders(byId('view'))) {
     touched = null;
     if (Math.abs(moved) >= 30) player.by(moved < 0 ? 1 : -1);
   });
-  description().then((found) => {
+  // A test may hold the first trace back (self.sortlabHeld, a promise), to type ahead of it.
+  Promise.all([description(), self.sortlabHeld]).then(([found]) => {
     about = found;
     const {asked, problems} = fromAddress(address, about, COUNT);
     const names = about.methods.map((method) => method.name);

@@ -59,9 +59,13 @@ export class Run {
     this.worker = new Worker(new URL('worker.js', import.meta.url), {type: 'module'});
     running.add(this);
     this.worker.onmessage = (event) => this.message(event.data);
+    // A worker whose script cannot be loaded gets a bare error event, with no message, in
+    // Firefox: the page still says which program failed, and where it was when it is known.
     this.worker.onerror = (event) => {
       event.preventDefault();
-      if (!this.over) this.finish(() => callbacks.abort?.(event.message));
+      const where = event.filename ? ` (${event.filename}:${event.lineno})` : '';
+      const what = event.message || `the worker of ${program} failed with no message${where}`;
+      if (!this.over) this.finish(() => callbacks.abort?.(what));
     };
     this.worker.postMessage({
       program, args, files, control: this.control, data: this.data,

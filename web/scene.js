@@ -42,9 +42,13 @@ function applied(parts, trace, k) {
       if (part === 'path') parts.path = [];
       continue;
     }
-    const value = sourced(from, trace, k, parts[part] ?? 0);
-    parts[part] = value;
-    if (part === 'path' && !parts.path.includes(value)) parts.path = [...parts.path, value];
+    // The path is the list of the positions passed; every other part is one number.
+    if (part === 'path') {
+      const at = sourced(from, trace, k, 0);
+      if (!parts.path.includes(at)) parts.path = [...parts.path, at];
+      continue;
+    }
+    parts[part] = sourced(from, trace, k, parts[part] ?? 0);
   }
   return parts;
 }

@@ -83,6 +83,7 @@ function remember(step, still) {
 // reaches meanwhile waits in WANTED.
 let sent = null;
 let wanted = null;
+let terminalPlaying = false;  // the terminal's screen says that its player plays on
 
 function terminalStep() {
   for (const line of terminal.lines()) {
@@ -119,7 +120,13 @@ function followTerminal() {
     }
     return;
   }
-  if (shown !== player.step && !player.playing) player.follow(shown);
+  // While the terminal's player plays on, the page follows it at the pace of playing; a step
+  // taken by its keys, or the step where it stops, is one taken by hand.
+  const playing = terminal.lines().some((line) => line.startsWith('Playing'));
+  const stopped = terminalPlaying && !playing;
+  terminalPlaying = playing;
+  if (player.playing || (shown === player.step && !stopped)) return;
+  if (playing) player.follow(shown); else player.to(shown);
 }
 
 // Each frame after a change: the picture, the sentence, the code's line, the controls, the
@@ -138,7 +145,9 @@ player.on((moved, why) => {
   if (why !== 'start' && why !== 'redraw') {
     heardMove(voice, from, moved.step, valueOfStep(traced, scene.values, moved.step));
   }
-  const still = why !== 'play';
+  // While the steps play on, by the page or by the terminal's player, the text alternative
+  // waits for a stop and the live region speaks at its pace.
+  const still = why !== 'play' && why !== 'follow';
   const where = `Step ${moved.step} of ${traced.total}`;
   picture.draw(scene, still ? field('bars-text') : null, where);
   field('say').textContent = scene.sentence();
@@ -151,11 +160,13 @@ player.on((moved, why) => {
   // While a question is put, it is what was said last.
   if (ask.open() === null && !ask.hushed()) {
     if (why === 'hand' || why === 'pause' || why === 'end') announcer.say(scene.status());
-    if (why === 'play') announcer.paced(scene.status());
+    if (!still) announcer.paced(scene.status());
   }
   if (moved.step === traced.total && from !== moved.step) ask.ended();
   remember(moved.step, still);
-  toTerminal(moved.step);
+  // A step that the terminal's player has reached is not asked of it again: by the time the
+  // request came it would have played on, and the request would stop it.
+  if (why !== 'follow' || stop !== null) toTerminal(moved.step);
 });
 
 // The step after the current one that TAKES, or the last.
@@ -340,7 +351,8 @@ if (isolated()) {
     touched = null;
     if (Math.abs(moved) >= 30) player.by(moved < 0 ? 1 : -1);
   });
-  description().then(async (found) => {
+  // A test may hold the first trace back (self.sortlabHeld, a promise), to type ahead of it.
+  Promise.all([description(), self.sortlabHeld]).then(async ([found]) => {
     about = found;
     const {asked, problems} = fromAddress(address, about);
     problems.push(...await ask.read(address, asked.method));

@@ -43,6 +43,14 @@ export function compareTests(run) {
         }
         await tab.close();
       }
+      // A value that is no number reaches the program as it stands, and its refusal is its one
+      // line, without the usage that follows it on the command line.
+      const tab = await run.open(run.at('compare.html?random=abc'));
+      await ended(tab);
+      assert.equal(await tab.evaluate(() => window.sortlab.status()), 2);
+      assert.equal(await tab.text('#problems'),
+        'sortlab-compare: --random takes a whole number from 1 to 10000000, not \'abc\'');
+      await tab.close();
     });
 
     test('the results: a caption, a scroll region the keyboard reaches, a link, the plot saved', async () => {

@@ -325,7 +325,7 @@ async function launchChromium() {
       if (options.clock !== undefined) {
         await context.addInitScript((now) => { Date.now = () => now; }, options.clock);
       }
-      if (options.init !== undefined) await context.addInitScript({content: options.init});
+      if (options.init !== undefined) await context.addInitScript(options.init);
       const tab = new Tab('chromium', await context.newPage(), () => context.close());
       await tab.goto(address);
       return tab;
