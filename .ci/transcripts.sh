@@ -101,6 +101,12 @@ for method in "${methods[@]}"; do
     > "$out/$name.out" 2> "$errors/$name.err" < /dev/null
   echo "$?" > "$out/$name.status"
 done
+# The practice of the moves on those eight values, one question a pass chosen by the seed 7: the
+# exercise of the link trace.html?method=heap&values=5,3,8,1,9,2,7,4&quiz=moves&seed=7.
+name="trace heap_--values_eight.txt_--quiz_--questions_moves_--seed_7_--csv"
+"${emulator[@]}" "$build/sortlab-trace$exe" heap --values "$out/eight.txt" --quiz --questions moves \
+  --seed 7 --csv > "$out/$name.out" 2> "$errors/$name.err" < /dev/null
+echo "$?" > "$out/$name.status"
 # The practice's questions of each method on one random array, as CSV and as text.
 for method in "${methods[@]}"; do
   for args in "$method --input random --seed 7 --quiz --csv" \

@@ -159,6 +159,30 @@ export function learnTests(run) {
       await tab.close();
     });
 
+    test('the link of an exercise with values of one\'s own asks the native exercise to its end', async () => {
+      const questions = nativeQuestions('heap --values eight.txt --quiz --questions moves --seed 7 --csv');
+      const link = 'trace.html?method=heap&values=5,3,8,1,9,2,7,4&quiz=moves&seed=7';
+      const tab = await run.open(run.at(link));
+      await tab.until(() => window.sortlabTrace.total() !== null);
+      for (const question of questions) {
+        await tab.press('End');  // the page's own key, which stops at the next question
+        await tab.until((n) => window.sortlabTrace.question()?.number === n, question.question);
+        assert.equal(await tab.evaluate(() => window.sortlabTrace.step()), question.step - 1);
+        await tab.fill('#answer', question.answer);
+        await tab.press('Enter');
+        await tab.until((words) => document.getElementById('verdict').textContent === words,
+          `Right: ${question.answer}`);
+        await tab.focus('#play');
+      }
+      await tab.press('End');
+      await tab.until(() => window.sortlabTrace.step() === window.sortlabTrace.total());
+      assert.equal(await tab.text('#score'), `Right answers: moves ${questions.length} of ` +
+        `${questions.length}`);
+      assert.ok((await tab.evaluate(() => location.search)).startsWith(link.slice(10)));
+      assert.deepEqual(tab.failures, []);
+      await tab.close();
+    });
+
     test('a bad choice in the address is told, and no practice starts', async () => {
       const tab = await run.open(run.at('trace.html?method=heap&size=8&quiz=splits&every=often'));
       await tab.until(() => window.sortlabTrace.total() !== null &&
