@@ -24,14 +24,15 @@ const wrongOf = (question) => question.answer.replace(/-?\d+/g, (n) => String(Nu
 // An audio context that plays nothing, put in place of the page's before it loads; it keeps what
 // was made in self.fakeAudio. And the page's time, moved a sixtieth of a second each frame.
 const FAKE_AUDIO = `
-self.fakeAudio = {contexts: 0, oscillators: [], pans: []};
+self.fakeAudio = {contexts: 0, oscillators: [], pans: [], gains: []};
 const param = (value) => ({value, setValueAtTime(v) { this.value = v; },
   linearRampToValueAtTime() {}, exponentialRampToValueAtTime() {}});
 const node = (fields) => ({...fields, connect() {}, disconnect() {}});
 class FakeAudioContext {
   constructor() { self.fakeAudio.contexts += 1; this.state = 'running'; this.currentTime = 0;
     this.destination = node({}); }
-  createGain() { return node({gain: param(1)}); }
+  createGain() { const made = node({gain: param(1)}); self.fakeAudio.gains.push(made.gain);
+    return made; }
   createStereoPanner() { const made = node({pan: param(0)}); self.fakeAudio.pans.push(made.pan);
     return made; }
   createOscillator() {
@@ -69,6 +70,8 @@ export function learnTests(run) {
         assert.equal(await tab.evaluate(() => window.sortlabTrace.step()), question.step - 1);
         const shown = await tab.text('#question');
         assert.ok(shown.toLowerCase().endsWith(question.prompt.toLowerCase()), shown);
+        assert.ok(await tab.evaluate((words) => window.sortlabTrace.spoken().some((said) =>
+          said.text.startsWith(words)), shown), `${shown} is said`);
         // One in three right by typing, one wrong, one left by Esc; a scan's stop chosen on a bar.
         const way = k % 3;
         await tab.fill('#answer', way === 0 ? question.answer : way === 1 ? wrongOf(question) : '');
@@ -162,12 +165,22 @@ export function learnTests(run) {
     test('the link of an exercise with values of one\'s own asks the native exercise to its end', async () => {
       const questions = nativeQuestions('heap --values eight.txt --quiz --questions moves --seed 7 --csv');
       const link = 'trace.html?method=heap&values=5,3,8,1,9,2,7,4&quiz=moves&seed=7';
-      const tab = await run.open(run.at(link));
+      const tab = await run.open(run.at(link), {scheme: 'dark'});
       await tab.until(() => window.sortlabTrace.total() !== null);
       for (const question of questions) {
         await tab.press('End');  // the page's own key, which stops at the next question
         await tab.until((n) => window.sortlabTrace.question()?.number === n, question.question);
         assert.equal(await tab.evaluate(() => window.sortlabTrace.step()), question.step - 1);
+        // The question, its field and buttons, in the dark scheme, for everyone; the field has
+        // the focus, visibly.
+        if (question.question === 1) {
+          assert.deepEqual(await violations(tab), []);
+          assert.deepEqual(await tab.evaluate(() => {
+            const field = document.activeElement;
+            return {id: field.id, outline: getComputedStyle(field).outlineStyle,
+              width: getComputedStyle(field).outlineWidth};
+          }), {id: 'answer', outline: 'solid', width: '3px'});
+        }
         await tab.fill('#answer', question.answer);
         await tab.press('Enter');
         await tab.until((words) => document.getElementById('verdict').textContent === words,
@@ -265,6 +278,8 @@ export function learnTests(run) {
       assert.equal(await tab.evaluate(() => self.fakeAudio.contexts), 0);
       await tab.click('#sound');
       await tab.fill('#volume', '20');
+      // The first gain made is the master's, which the volume sets.
+      assert.equal(await tab.evaluate(() => self.fakeAudio.gains[0].value), 0.2);
       for (let k = 0; k < 4; k++) {
         await tab.evaluate(() => { self.pageNow += 1000; });
         await tab.click('#on');
