@@ -23,7 +23,8 @@ struct ValuesFile {
     std::filesystem::path path;
     ValuesFile(const std::vector<int>& values, const std::string& name)
         : path(own_temp_path("compare-values-" + name)) {
-        std::FILE* file = std::fopen(path.string().c_str(), "w");
+        // Written in binary, so that its bytes, which a test reads back, are the same everywhere.
+        std::FILE* file = std::fopen(path.string().c_str(), "wb");
         for (std::size_t k = 1; k < values.size(); ++k) {
             std::fprintf(file, "%d\n", values[k]);
         }

@@ -10,7 +10,6 @@
 #include <map>
 #include <numeric>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,16 +20,6 @@
 using namespace testing_support;
 
 namespace {
-
-// The lines of a text.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // A whole number of any length in decimal, as a double: its first 17 digits, times the power of
 // ten of the rest.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,6 @@ second_methods::Counts counts_of(int method, const std::vector<int>& values) {
     second_methods::Values a{0};
     a.insert(a.end(), values.begin(), values.end());
     return second_methods::counts_of(static_cast<std::size_t>(method), a);
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // The first counter, then the other: (C, M) by C, (M, C) by M.

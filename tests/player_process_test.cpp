@@ -207,34 +207,6 @@ std::string kind_asked(const std::string& question) {
     return question.find(" stop?") != std::string::npos ? "scans" : "";
 }
 
-// The answers of each kind of question, in order, that the second implementation's steps give.
-std::map<std::string, std::vector<std::string>> answers_of(const second_methods::Log& log) {
-    std::map<std::string, std::vector<std::string>> answers;
-    for (const auto& step : log.writes) {
-        std::string text;
-        for (const auto& [at, value] : step) {
-            // Piece by piece: g++ 12 warns wrongly of an overflow in a sum of these.
-            if (!text.empty()) {
-                text += ' ';
-            }
-            text += std::to_string(at);
-            text += '=';
-            text += std::to_string(value);
-        }
-        answers["moves"].push_back(text);
-    }
-    for (const int at : log.stops) {
-        answers["scans"].push_back(std::to_string(at));
-    }
-    for (const auto& [m, c] : log.ends) {
-        answers["counts"].push_back(std::to_string(m) + " " + std::to_string(c));
-    }
-    for (const auto& [j, i] : log.splits) {
-        answers["splits"].push_back(std::to_string(j) + " " + std::to_string(i));
-    }
-    return answers;
-}
-
 // A scripted exercise on a terminal of 80 x 24: the Hoare sort of eight values with every kind of
 // question before every step. Each question's answer is taken from the second implementation's
 // steps for its kind, in order; every third is answered wrong on purpose. Each verdict shows on
@@ -245,7 +217,8 @@ TEST(PracticeOnATerminal, AScriptedExerciseGetsTheRightVerdictsAndScore) {
     const ValuesFile file(start, "exercise");
     const second_methods::Record second =
         second_methods::run(*second_methods::method_named("hoare"), start, false, true);
-    std::map<std::string, std::vector<std::string>> answers = answers_of(second.log);
+    std::map<std::string, std::vector<std::string>> answers =
+        second_methods::answers_of(second.log);
     Start at;
     at.rows = 24;
     Player p({"hoare", "--values", file.path.c_str(), "--quiz", "--every", "step"}, at);

@@ -283,7 +283,7 @@ struct Player {
                 testing_support::waits_in(pid, testing_support::Wait::READ)) {
                 return;
             }
-            usleep(1000);
+            poll(nullptr, 0, 1);  // a millisecond between two looks at the process's state
         }
         ADD_FAILURE() << "never waiting in a read";
     }

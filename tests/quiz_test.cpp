@@ -48,11 +48,12 @@ struct Listed {
     std::string prompt;
     std::string answer;
     std::string says;
-    // Ordered field by field, written out: not every standard library orders strings by <=>.
     bool operator==(const Listed&) const = default;
+    // For sets of question lists; libc++ 14 has no three-way comparison of strings to default to.
     bool operator<(const Listed& other) const {
         return std::tie(step, until, kind, prompt, answer, says) <
-               std::tie(other.step, other.until, other.kind, other.prompt, other.answer, other.says);
+               std::tie(other.step, other.until, other.kind, other.prompt, other.answer,
+                        other.says);
     }
 };
 
@@ -82,34 +83,6 @@ std::vector<Listed> questions_of(std::vector<const char*> args, const std::strin
     const Result r = run_trace(args, input);
     EXPECT_EQ(r.status, 0) << r.err;
     return listed(r.out);
-}
-
-// What the second implementation's steps make the answers of each kind of question.
-std::map<std::string, std::vector<std::string>> answers_of(const second_methods::Log& log) {
-    std::map<std::string, std::vector<std::string>> answers;
-    for (const auto& step : log.writes) {
-        std::string text;
-        for (const auto& [at, value] : step) {
-            // Piece by piece: g++ 12 warns wrongly of an overflow in a sum of these.
-            if (!text.empty()) {
-                text += ' ';
-            }
-            text += std::to_string(at);
-            text += '=';
-            text += std::to_string(value);
-        }
-        answers["moves"].push_back(text);
-    }
-    for (const int at : log.stops) {
-        answers["scans"].push_back(std::to_string(at));
-    }
-    for (const auto& [moves, comparisons] : log.ends) {
-        answers["counts"].push_back(std::to_string(moves) + " " + std::to_string(comparisons));
-    }
-    for (const auto& [j, i] : log.splits) {
-        answers["splits"].push_back(std::to_string(j) + " " + std::to_string(i));
-    }
-    return answers;
 }
 
 // The kinds of question each method has, from what its description says it does: every method
@@ -152,7 +125,7 @@ TEST(Quiz, EveryQuestionOfEveryKindIsAnsweredAsTheSecondImplementationWorksItOut
         for (const auto& [method, kinds] : kinds_by_method) {
             const second_methods::Record second =
                 second_methods::run(*second_methods::method_named(method), start, false, true);
-            const auto answers = answers_of(second.log);
+            const auto answers = second_methods::answers_of(second.log);
             for (const std::string& kind : kinds) {
                 const std::string what =
                     method + " " + kind + " of " + std::to_string(start.size() - 1) + " values";
@@ -309,7 +282,7 @@ TEST(Quiz, ThePlayerJudgesEachAnswerAndCountsTheRightOnes) {
     const std::vector<int> start = {0, 5, 3, 8, 1, 9, 2, 7, 4};
     const second_methods::Record second =
         second_methods::run(*second_methods::method_named("heap"), start, false, true);
-    const std::vector<std::string> answers = answers_of(second.log)["moves"];
+    const std::vector<std::string> answers = second_methods::answers_of(second.log)["moves"];
     ASSERT_GE(answers.size(), 6u);
     const std::string path = own_temp_path("quiz-values").string();
     {

@@ -274,14 +274,6 @@ TEST(Rows, EachComparisonIsToldApartFromTheMethodsOthersByTheRuleOfTheDescriptio
 TEST(Rows, EveryPartOfAMethodsPicturesIsSetByOneOfItsEvents) {
     using sortlab::PART;
     using sortlab::PICTURE;
-    const std::vector<std::pair<PICTURE, std::vector<PART>>> drawn_from = {
-        {PICTURE::CHAIN, {PART::GAP}},
-        {PICTURE::HEAP, {PART::HEAP, PART::PATH}},
-        {PICTURE::STRETCH, {PART::LOW, PART::HIGH, PART::PIVOT, PART::I, PART::J}},
-        {PICTURE::SORTED, {PART::SORTEDFROM, PART::SORTEDTO}},
-        {PICTURE::HELD, {PART::HELD}},
-        {PICTURE::LEAST, {PART::LEAST}},
-    };
     for (const sortlab::METHOD& method : sortlab::METHODS) {
         std::set<PART> set;
         for (const sortlab::EVENT* kind : method.TEXT->EVENTS) {
@@ -291,9 +283,9 @@ TEST(Rows, EveryPartOfAMethodsPicturesIsSetByOneOfItsEvents) {
         }
         std::set<PART> drawn;
         for (const PICTURE picture : method.TEXT->PICTURES) {
-            for (const auto& [each, parts] : drawn_from) {
-                if (each == picture) {
-                    drawn.insert(parts.begin(), parts.end());
+            for (const sortlab::PICTUREPARTS& each : sortlab::DRAWNFROM) {
+                if (each.WHAT == picture) {
+                    drawn.insert(each.PARTS.begin(), each.PARTS.end());
                 }
             }
         }

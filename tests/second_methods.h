@@ -2,11 +2,13 @@
 // apart from the program's: each counts M and C at the methods' points, K, every comparison of
 // two values, and W, every store of a value into the array, and records what a test asks of it
 // (the comparisons in order, the deepest recursion). With it, what the tests share of the
-// methods: their names and the text of a list of them.
+// methods: their names, the text of a list of them, and the practice's answers that its steps
+// give.
 #pragma once
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +48,36 @@ struct Log {
     std::vector<std::pair<long long, long long>> ends;
     std::vector<std::pair<int, int>> splits;
 };
+
+// The answers, in order, of each kind of the practice's questions that the steps of LOG give: the
+// positions each step writes and their values ("moves"), where each scan stops ("scans"), M and C
+// at each end ("counts") and a partition's J and I ("splits").
+inline std::map<std::string, std::vector<std::string>> answers_of(const Log& log) {
+    std::map<std::string, std::vector<std::string>> answers;
+    for (const auto& step : log.writes) {
+        std::string text;
+        for (const auto& [at, value] : step) {
+            // Piece by piece: g++ 12 warns wrongly of an overflow in a sum of these.
+            if (!text.empty()) {
+                text += ' ';
+            }
+            text += std::to_string(at);
+            text += '=';
+            text += std::to_string(value);
+        }
+        answers["moves"].push_back(text);
+    }
+    for (const int at : log.stops) {
+        answers["scans"].push_back(std::to_string(at));
+    }
+    for (const auto& [moves, comparisons] : log.ends) {
+        answers["counts"].push_back(std::to_string(moves) + " " + std::to_string(comparisons));
+    }
+    for (const auto& [j, i] : log.splits) {
+        answers["splits"].push_back(std::to_string(j) + " " + std::to_string(i));
+    }
+    return answers;
+}
 
 // What a sort made of an array: its counts, the array it left, and where the test asks for them,
 // its comparisons in order, the depth of its deepest call (1 for a method that does not recurse)

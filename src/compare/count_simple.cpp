@@ -1,9 +1,8 @@
-// The three simple methods counted over every ordering of 1..n, from the structure of an ordering:
-// its inversion table, whose entries are independent and uniform (the k-th from 0 to k - 1), and
-// its cycles. Straight insertion moves each value past the larger ones before it and compares once
-// more where one smaller stops it; straight selection exchanges n minus the cycles; the bubble
-// exchange moves every inversion once, and makes one pass more than the most larger values any
-// value has before it, at most n - 1.
+// The counters over every ordering of 1..n of the methods that follow an ordering's inversion
+// table, whose entries are independent and uniform (the k-th from 0 to k - 1), or its cycles: a
+// method that moves each value past the larger ones before it and compares once more where one
+// smaller stops it; one that exchanges n minus the cycles; one that moves every inversion once,
+// in one pass more than the most larger values any value has before it, at most n - 1.
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -90,10 +89,10 @@ void fill_row(const CountingRun& run, CountedRow& into, const std::function<Coun
 
 }  // namespace
 
-// Straight insertion: M is the inversions; C the same and one more for each value that a smaller
-// one before it stops, all but the values less than every one before them (1/k of the orderings
-// for the k-th); K = C, and W = M + n - 1, each value put back once.
-bool count_insertion(const CountingRun& run, CountedRow& into) {
+// By the inversions and the minima: M is the inversions; C the same and one more for each value
+// that a smaller one before it stops, all but the values less than every one before them (1/k of
+// the orderings for the k-th); K = C, and W = M + n - 1, each value put back once.
+bool count_inversions_minima(const CountingRun& run, CountedRow& into) {
     const int n = run.size;
     const auto counts = [n](int figure) {
         if (figure == 0 || figure == 3) {
@@ -123,10 +122,10 @@ bool count_insertion(const CountingRun& run, CountedRow& into) {
     return true;
 }
 
-// Straight selection: C is n (n - 1) / 2 on every ordering; M, an exchange for each value not in
-// its place when its round comes, is n less the cycles of the ordering, whose counts are the
-// Stirling numbers of the first kind; K = C and W = 2 M.
-bool count_selection(const CountingRun& run, CountedRow& into) {
+// By the cycles: C is n (n - 1) / 2 on every ordering; M, an exchange for each value not in its
+// place when its round comes, is n less the cycles of the ordering, whose counts are the Stirling
+// numbers of the first kind; K = C and W = 2 M.
+bool count_cycles(const CountingRun& run, CountedRow& into) {
     const int n = run.size;
     const auto counts = [n](int figure) {
         if (figure == 1 || figure == 2) {
@@ -165,12 +164,12 @@ bool count_selection(const CountingRun& run, CountedRow& into) {
     return true;
 }
 
-// The bubble exchange: M is the inversions and W = 2 M. Its passes with exchanges are as many as
-// the most larger values that any value has before it, p, and it makes one pass more to see the
-// array sorted, n - 1 passes at most, the t-th of n - t comparisons: C = K = the comparisons of
-// min(p + 1, n - 1) passes. The orderings with p <= k are k! (k + 1)^(n - k), the entries of the
-// inversion table by values each at most k.
-bool count_bubble(const CountingRun& run, CountedRow& into) {
+// By the inversions and the largest entry of their table: M is the inversions and W = 2 M. The
+// passes with exchanges are as many as the most larger values that any value has before it, p,
+// and one pass more sees the array sorted, n - 1 passes at most, the t-th of n - t comparisons:
+// C = K = the comparisons of min(p + 1, n - 1) passes. The orderings with p <= k are
+// k! (k + 1)^(n - k), the entries of the inversion table by values each at most k.
+bool count_inversions_largest(const CountingRun& run, CountedRow& into) {
     const int n = run.size;
     const auto comparisons = [n](int passes) {
         return static_cast<unsigned long long>(passes) * static_cast<unsigned long long>(n) -

@@ -7,33 +7,39 @@
 
 #include "array/state.h"
 #include "compare/choices.h"
+#include "sort/sort.h"
 
 namespace sortlab::compare {
 
 #if SORTLAB_GMP
 bool count_hoare(const CountingRun& run, CountedRow& into);
 bool count_heap(const CountingRun& run, CountedRow& into);
-bool count_insertion(const CountingRun& run, CountedRow& into);
-bool count_selection(const CountingRun& run, CountedRow& into);
-bool count_bubble(const CountingRun& run, CountedRow& into);
+bool count_inversions_minima(const CountingRun& run, CountedRow& into);
+bool count_cycles(const CountingRun& run, CountedRow& into);
+bool count_inversions_largest(const CountingRun& run, CountedRow& into);
 
 namespace {
 
+// The countings, one a structure that a method's row may say its counters follow.
 constexpr Counting countings[] = {
-    {"heap", 17, 0, count_heap, "the build by ranks, the sorting by every heap"},
-    {"hoare", 400, 16, count_hoare, "by the partitions' patterns"},
+    {STRUCTURE::HEAPS, 17, 0, count_heap, "the build by ranks, the sorting by every heap"},
+    {STRUCTURE::PARTITIONS, 400, 16, count_hoare, "by the partitions' patterns"},
     // n! fits the distributions' 64 bits up to 20!.
-    {"insertion", MOST, 20, count_insertion, "by the inversion table"},
-    {"selection", MOST, 20, count_selection, "by the cycles"},
-    {"bubble", MOST, 20, count_bubble, "by the inversion table"},
+    {STRUCTURE::INVERSIONSMINIMA, MOST, 20, count_inversions_minima, "by the inversion table"},
+    {STRUCTURE::CYCLES, MOST, 20, count_cycles, "by the cycles"},
+    {STRUCTURE::INVERSIONSLARGEST, MOST, 20, count_inversions_largest, "by the inversion table"},
 };
 
 }  // namespace
 
 const Counting* counting_of(std::string_view method) {
+    const METHOD* const row = METHODNAMED(method);
+    if (row == nullptr) {
+        return nullptr;
+    }
     const auto* const found =
         std::find_if(std::begin(countings), std::end(countings),
-                     [method](const Counting& row) { return row.method == method; });
+                     [row](const Counting& each) { return each.follows == row->FOLLOWS; });
     return found == std::end(countings) ? nullptr : found;
 }
 

@@ -1,5 +1,6 @@
-// The exact figures of every ordering found by counting instead of visiting: for each method that
-// has a counting method, how far it reaches and the procedure that counts, one row a method.
+// The exact figures of every ordering found by counting instead of visiting: for each structure
+// that a method's counters follow and that has a way of counting, how far it reaches and the
+// procedure that counts, one row a structure.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "compare/counts.h"
+#include "sort/rows.h"
 
 namespace sortlab::compare {
 
@@ -37,19 +39,20 @@ struct CountingRun {
     const std::atomic<int>* stopped = nullptr;  // set to stop soon: false is then returned
 };
 
-// A method's counting: its name in METHODS, the largest size it counts, the largest size whose
-// distributions it counts (0 for none), and the procedure, which fills the row and returns false
-// only when stopped.
+// A method's counting: the structure of an ordering that the method's counters follow, by which
+// its row finds it, the largest size it counts, the largest size whose distributions it counts
+// (0 for none), and the procedure, which fills the row and returns false only when stopped.
 struct Counting {
-    std::string_view method;
+    STRUCTURE follows;
     int most_size;
     int most_distributed_size;
     bool (*count)(const CountingRun& run, CountedRow& into);
     std::string_view how;  // how it counts, for the table's note: "by the partitions' patterns"
 };
 
-// The counting of the method of that name, or nullptr when it has none (or the program was built
-// without the arithmetic of large numbers that counting needs).
+// The counting of the method of that name, by what its row says its counters follow, or nullptr
+// when it has none (or the program was built without the arithmetic of large numbers that
+// counting needs).
 const Counting* counting_of(std::string_view method);
 
 // Whether this build counts at all: built with GMP.

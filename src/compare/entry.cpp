@@ -200,6 +200,20 @@ int measure(const Options& asked) {
     return close_standard_output();
 }
 
+// The whole program; with COUNTING, every ordering counted at every size where a method counts.
+int whole_program(int argc, const char* const* argv, const WAYS& through, bool counting) {
+    OPENCONSOLE("sortlab-compare", through);
+    Options asked;
+    if (const int status = read_options(argc, argv, asked); status >= 0) {
+        return status;
+    }
+    if (const int status = take_values(asked); status >= 0) {
+        return status;
+    }
+    asked.counting = counting;
+    return measure(asked);
+}
+
 }  // namespace
 
 int compare_options(int argc, const char* const* argv, const WAYS& through) {
@@ -209,28 +223,11 @@ int compare_options(int argc, const char* const* argv, const WAYS& through) {
 }
 
 int compare_program(int argc, const char* const* argv, const WAYS& through) {
-    OPENCONSOLE("sortlab-compare", through);
-    Options asked;
-    if (const int status = read_options(argc, argv, asked); status >= 0) {
-        return status;
-    }
-    if (const int status = take_values(asked); status >= 0) {
-        return status;
-    }
-    return measure(asked);
+    return whole_program(argc, argv, through, false);
 }
 
 int compare_counting(int argc, const char* const* argv, const WAYS& through) {
-    OPENCONSOLE("sortlab-compare", through);
-    Options asked;
-    if (const int status = read_options(argc, argv, asked); status >= 0) {
-        return status;
-    }
-    if (const int status = take_values(asked); status >= 0) {
-        return status;
-    }
-    asked.counting = true;
-    return measure(asked);
+    return whole_program(argc, argv, through, true);
 }
 
 }  // namespace sortlab::compare

@@ -11,6 +11,7 @@
 #include "array/mt19937.h"
 #include "compare/orderings.h"
 #include "fill/inputs.h"
+#include "sort/sort.h"
 
 namespace sortlab::compare {
 namespace {
@@ -98,7 +99,7 @@ unsigned long long restart_tries(const HardestSearch& search, unsigned long long
 
 // The bounds. A partition of k values makes C + 2 M = k - 1 + d with d 1 or 2, so M is at most
 // (k + 1) / 2, and the parts' lengths follow from how many values are below the pivot.
-unsigned long long hoare_moves_bound(int size) {
+unsigned long long partitions_moves_bound(int size) {
     std::vector<unsigned long long> most(static_cast<std::size_t>(size) + 1, 0);
     for (int k = 2; k <= size; ++k) {
         const int middle = (k - 1) / 2;
@@ -114,11 +115,11 @@ unsigned long long hoare_moves_bound(int size) {
     return most[static_cast<std::size_t>(size)];
 }
 
-// The Shell method's C: the steps of the passes whose gap is 2 or more, each step an exchange at
-// most; every exchange takes away at least one pair out of order, and those left are the
-// exchanges of the passes of gap 1, of which there are at most n - 1, of n - 1 steps each. So
+// C along the chains of the halved gaps: the steps of the passes whose gap is 2 or more, each step
+// an exchange at most; every exchange takes away at least one pair out of order, and those left are
+// the exchanges of the passes of gap 1, of which there are at most n - 1, of n - 1 steps each. So
 // C is at most those steps, (n - 1)^2 and n (n - 1) / 2.
-unsigned long long shell_comparisons_bound(int size) {
+unsigned long long chains_comparisons_bound(int size) {
     const auto n = static_cast<unsigned long long>(size);
     unsigned long long steps = 0;
     for (unsigned long long gap = n / 2; gap >= 2; gap /= 2) {
@@ -127,9 +128,9 @@ unsigned long long shell_comparisons_bound(int size) {
     return steps + (n - 1) * (n - 1) + n * (n - 1) / 2;
 }
 
-// The heap sort: a sift moves a child up at most once a level it can go down, and counts a right
-// child taken at most once a level and the value fitting at most once.
-unsigned long long heap_bound(int size, bool by_moves) {
+// Of the heaps and their sifts: a sift moves a child up at most once a level it can go down, and
+// counts a right child taken at most once a level and the value fitting at most once.
+unsigned long long heaps_bound(int size, bool by_moves) {
     const auto levels = [](int node, int count) {
         unsigned long long down = 0;
         for (; node < count / 2; node = 2 * node + 1) {
@@ -151,13 +152,13 @@ unsigned long long heap_bound(int size, bool by_moves) {
     return sum;
 }
 
-// How a method's search goes: its budget at 200 values and how the work of a sort grows with n
-// (as n, or as n squared), and the starting temperature, in sixteenths of the counter maximised.
-// A method may start every restart from an array made for it rather than from a drawn one; and a
-// method whose row of METHODS builds its hardest array by C may say that the same array is its
-// hardest by M as well.
+// How the search goes for the methods whose counters follow a structure: the budget at 200 values
+// and how the work of a sort grows with n (as n, or as n squared), and the starting temperature,
+// in sixteenths of the counter maximised. The search may start every restart from an array made
+// for the structure rather than from a drawn one; and where a method's row of METHODS builds its
+// hardest array by C, the structure may say that the same array is its hardest by M as well.
 struct SearchRow {
-    std::string_view method;
+    STRUCTURE follows;
     unsigned long long budget_at_200;
     int growth;
     unsigned long long temperature;
@@ -165,22 +166,23 @@ struct SearchRow {
     bool built_by_moves;
 };
 // The rows measured at 200 values: the budget that finds the arrays the manual quotes, in about
-// half a minute on 15 threads; a method without a row searches as the first does.
+// half a minute on 15 threads; a name that is no method's searches as the first does.
 constexpr SearchRow search_rows[] = {
-    {"shell", 12800000, 2, 64, nullptr, false},
-    {"heap", 32000000, 1, 8, heap_hard_ordering, false},
-    {"hoare", 16000000, 1, 24, nullptr, false},
+    {STRUCTURE::CHAINS, 12800000, 2, 64, nullptr, false},
+    {STRUCTURE::HEAPS, 32000000, 1, 8, heap_hard_ordering, false},
+    {STRUCTURE::PARTITIONS, 16000000, 1, 24, nullptr, false},
     // Their built arrays are their hardest by M too: every comparison of the descending order
-    // moves a value, and selection's makes an exchange in every round.
-    {"insertion", 12800000, 2, 64, nullptr, true},
-    {"selection", 12800000, 2, 64, nullptr, true},
-    {"bubble", 12800000, 2, 64, nullptr, true},
+    // moves a value, and the cycle of 2, 3, ..., n, 1 makes an exchange in every round.
+    {STRUCTURE::INVERSIONSMINIMA, 12800000, 2, 64, nullptr, true},
+    {STRUCTURE::CYCLES, 12800000, 2, 64, nullptr, true},
+    {STRUCTURE::INVERSIONSLARGEST, 12800000, 2, 64, nullptr, true},
 };
 
 const SearchRow& search_row(std::string_view method) {
-    const auto* const found =
-        std::find_if(std::begin(search_rows), std::end(search_rows),
-                     [method](const SearchRow& row) { return row.method == method; });
+    const METHOD* const row = METHODNAMED(method);
+    const auto* const found = std::find_if(
+        std::begin(search_rows), std::end(search_rows),
+        [row](const SearchRow& each) { return row != nullptr && each.follows == row->FOLLOWS; });
     return found == std::end(search_rows) ? search_rows[0] : *found;
 }
 
@@ -300,24 +302,26 @@ unsigned long long search_arrays(const HardestSearch& search) {
 }
 
 unsigned long long hardest_bound(std::string_view method, int size, bool by_moves) {
+    const METHOD* const row = METHODNAMED(method);
+    if (row == nullptr) {
+        return 0;
+    }
     const auto n = static_cast<unsigned long long>(size);
-    if (method == "hoare") {
-        return by_moves ? hoare_moves_bound(size) : 1 + (n - 1) * (n - 2) / 2;
-    }
-    if (method == "shell") {
-        return by_moves ? n * (n - 1) / 2 : shell_comparisons_bound(size);
-    }
-    if (method == "heap") {
-        return heap_bound(size, by_moves);
-    }
-    // Straight insertion and the bubble exchange move each pair out of order once and compare
-    // each pair at most once; straight selection compares every pair once and exchanges at most
-    // once a round.
-    if (method == "insertion" || method == "bubble") {
-        return n * (n - 1) / 2;
-    }
-    if (method == "selection") {
-        return by_moves ? n - 1 : n * (n - 1) / 2;
+    switch (row->FOLLOWS) {
+        case STRUCTURE::PARTITIONS:
+            return by_moves ? partitions_moves_bound(size) : 1 + (n - 1) * (n - 2) / 2;
+        case STRUCTURE::CHAINS:
+            return by_moves ? n * (n - 1) / 2 : chains_comparisons_bound(size);
+        case STRUCTURE::HEAPS:
+            return heaps_bound(size, by_moves);
+        // By the inversions, each pair out of order is moved once and each pair compared at most
+        // once; by the cycles, every pair is compared once and an exchange made at most once a
+        // round.
+        case STRUCTURE::INVERSIONSMINIMA:
+        case STRUCTURE::INVERSIONSLARGEST:
+            return n * (n - 1) / 2;
+        case STRUCTURE::CYCLES:
+            return by_moves ? n - 1 : n * (n - 1) / 2;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
-// Console operations. Output is gathered here and handed to standard output before every read of
-// standard input and whenever the buffer is full; input is read in blocks into a buffer of its own.
+// The console's session and its output. Output is gathered here and handed to standard output
+// before every read of standard input (input.cpp) and whenever the buffer is full; standard error
+// is written at once.
 #include "console/console.h"
 
 #include <algorithm>
@@ -12,16 +13,13 @@
 #include <limits>
 
 #include "console/platform.h"
+#include "console/session.h"
 
 namespace sortlab {
 namespace {
 
 std::string_view PROGRAM = "sortlab";  // the name that opens each line on standard error
 WAYS THROUGH{PLATFORMREAD, PLATFORMWRITE, PLATFORMAWAIT};  // the ways to the descriptors
-
-constexpr int ENDOFINPUT = -1;
-constexpr long LARGEST = std::numeric_limits<SMALLINT>::max();  // the largest answer
-constexpr long BEYOND = LARGEST + 1;  // one past it, the magnitude of the smallest answer
 
 // Output not yet written: it goes out once FULL bytes are gathered. The fields and line ends of a
 // listing never write; they go on into the room past FULL, which holds a whole listing, and the
@@ -35,10 +33,6 @@ constexpr std::size_t FULL = ATONCE - ROOM;
 char OUT[ATONCE];
 std::size_t USED = 0;  // bytes of OUT in use
 int OUTFAILURE = 0;    // errno of the first failed write; 0 while all is well
-
-long long READINPUT(void* FROM, char* BUFFER, std::size_t SIZE);
-char IN[1 << 16];                                       // input read but not yet taken
-BYTEREADER INPUT{{READINPUT, nullptr}, IN, sizeof IN};  // standard input, over IN
 
 // Fields of width 4 for the values 0..999, ready to be copied.
 constexpr int LISTWIDTH = 4;
@@ -150,84 +144,6 @@ void PUT(const char* TEXT, std::size_t LENGTH) {
     }
 }
 
-// Standard input through THROUGH: a non-blocking one is waited for until there is something to
-// read, and a wait that fails is the failure of the input, or the read could spin.
-long long READINPUT(void* /*FROM*/, char* BUFFER, std::size_t SIZE) {
-    for (;;) {
-        const long long GOT = THROUGH.READ(BUFFER, SIZE);
-        if (GOT != -EAGAIN) {
-            return GOT;
-        }
-        if (const int WAITED = THROUGH.AWAIT(0); WAITED < 0) {
-            return WAITED;
-        }
-    }
-}
-
-// Brings the next block of input. Pending output goes first, as the read may wait for the user;
-// when output cannot be written the session is over and nothing more is read. Kept out of line,
-// so that NEXT, which takes each typed character, is compiled into the readers.
-[[gnu::noinline]] bool REFILL() {
-    if (INPUT.ENDED) {
-        return false;
-    }
-    FLUSH();
-    return OUTFAILURE == 0 && REFILLBYTES(INPUT);
-}
-
-int NEXT() {
-    if (INPUT.TAKEN == INPUT.FILLED && !REFILL()) {
-        return ENDOFINPUT;
-    }
-    return static_cast<unsigned char>(IN[INPUT.TAKEN++]);
-}
-
-// Blanks are the space and every control character; bytes from 128 up are not blanks.
-bool BLANK(int CH) {
-    return CH <= ' ' || CH == 127;
-}
-
-// The value of CH as a digit of BASE, or -1.
-int DIGIT(int CH, int BASE) {
-    int VALUE = 99;
-    if (CH >= '0' && CH <= '9') {
-        VALUE = CH - '0';
-    } else if (CH >= 'a' && CH <= 'f') {
-        VALUE = CH - 'a' + 10;
-    } else if (CH >= 'A' && CH <= 'F') {
-        VALUE = CH - 'A' + 10;
-    }
-    return VALUE < BASE ? VALUE : -1;
-}
-
-// Reads the base prefix that may start at CH, leaving CH at the first character after it: $, x, X,
-// 0x or 0X for 16, % for 2, & for 8, or none for 10. DIGITS tells whether a digit was taken.
-int PREFIX(int& CH, bool& DIGITS) {
-    DIGITS = false;
-    if (CH == '$' || CH == 'x' || CH == 'X' || CH == '%' || CH == '&') {
-        const int BASE = CH == '%' ? 2 : CH == '&' ? 8 : 16;
-        CH = NEXT();
-        return BASE;
-    }
-    if (CH != '0') {
-        return 10;
-    }
-    CH = NEXT();
-    if (CH == 'x' || CH == 'X') {
-        CH = NEXT();
-        return 16;
-    }
-    DIGITS = true;  // that 0 was the first digit
-    return 10;
-}
-
-// Skips the rest of the line that CH belongs to; CH itself may already be its line end.
-void SKIPLINE(int CH) {
-    while (CH != '\n' && CH != ENDOFINPUT) {
-        CH = NEXT();
-    }
-}
-
 // Any whole number right-aligned in WIDTH, built from the right in a block of its own.
 // Kept out of line, so that WRITEINT stays small enough to be compiled into every listing.
 [[gnu::noinline]] void WRITEFIELD(long long VALUE, int WIDTH) {
@@ -295,26 +211,6 @@ void WRITEERROR(std::string_view TEXT) {
     }
 }
 
-bool REFILLBYTES(BYTEREADER& FROM) {
-    while (!FROM.ENDED) {
-        const long long GOT = FROM.SOURCE.READ(FROM.SOURCE.FROM, FROM.BUFFER, FROM.SIZE);
-        if (GOT > 0) {
-            FROM.TAKEN = 0;
-            FROM.FILLED = static_cast<std::size_t>(GOT);
-            return true;
-        }
-        if (GOT != -EINTR) {  // after a signal the read is made again
-            FROM.ENDED = true;
-            FROM.FAILURE = static_cast<int>(-GOT);
-        }
-    }
-    return false;
-}
-
-BYTESOURCE STANDARDINPUT() {
-    return {READINPUT, nullptr};
-}
-
 void OPENCONSOLE(std::string_view NAME, const WAYS& WAYSGIVEN) {
     PROGRAM = NAME;
     THROUGH = {WAYSGIVEN.READ != nullptr ? WAYSGIVEN.READ : PLATFORMREAD,
@@ -322,7 +218,7 @@ void OPENCONSOLE(std::string_view NAME, const WAYS& WAYSGIVEN) {
                WAYSGIVEN.AWAIT != nullptr ? WAYSGIVEN.AWAIT : PLATFORMAWAIT};
     USED = 0;
     OUTFAILURE = 0;
-    INPUT = {STANDARDINPUT(), IN, sizeof IN};
+    OPENINPUT();
 }
 
 int CLOSECONSOLE() {
@@ -330,10 +226,15 @@ int CLOSECONSOLE() {
     if (OUTFAILURE != 0) {
         COMPLAIN("cannot write to standard output", std::strerror(OUTFAILURE));
     }
-    if (INPUT.FAILURE != 0) {
-        COMPLAIN("cannot read standard input", std::strerror(INPUT.FAILURE));
+    const int INFAILURE = INPUTFAILURE();
+    if (INFAILURE != 0) {
+        COMPLAIN("cannot read standard input", std::strerror(INFAILURE));
     }
-    return OUTFAILURE != 0 || INPUT.FAILURE != 0 ? 1 : 0;
+    return OUTFAILURE != 0 || INFAILURE != 0 ? 1 : 0;
+}
+
+const WAYS& CONSOLEWAYS() {
+    return THROUGH;
 }
 
 int OUTPUTFAILURE() {
@@ -563,67 +464,6 @@ void WRITEFIXED(unsigned long long THOUSANDTHS, int WIDTH) {
                               static_cast<char>('0' + THOUSANDTHS % 10)};
     WRITEINT(static_cast<long long>(THOUSANDTHS / 1000), WIDTH - 4);
     PUT(FRACTION, sizeof FRACTION);
-}
-
-Read READANSWER(SMALLINT& ANSWER) {
-    ANSWER = 0;
-    if (OUTFAILURE != 0) {
-        return Read::END;
-    }
-    int CH = NEXT();
-    while (CH != ENDOFINPUT && BLANK(CH)) {  // empty lines keep the program waiting
-        CH = NEXT();
-    }
-    if (CH == ENDOFINPUT) {
-        ENDLINE();
-        return Read::END;
-    }
-
-    // The group is judged as it streams, so a group of any length costs no memory:
-    // [sign] [prefix] digits, where the prefix is $, x, X, 0x or 0X (16), % (2) or & (8).
-    const bool NEGATIVE = CH == '-';
-    if (CH == '-' || CH == '+') {
-        CH = NEXT();
-    }
-    bool DIGITS = false;
-    const int BASE = PREFIX(CH, DIGITS);
-    long MAGNITUDE = 0;  // held just beyond every answer once there, so it never wraps round
-    bool WHOLE = true;
-    for (; CH != ENDOFINPUT && !BLANK(CH); CH = NEXT()) {
-        const int VALUE = DIGIT(CH, BASE);
-        if (VALUE < 0) {
-            WHOLE = false;
-        } else if (WHOLE) {
-            DIGITS = true;
-            MAGNITUDE = std::min(MAGNITUDE * BASE + VALUE, BEYOND + 1);
-        }
-    }
-    SKIPLINE(CH);
-
-    if (!WHOLE || !DIGITS || MAGNITUDE > (NEGATIVE ? BEYOND : LARGEST)) {
-        return Read::NONE;
-    }
-    ANSWER = static_cast<SMALLINT>(NEGATIVE ? -MAGNITUDE : MAGNITUDE);
-    return Read::NUMBER;
-}
-
-bool WAITENTER() {
-    if (OUTFAILURE != 0) {
-        return false;
-    }
-    const int CH = NEXT();
-    if (CH == ENDOFINPUT) {
-        ENDLINE();
-        return false;
-    }
-    SKIPLINE(CH);
-    return true;
-}
-
-Read MENU(std::string_view TEXT, SMALLINT& ANSWER) {
-    CLRSCR();
-    WRITETEXT(TEXT);
-    return READANSWER(ANSWER);
 }
 
 }  // namespace sortlab

@@ -73,6 +73,22 @@ enum class PICTURE : unsigned char {
     LEAST,    // the least value found so far (LEAST)
 };
 
+// The parts each picture is drawn from, a row a picture in the order above.
+struct PICTUREPARTS {
+    PICTURE WHAT;
+    std::span<const PART> PARTS;
+};
+inline constexpr PART CHAINPARTS[] = {PART::GAP};
+inline constexpr PART HEAPPARTS[] = {PART::HEAP, PART::PATH};
+inline constexpr PART STRETCHPARTS[] = {PART::LOW, PART::HIGH, PART::PIVOT, PART::I, PART::J};
+inline constexpr PART SORTEDPARTS[] = {PART::SORTEDFROM, PART::SORTEDTO};
+inline constexpr PART HELDPARTS[] = {PART::HELD};
+inline constexpr PART LEASTPARTS[] = {PART::LEAST};
+inline constexpr PICTUREPARTS DRAWNFROM[] = {
+    {PICTURE::CHAIN, CHAINPARTS},   {PICTURE::HEAP, HEAPPARTS}, {PICTURE::STRETCH, STRETCHPARTS},
+    {PICTURE::SORTED, SORTEDPARTS}, {PICTURE::HELD, HELDPARTS}, {PICTURE::LEAST, LEASTPARTS},
+};
+
 // One kind of event that a method tells. Its sentence and note are templates whose fields, in
 // braces, the trace, the player and the pages fill alike:
 //   {i} {j}            the event's positions, and {i-1} {i+1} {j-1} {j+1}
@@ -129,5 +145,22 @@ struct TEACHING {
 
 // A method's marker in a plot, from a fixed set, apart from one another in shape.
 enum class MARKER : unsigned char { CIRCLE, SQUARE, UP, DIAMOND, DOWN, PLUS, CROSS, STAR };
+
+// What a method's counters follow in the ordering it sorts. sortlab-compare keeps, for each, how
+// it counts the four counters over every ordering of 1..n without sorting each (where it can),
+// the bounds that no array passes, and how its search for the hardest arrays is tuned.
+enum class STRUCTURE : unsigned char {
+    CHAINS,      // the chains of a gap halved down to 1: not counted, every ordering is visited
+    HEAPS,       // the heaps that the build's sifts make, and the sifts of the sorting phase
+    PARTITIONS,  // the patterns of the partitions around the middle element's value
+    // M the inversions; C = K the same and one more for each value that a smaller one before it
+    // stops; W = M + n - 1.
+    INVERSIONSMINIMA,
+    // M n less the cycles of the ordering, W = 2 M; C = K = n (n - 1) / 2 on every ordering.
+    CYCLES,
+    // M the inversions, W = 2 M; C = K the comparisons of passes one more than the largest entry
+    // of the inversion table, n - 1 at most.
+    INVERSIONSLARGEST,
+};
 
 }  // namespace sortlab

@@ -50,10 +50,10 @@ inline void STORED(int STORES) {
 }
 
 // Each method twice, where a faster form pays: the form every program runs, fast on new arrays,
-// and the plain form beside it, written as the method is described; both make the same steps and
-// count the same M and C, and the plain form counts KK and WW as well (so do the fast forms of the
-// sorting menu's three methods). A method whose faster form would not pay is written once, and
-// its two procedures differ only in counting KK and WW.
+// and the plain form beside it, which reads as the method's steps, one at a time; both make the
+// same steps and count the same M and C, and the plain form counts KK and WW as well (so do the
+// fast forms of the sorting menu's three methods). A method whose faster form would not pay is
+// written once, and its two procedures differ only in counting KK and WW.
 void SHELL();                                                     // the Shell-method sort
 void SHELLPLAIN();                                                // its plain form
 void DOWNHEAP(SMALLINT INDEX, SMALLINT COUNT, SMALLINT CURRENT);  // one sift down the heap
@@ -93,8 +93,9 @@ extern const TEACHING BUBBLETEXT;
 // One sorting method: its answer in the sorting menu and its line there (0 and empty for a method
 // that the lab's menu does not offer), its name for tools, the procedure that sorts the whole
 // array with it and its plain form, a line that describes it, what its two counters count, its
-// description, its colour and marker in a plot, and the procedure that builds its hardest
-// ordering of 1..n where its structure gives one (nullptr: the hardest is searched for).
+// description, its colour and marker in a plot, the procedure that builds its hardest ordering
+// of 1..n where its structure gives one (nullptr: the hardest is searched for), and what its
+// counters follow in an ordering, by which sortlab-compare counts, bounds and searches them.
 struct METHOD {
     SMALLINT ANSWER = 0;
     std::string_view LINE;
@@ -108,6 +109,7 @@ struct METHOD {
     std::string_view COLOUR;
     MARKER SHAPE = MARKER::CIRCLE;
     void (*HARDEST)(SMALLINT* VALUES, SMALLINT COUNT) = nullptr;
+    STRUCTURE FOLLOWS = STRUCTURE::CHAINS;
 };
 
 // The methods: the sorting menu's first, in its order. The colours are of the Okabe-Ito palette,
@@ -116,26 +118,27 @@ inline constexpr METHOD METHODS[] = {
     {1, "1. Metod shella", "shell", SHELL, SHELLPLAIN,
      "exchange passes along chains of a gap halved down to 1, until no neighbours are out of order",
      "exchanges", "steps of the chains, and each exchange again", &SHELLTEXT, "#000000",
-     MARKER::CIRCLE, nullptr},
+     MARKER::CIRCLE, nullptr, STRUCTURE::CHAINS},
     {2, "2. Metod Pyramidy", "heap", PYRAMID, PYRAMIDPLAIN,
      "a max-heap built by sifts, its root moved again and again to the end of the unsorted part",
      "children moved up", "right children taken, and the sifted value fitting", &PYRAMIDTEXT,
-     "#d55e00", MARKER::SQUARE, nullptr},
+     "#d55e00", MARKER::SQUARE, nullptr, STRUCTURE::HEAPS},
     {3, "3. Metod Hoara", "hoare", HOARWHOLE, HOARWHOLEPLAIN,
      "partition around the middle element's value, then sort both parts",
      "exchanges, of an element with itself included", "steps of the two scans", &HOARTEXT,
-     "#0072b2", MARKER::UP, HOARHARDEST},
+     "#0072b2", MARKER::UP, HOARHARDEST, STRUCTURE::PARTITIONS},
     {0, "", "insertion", INSERTION, INSERTIONPLAIN,
      "each value in turn put back into the sorted part before it, the larger ones moved up",
      "values moved up one place", "comparisons of a value with the one taken out", &INSERTIONTEXT,
-     "#009e73", MARKER::DIAMOND, INSERTIONHARDEST},
+     "#009e73", MARKER::DIAMOND, INSERTIONHARDEST, STRUCTURE::INVERSIONSMINIMA},
     {0, "", "selection", SELECTION, SELECTIONPLAIN,
      "the least of the values not yet in place found by a scan and exchanged into the first place",
      "exchanges", "comparisons of the scans", &SELECTIONTEXT, "#cc79a7", MARKER::DOWN,
-     SELECTIONHARDEST},
+     SELECTIONHARDEST, STRUCTURE::CYCLES},
     {0, "", "bubble", BUBBLE, BUBBLEPLAIN,
      "passes exchanging neighbours out of order, until a pass makes no exchange", "exchanges",
-     "comparisons of neighbours", &BUBBLETEXT, "#882255", MARKER::STAR, BUBBLEHARDEST},
+     "comparisons of neighbours", &BUBBLETEXT, "#882255", MARKER::STAR, BUBBLEHARDEST,
+     STRUCTURE::INVERSIONSLARGEST},
 };
 
 // The sorting menu's methods, the first rows, numbered 1, 2, 3 as the menu shows them, each
@@ -186,6 +189,21 @@ constexpr bool EACHDRAWNAPART() {
 }
 static_assert(EACHDRAWNAPART(), "a colour #rrggbb and a marker for each method, each its own");
 
+// What a method's counters follow decides its counting, its bounds and its search in
+// sortlab-compare, so that no two methods may follow the same: a row that forgot to say would take
+// another method's figures.
+constexpr bool EACHFOLLOWSITSOWN() {
+    for (std::size_t K = 0; K < std::size(METHODS); ++K) {
+        for (std::size_t L = 0; L < K; ++L) {
+            if (METHODS[K].FOLLOWS == METHODS[L].FOLLOWS) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EACHFOLLOWSITSOWN(), "each method's counters follow a structure of its own");
+
 // The sorting menu's answers.
 inline constexpr SMALLINT SHELLSORT = METHODS[0].ANSWER;
 inline constexpr SMALLINT HEAPSORT = METHODS[1].ANSWER;
@@ -197,6 +215,13 @@ constexpr const METHOD* METHODOF(SMALLINT ANSWER) {
         std::find_if(std::begin(METHODS), std::begin(METHODS) + MENUCOUNT(),
                      [ANSWER](const METHOD& WHICH) { return WHICH.ANSWER == ANSWER; });
     return FOUND == std::begin(METHODS) + MENUCOUNT() ? nullptr : FOUND;
+}
+// The method of that name, or nullptr when none has it.
+constexpr const METHOD* METHODNAMED(std::string_view NAME) {
+    const METHOD* const FOUND =
+        std::find_if(std::begin(METHODS), std::end(METHODS),
+                     [NAME](const METHOD& WHICH) { return WHICH.NAME == NAME; });
+    return FOUND == std::end(METHODS) ? nullptr : FOUND;
 }
 bool SORTRUN(const METHOD& WHICH);  // sorts with that method and shows the report; false when over
 bool SORTMENU();                    // the sorting menu; false when the session is over

@@ -37,12 +37,6 @@ constexpr std::string_view marker_names[] = {"circle", "square", "up",    "diamo
                                              "down",   "plus",   "cross", "star"};
 static_assert(std::size(marker_names) == static_cast<std::size_t>(MARKER::STAR) + 1);
 
-// The parts each picture is drawn from.
-struct PictureParts {
-    PICTURE picture;
-    std::vector<PART> parts;
-};
-
 // What F makes of each of the ROWS, in order.
 template <typename Rows, typename F>
 std::vector<std::string> mapped(const Rows& rows, F f) {
@@ -176,19 +170,11 @@ void describe(Object& description) {
             .line();
     });
     description.add("inputs", cli::json::lines(inputs, 4));
-    const PictureParts drawn_from[] = {
-        {PICTURE::CHAIN, {PART::GAP}},
-        {PICTURE::HEAP, {PART::HEAP, PART::PATH}},
-        {PICTURE::STRETCH, {PART::LOW, PART::HIGH, PART::PIVOT, PART::I, PART::J}},
-        {PICTURE::SORTED, {PART::SORTEDFROM, PART::SORTEDTO}},
-        {PICTURE::HELD, {PART::HELD}},
-        {PICTURE::LEAST, {PART::LEAST}},
-    };
     Object pictures;
-    for (const PictureParts& each : drawn_from) {
+    for (const PICTUREPARTS& each : DRAWNFROM) {
         const std::vector<std::string> parts =
-            mapped(each.parts, [](PART part) { return name_of(part_names, part); });
-        pictures.add(picture_names[static_cast<std::size_t>(each.picture)], cli::json::list(parts));
+            mapped(each.PARTS, [](PART part) { return name_of(part_names, part); });
+        pictures.add(picture_names[static_cast<std::size_t>(each.WHAT)], cli::json::list(parts));
     }
     description.add("pictures", pictures.line());
     description.add("fields", cli::json::words(template_fields()));
