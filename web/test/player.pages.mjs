@@ -65,6 +65,20 @@ export function playerTests(run) {
       });
     }
 
+    test('?size= draws an array of that size, counted as sortlab-compare counts it', async () => {
+      const tab = await run.open(run.at('trace.html?method=bubble&input=descending&size=8'));
+      await tab.until(() => window.sortlabTrace.step() === 0);
+      assert.deepEqual(await tab.evaluate(() => window.sortlabTrace.bars()), [8, 7, 6, 5, 4, 3, 2, 1]);
+      assert.match(await tab.evaluate(() => location.search), /[?&]size=8(&|$)/);
+      // The bubble exchange on n values in descending order compares and exchanges every pair
+      // once: M = C = n(n - 1)/2 = 28.
+      await tab.press('e');
+      await tab.until(() => window.sortlabTrace.step() === window.sortlabTrace.total() &&
+        /^M = +28 C = +28$/m.test(window.sortlab.screen()));
+      assert.deepEqual(await tab.evaluate(() => window.sortlabTrace.bars()), [1, 2, 3, 4, 5, 6, 7, 8]);
+      await tab.close();
+    });
+
     test('the controls come early in the Tab order, and each is 44 pixels high', async () => {
       const tab = await run.open(run.at(`trace.html?values=${EIGHT.join(',')}`));
       await tab.until(() => window.sortlabTrace.step() === 0);
@@ -217,6 +231,7 @@ export function playerTests(run) {
       ['trace.html?method=heap&values=5,x,3', /^Values: '5,x,3' is not a list of whole numbers/],
       ['trace.html?method=heap&input=random&seed=abc', /^Seed: 'abc' is not a whole number from /],
       ['trace.html?method=heap&values=5', /^Values '5': /],
+      ['trace.html?method=heap&size=20000', /^Size: '20000' is not a whole number from 2 to 10000, so /],
       ['race.html?methods=shell,shell,heap', /^Methods: 'shell,shell,heap' is not 3 different methods/],
     ];
     for (const [address, sentence] of bad) {

@@ -117,7 +117,8 @@ export function traceTests(run) {
       const bars = await tab.evaluate(() => Array.from(document.querySelectorAll('#bars rect.bar'),
         (bar) => Number(bar.dataset.value)));
       assert.deepEqual(bars, Array.from({length: 200}, (_, k) => (k * 37) % 101));
-      // Values the program refuses: its reason in one sentence of the page, never its usage.
+      // One value, where two at least are needed: the program's reason in one sentence of the
+      // page, never its usage.
       await tab.fill('#values', '7');
       await tab.click('#go');
       await tab.present('#problems:not([hidden])');
