@@ -3,7 +3,9 @@
 // step's sentence, and the score at the end, each said by the page's live region. The page asks
 // gate() before it shows a step, and is told by goOn(step) where to go once a question is settled.
 import {description, runTracer} from './description.js';
-import {chosenBar, practice, practiceArgs, questionsOf, readPractice, verdictLine} from './practice.js';
+import {chosenBar, practice, practiceArgs, questionsOf, readPractice, verdictLine}
+  from './practice.js';
+import {refusal} from './tracing.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -69,6 +71,9 @@ export function asker({goOn, valueAt, say}) {
       return;
     }
     byId('verdict').textContent = verdict === 'right' ? line : `${line}. ${question.says}.`;
+    // The focus leaves the field for the player's step on, where Enter goes on, rather than for
+    // nowhere as the field is disabled.
+    if (byId('asking').contains(document.activeElement)) byId('on')?.focus({preventScroll: true});
     byId('answer').disabled = true;
     byId('check').disabled = true;
     byId('leave').disabled = true;
@@ -139,7 +144,10 @@ export function asker({goOn, valueAt, say}) {
       if (!chosen.on) return '';
       const listed = await runTracer(practiceArgs(args, {...chosen, seed}).concat('--csv'), setup);
       const questions = listed.status === 0 ? questionsOf(listed.out) : null;
-      if (questions === null) return listed.err.trim() || 'The practice\'s questions could not be read.';
+      if (questions === null) {
+        return listed.status === 0 ? 'The practice\'s questions could not be read.'
+          : refusal(listed.err);
+      }
       current = {run: practice(questions, chosen.kinds), chosen, method: args[0]};
       byId('score').textContent = current.run.scoreLine();
       say(`Practice: ${questions.length} questions of ${chosen.kinds.join(', ')}.`);

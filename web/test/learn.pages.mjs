@@ -202,7 +202,8 @@ export function learnTests(run) {
         !document.getElementById('problems').hidden);
       const told = await tab.text('#problems');
       assert.match(told, /Every: 'often' is not step or pass, so no practice is started\./);
-      assert.match(told, /Practice: 'splits' asks splits, which the heap sort has no question of; its kinds are moves, scans or counts, or all/);
+      assert.ok(told.includes('Practice: \'splits\' asks splits, which the heap sort has no ' +
+        'question of; its kinds are moves, scans or counts, or all, so no practice is started.'), told);
       assert.equal(await tab.evaluate(() => window.sortlabTrace.practising()), false);
       await tab.close();
     });
@@ -271,7 +272,8 @@ export function learnTests(run) {
     });
 
     test('in the race each method has its own voice and place, and nothing before it is asked', async () => {
-      const tab = await run.open(run.at('race.html?methods=shell,insertion,hoare&input=random&size=8&seed=7'), {init: FAKE_AUDIO});
+      const tab = await run.open(run.at(
+        'race.html?methods=shell,insertion,hoare&input=random&size=8&seed=7'), {init: FAKE_AUDIO});
       await tab.until(() => window.sortlabRace.last() !== null);
       await tab.click('#on');
       await tab.until(() => window.sortlabRace.tick() === 1);

@@ -113,7 +113,8 @@ describe('the practice', {skip}, () => {
   });
 
   test('a jump stops at the first question on its way, and an unread answer keeps it open', () => {
-    const questions = questionsOf(out('trace heap_--input_random_--seed_7_--quiz_--questions_moves_--every_step_--csv'));
+    const questions = questionsOf(
+      out('trace heap_--input_random_--seed_7_--quiz_--questions_moves_--every_step_--csv'));
     const run = practice(questions, ['moves']);
     const first = run.on(0, 1000000);
     assert.equal(first.number, 1);
