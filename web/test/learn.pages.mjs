@@ -205,6 +205,20 @@ export function learnTests(run) {
       assert.ok(told.includes('Practice: \'splits\' asks splits, which the heap sort has no ' +
         'question of; its kinds are moves, scans or counts, or all, so no practice is started.'), told);
       assert.equal(await tab.evaluate(() => window.sortlabTrace.practising()), false);
+      // The switch and the boxes start it, the kinds chosen kept in the address.
+      await tab.check('#quiz');
+      await tab.until(() => window.sortlabTrace.practising());
+      assert.deepEqual(await tab.evaluate(() => Array.from(
+        document.querySelectorAll('#quiz-kinds input'), (box) => box.value)),
+      ['moves', 'scans', 'counts']);
+      await tab.check('#quiz-kinds input[value=scans]', false);
+      await tab.check('#quiz-kinds input[value=counts]', false);
+      await tab.until(() => window.sortlabTrace.practising() &&
+        window.sortlabTrace.score()?.length === 1);
+      await tab.click('#on');
+      await tab.until(() => /[?&]quiz=moves(&|$)/.test(location.search));
+      assert.deepEqual(await tab.evaluate(() => window.sortlabTrace.score()),
+        [{kind: 'moves', asked: 0, right: 0}]);
       await tab.close();
     });
   });
