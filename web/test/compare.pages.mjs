@@ -2,10 +2,11 @@
 // saves, its boxes on a phone, and a long run's progress and stop.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {ended, nativeOut, nativeStatus, notBlank} from './support.mjs';
 
 export function compareTests(run) {
-  describe('the comparison page', {timeout: 120000}, () => {
+  describe('the comparison page', {timeout: SUITE_MILLISECONDS}, () => {
     const csv = 'compare --csv_--random_40_--seed_1';
 
     test('an address with fields runs at once and gives the native CSV', async () => {

@@ -4,6 +4,7 @@ import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {arrayOfCsv, ended, native, nativeOut, randomFill, screenOf} from './support.mjs';
 
 const label = 'Count every comparison and store (K, W)';
@@ -13,7 +14,7 @@ const labelHeight = (tab, id) => tab.evaluate((at) =>
   document.getElementById(at).closest('label').getBoundingClientRect().height, id);
 
 export function countsTests(run) {
-  describe('the full counts', {timeout: 300000}, () => {
+  describe('the full counts', {timeout: SUITE_MILLISECONDS}, () => {
     test('the comparison page\'s checkbox passes --full-counts, and the address keeps it', async () => {
       const tab = await run.open(run.at('compare.html'));
       await tab.present('#field-full-counts');

@@ -13,6 +13,9 @@ import puppeteer from 'puppeteer-core';
 // A net against a page that never reaches a state, never a measure of speed: every wait is for a
 // state of the page, and only a page that has stopped for good meets this.
 export const SAFETY_MILLISECONDS = 240000;
+// A suite's net lies past it, so that a page that has stopped is told by the wait it stopped at,
+// with what the page shows, and never as a suite cancelled without a word.
+export const SUITE_MILLISECONDS = SAFETY_MILLISECONDS + 60000;
 
 const asRoot = process.getuid?.() === 0;
 

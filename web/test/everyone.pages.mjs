@@ -3,6 +3,7 @@
 // contrast of the bars' marks, and axe-core on every page in both colour schemes.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {randomFill, ratio, screenOf, violations} from './support.mjs';
 
 // The values that the lab's listing shows on SCREEN, the first fill after the menus' answers.
@@ -12,7 +13,7 @@ function listed(screen) {
 }
 
 export function everyoneTests(run) {
-  describe('every page for everyone', {timeout: 300000}, () => {
+  describe('every page for everyone', {timeout: SUITE_MILLISECONDS}, () => {
     test('index.html?seed=S fills the array that the random fill draws from S', async () => {
       const tab = await run.open(run.at('index.html?seed=2026'));
       await tab.until(() => window.sortlab.waiting() === 'line');

@@ -4,6 +4,7 @@
 // race's announcements, and the sentences that answer a bad address.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {arrayOfCsv, hasTrace, nativeOut, screenOf} from './support.mjs';
 
 const skip = !hasTrace && 'this build has no sortlab-trace';
@@ -37,7 +38,7 @@ function heldBack() {
 const counterOf = (row) => `M = ${row[5].padStart(6)} C = ${row[6].padStart(6)}`;
 
 export function playerTests(run) {
-  describe('the pages\' player', {timeout: 300000, skip}, () => {
+  describe('the pages\' player', {timeout: SUITE_MILLISECONDS, skip}, () => {
     for (const method of METHODS) {
       test(`?values= of eight values opens ${method} at its step, as the native trace has it`, async () => {
         const csv = nativeOut(`trace ${method}_--values_eight.txt_--csv`);

@@ -3,12 +3,13 @@
 // race's counter lines, and the trace page on a phone.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {arrayOfCsv, hasTrace, nativeOut, notBlank, randomFill, screenOf} from './support.mjs';
 
 const skip = !hasTrace && 'this build has no sortlab-trace';
 
 export function traceTests(run) {
-  describe('the trace page', {timeout: 60000, skip}, () => {
+  describe('the trace page', {timeout: SUITE_MILLISECONDS, skip}, () => {
     test('the player takes raw keys and steps', async () => {
       const tab = await run.open(run.at('trace.html?method=shell'));
       await tab.until(() => window.sortlab.waiting() === 'raw' &&
@@ -28,7 +29,7 @@ export function traceTests(run) {
     });
   });
 
-  describe('the trace and race pages', {timeout: 300000, skip}, () => {
+  describe('the trace and race pages', {timeout: SUITE_MILLISECONDS, skip}, () => {
     test('autoplay moves the player on by itself, and the page follows it', async () => {
       const tab = await run.open(run.at('trace.html?method=shell&input=descending'));
       await tab.until(() => window.sortlab.waiting() === 'raw');
