@@ -5,6 +5,7 @@
 // tone's pitch, with the page's clock and frames the test's own.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {hasTrace, nativeOut, violations} from './support.mjs';
 import {csvRows} from '../practice.js';
 
@@ -57,7 +58,7 @@ self.sortlabTime = {now: () => self.pageNow,
 const pitch = (value, low, high) => 220 * 2 ** (3 * (value - low) / (high - low));
 
 export function learnTests(run) {
-  describe('the practice on the trace page', {timeout: 300000, skip}, () => {
+  describe('the practice on the trace page', {timeout: SUITE_MILLISECONDS, skip}, () => {
     test('the questions, verdicts and score are the native practice\'s for the same array', async () => {
       const questions = nativeQuestions('hoare --size 8 --input random --seed 7 --quiz --every step --csv');
       const tab = await run.open(run.at('trace.html?method=hoare&size=8&input=random&seed=7&quiz&every=step'));
@@ -223,7 +224,7 @@ export function learnTests(run) {
     });
   });
 
-  describe('the sound of the trace and race pages', {timeout: 300000, skip}, () => {
+  describe('the sound of the trace and race pages', {timeout: SUITE_MILLISECONDS, skip}, () => {
     test('no audio context before sound is turned on; then a tone a step, its pitch the value\'s', async () => {
       const tab = await run.open(run.at('trace.html?method=shell&size=8&input=random&seed=7'),
         {init: FAKE_AUDIO});
