@@ -92,3 +92,12 @@ for method in "${methods[@]}"; do
     done
   done
 done
+# The CSV trace of each method on eight values of one's own, the array that the trace page's
+# tests give in its address (trace.html?values=5,3,8,1,9,2,7,4).
+printf '5 3 8 1 9 2 7 4\n' > "$out/eight.txt"
+for method in "${methods[@]}"; do
+  name="trace ${method}_--values_eight.txt_--csv"
+  "${emulator[@]}" "$build/sortlab-trace$exe" "$method" --values "$out/eight.txt" --csv \
+    > "$out/$name.out" 2> "$errors/$name.err" < /dev/null
+  echo "$?" > "$out/$name.status"
+done

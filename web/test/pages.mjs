@@ -5,6 +5,7 @@ import {describe} from 'node:test';
 import {compareTests} from './compare.pages.mjs';
 import {countsTests} from './counts.pages.mjs';
 import {everyoneTests} from './everyone.pages.mjs';
+import {playerTests} from './player.pages.mjs';
 import {reportTests} from './report.pages.mjs';
 import {session} from './support.mjs';
 import {terminalTests} from './terminal.pages.mjs';
@@ -16,6 +17,7 @@ export function pageTests(engine) {
     terminalTests(run);
     compareTests(run);
     traceTests(run);
+    playerTests(run);
     countsTests(run);
     everyoneTests(run);
     reportTests(run);
