@@ -14,6 +14,7 @@ import {NOTCHES, Player, paceOf, pageTime} from './player.js';
 import {refuseWithoutHeaders} from './run.js';
 import {Scene} from './scene.js';
 import {navigation} from './site.js';
+import {heardMove, rangeOf, sound, soundControls, valueOfStep} from './sound.js';
 import {traceOf} from './tracing.js';
 
 const byId = (id) => document.getElementById(id);
@@ -32,6 +33,10 @@ let wantedRate = 20;
 let before = 0;     // the tick of the last frame, to tell who has just finished
 let shown = -1;     // the tick drawn
 let remembered = -Infinity;
+const heard = sound({clock: () => time.now()});
+// Each method's voice: a wave of its own and its place between the speakers, left to right.
+const voices = [{wave: 'sine', pan: -0.8}, {wave: 'triangle', pan: 0}, {wave: 'square', pan: 0.8}]
+  .map((voice) => heard.voice(voice));
 navigation();
 
 // The last event of LANE whose M + C is at most T.
@@ -70,8 +75,10 @@ function laneOf(trace) {
   for (let k = 0; k <= trace.total; k++) counted[k] = trace.M[k] + trace.C[k];
   const picture = new Picture(svg, trace.method, {lane: true});
   picture.reset(trace.start);
-  return {method: trace.method, trace, scene: new Scene(trace, about), picture, counted,
-    finish: counted[trace.total], parts: {words, say, counter, done}};
+  const voice = voices[byId('race').children.length - 1];
+  voice.range(...rangeOf(trace));
+  return {method: trace.method, trace, scene: new Scene(trace, about), picture, counted, voice,
+    heardAt: -1, finish: counted[trace.total], parts: {words, say, counter, done}};
 }
 
 // The place of LANE among those that finish: ties share one.
@@ -116,6 +123,8 @@ player.on((moved, why) => {
   for (const lane of lanes) {
     const step = eventAt(lane, tick);
     lane.scene.to(step);
+    heardMove(lane.voice, lane.heardAt, step, valueOfStep(lane.trace, lane.scene.values, step));
+    lane.heardAt = step;
     const title = capitalised(lane.method.title);
     lane.picture.draw(lane.scene, still ? lane.parts.words : null,
       `${title}, step ${step} of ${lane.trace.total}`);
@@ -250,6 +259,7 @@ function fill(select, names, chosen) {
 
 if (!refuseWithoutHeaders(byId('view'))) {
   byId('controls').addEventListener('submit', raceFields);
+  soundControls(heard, byId('sound'), byId('volume'));
   for (const select of [...choosers, byId('input')]) select.addEventListener('change', raceFields);
   byId('values').addEventListener('input', ownValuesChanged);
   byId('file').addEventListener('change', async () => {
@@ -307,6 +317,7 @@ self.sortlabRace = {
   tick: () => shown,
   last: () => (lanes.length > 0 ? player.total : null),
   counters: () => lanes.map((lane) => lane.parts.counter.textContent),
+  tones: () => voices.map((voice) => voice.tones()),
   methods: () => lanes.map((lane) => lane.method.name),
   spoken: () => announcer.told.slice(),
   playing: () => player.playing,

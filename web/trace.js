@@ -7,6 +7,7 @@
 // the page and which the page follows when it is driven from the terminal. The address
 // (?method=heap&input=descending&seed=S&array=K&size=N&values=5,3,8,1&full-counts&step=50) keeps
 // the trace and its step, for a link.
+import {asker} from './asker.js';
 import {fromAddress, fromFields, showProblems, stepAsked} from './asking.js';
 import {Announcer} from './announcer.js';
 import {Picture} from './bars.js';
@@ -16,6 +17,7 @@ import {markLine, showMethod} from './panel.js';
 import {NOTCHES, Player, paceOf, pageTime} from './player.js';
 import {isolated} from './run.js';
 import {Scene} from './scene.js';
+import {heardMove, rangeOf, sound, soundControls, valueOfStep} from './sound.js';
 import {terminal} from './terminal.js';
 import {traceOf} from './tracing.js';
 
@@ -34,6 +36,12 @@ let picture = null;
 let current = {};     // what the trace shown was asked for, which the address keeps
 let wantedRate = 5;   // steps a second, kept from trace to trace
 let remembered = -Infinity;  // when the address was last written
+// The sound, made when it is turned on; and the practice, which stops the player before the
+// steps it asks of and goes on to them once answered.
+const heard = sound({clock: () => time.now()});
+const voice = heard.voice();
+const ask = asker({goOn: (step) => player.to(step), valueAt: (at) => scene?.values[at],
+  say: (words) => announcer.say(words)});
 
 // The speed's notch nearest to RATE steps a second for the run of the trace.
 function notchFor(rate) {
@@ -63,6 +71,7 @@ function remember(step, still) {
     }
   }
   if (current.full) fields.set('full-counts', '');
+  ask.address(fields, current.seed);
   fields.set('step', String(step));
   // A flag stands in the address by its name alone, as on the comparison page.
   const query = fields.toString().replace(/=(&|$)/g, '$1').replace(/%2C/g, ',');
@@ -124,7 +133,18 @@ function followTerminal() {
 // address, what is said, and the terminal asked to follow.
 player.on((moved, why) => {
   if (scene === null) return;
+  // In practice the player stops at the step before a question's, whether it plays, is stepped
+  // or follows the terminal.
+  const from = scene.step;
+  const stop = ask.gate(from, moved.step);
+  if (stop !== null && stop !== moved.step) {
+    moved.playing = false;
+    moved.step = stop;
+  }
   scene.to(moved.step);
+  if (why !== 'start' && why !== 'redraw') {
+    heardMove(voice, from, moved.step, valueOfStep(traced, scene.values, moved.step));
+  }
   // While the steps play on, by the page or by the terminal's player, the text alternative
   // waits for a stop and the live region speaks at its pace.
   const still = why !== 'play' && why !== 'follow';
@@ -137,12 +157,16 @@ player.on((moved, why) => {
   markLine(panel.code, scene.line());
   field('play').textContent = moved.playing ? 'Pause' : 'Play';
   showPace();
-  if (why === 'hand' || why === 'pause' || why === 'end') announcer.say(scene.status());
-  if (!still) announcer.paced(scene.status());
+  // While a question is put, it is what was said last.
+  if (ask.open() === null && !ask.hushed()) {
+    if (why === 'hand' || why === 'pause' || why === 'end') announcer.say(scene.status());
+    if (!still) announcer.paced(scene.status());
+  }
+  if (moved.step === traced.total && from !== moved.step) ask.ended();
   remember(moved.step, still);
   // A step that the terminal's player has reached is not asked of it again: by the time the
   // request came it would have played on, and the request would stop it.
-  if (why !== 'follow') toTerminal(moved.step);
+  if (why !== 'follow' || stop !== null) toTerminal(moved.step);
 });
 
 // The step after the current one that TAKES, or the last.
@@ -227,6 +251,12 @@ async function trace(asked, step = null, problems = []) {
     keys.ready(act);
     return;
   }
+  // The practice's questions, listed by the program, before the trace is shown.
+  const practising = await ask.start(found.args, found.setup, await ask.chosen(asked.method),
+    asked.seed);
+  if (mine !== tracing) return;
+  if (practising !== '') problems = problems.concat(practising);
+  voice.range(...rangeOf(found));
   traced = found;
   current = asked;
   scene = new Scene(found, about);
@@ -280,7 +310,10 @@ function fill(select, names, chosen) {
 if (isolated()) {
   terminal.watch(followTerminal);
   field('controls').addEventListener('submit', traceFields);
-  for (const id of ['method', 'input', 'full']) field(id).addEventListener('change', traceFields);
+  for (const id of ['method', 'input', 'full', 'quiz', 'every', 'quiz-kinds']) {
+    field(id).addEventListener('change', traceFields);
+  }
+  soundControls(heard, field('sound'), field('volume'));
   field('values').addEventListener('input', ownValuesChanged);
   field('file').addEventListener('change', async () => {
     const file = field('file').files[0];
@@ -319,9 +352,10 @@ if (isolated()) {
     if (Math.abs(moved) >= 30) player.by(moved < 0 ? 1 : -1);
   });
   // A test may hold the first trace back (self.sortlabHeld, a promise), to type ahead of it.
-  Promise.all([description(), self.sortlabHeld]).then(([found]) => {
+  Promise.all([description(), self.sortlabHeld]).then(async ([found]) => {
     about = found;
     const {asked, problems} = fromAddress(address, about);
+    problems.push(...await ask.read(address, asked.method));
     fill(field('method'), about.methods.map((method) => method.name), asked.method);
     fill(field('input'), about.inputs.map((kind) => kind.name), asked.input);
     const size = optionOf(about, 'size');
@@ -352,5 +386,9 @@ self.sortlabTrace = {
   kept: () => keys.kept.length,
   playing: () => player.playing,
   frames: () => player.frames,
+  question: () => ask.open(),
+  score: () => ask.score(),
+  practising: () => ask.on(),
+  tones: () => voice.tones(),
   player,
 };

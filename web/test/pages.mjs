@@ -5,6 +5,7 @@ import {describe} from 'node:test';
 import {compareTests} from './compare.pages.mjs';
 import {countsTests} from './counts.pages.mjs';
 import {everyoneTests} from './everyone.pages.mjs';
+import {learnTests} from './learn.pages.mjs';
 import {playerTests} from './player.pages.mjs';
 import {reportTests} from './report.pages.mjs';
 import {session} from './support.mjs';
@@ -20,6 +21,7 @@ export function pageTests(engine) {
     playerTests(run);
     countsTests(run);
     everyoneTests(run);
+    learnTests(run);
     reportTests(run);
   });
 }
