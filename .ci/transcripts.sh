@@ -92,3 +92,42 @@ for method in "${methods[@]}"; do
     done
   done
 done
+# The CSV trace of each method on eight values of one's own, the array that the trace page's
+# tests give in its address (trace.html?values=5,3,8,1,9,2,7,4).
+printf '5 3 8 1 9 2 7 4\n' > "$out/eight.txt"
+for method in "${methods[@]}"; do
+  name="trace ${method}_--values_eight.txt_--csv"
+  "${emulator[@]}" "$build/sortlab-trace$exe" "$method" --values "$out/eight.txt" --csv \
+    > "$out/$name.out" 2> "$errors/$name.err" < /dev/null
+  echo "$?" > "$out/$name.status"
+done
+# The practice of the moves on those eight values, one question a pass chosen by the seed 7: the
+# exercise of the link trace.html?method=heap&values=5,3,8,1,9,2,7,4&quiz=moves&seed=7.
+name="trace heap_--values_eight.txt_--quiz_--questions_moves_--seed_7_--csv"
+"${emulator[@]}" "$build/sortlab-trace$exe" heap --values "$out/eight.txt" --quiz --questions moves \
+  --seed 7 --csv > "$out/$name.out" 2> "$errors/$name.err" < /dev/null
+echo "$?" > "$out/$name.status"
+# The practice's questions of each method on one random array, as CSV and as text.
+for method in "${methods[@]}"; do
+  for args in "$method --input random --seed 7 --quiz --csv" \
+    "$method --input random --seed 7 --quiz --text"; do
+    name="trace ${args// /_}"
+    # shellcheck disable=SC2086
+    "${emulator[@]}" "$build/sortlab-trace$exe" $args > "$out/$name.out" \
+      2> "$errors/$name.err" < /dev/null
+    echo "$?" > "$out/$name.status"
+  done
+done
+# The moves alone of the heap sort, asked before every step; every question of the Hoare sort and
+# of straight insertion on eight values, short enough for a page's test to answer them all; and the
+# Shell method's trace of the same eight values, which the pages' sound follows.
+for args in "heap --input random --seed 7 --quiz --questions moves --every step --csv" \
+  "hoare --size 8 --input random --seed 7 --quiz --every step --csv" \
+  "insertion --size 8 --input random --seed 7 --quiz --csv" \
+  "shell --size 8 --input random --seed 7 --csv"; do
+  name="trace ${args// /_}"
+  # shellcheck disable=SC2086
+  "${emulator[@]}" "$build/sortlab-trace$exe" $args > "$out/$name.out" 2> "$errors/$name.err" \
+    < /dev/null
+  echo "$?" > "$out/$name.status"
+done

@@ -1,40 +1,62 @@
-// The comparison page's own benchmark: compare.html?random=R&jobs=J in a headless browser, driven
-// as the page tests drive it, from the page's load to the end of the run, beside the native
-// sortlab-compare with its default threads in the same rounds; each time the median of its rounds.
-// Usage: node bench/page.mjs SITE NATIVE_COMPARE [ENGINE] [ROUNDS] [JOBS,...] [R]
-//   (ENGINE chromium or firefox, ROUNDS 5, JOBS 1,7,15, R 100000; npm ci in web/ first)
-import {execFileSync} from 'node:child_process';
-import {launch} from '../web/test/driver.mjs';
+// The trace page's player at its fastest pace in a browser: the time from the press of play to
+// the last step of a whole run, the steps and frames a second in it and the tasks over 50 ms,
+// beside 5,000 steps a second and the terminal player's fastest, a step every millisecond.
+// Usage: node bench/page.mjs SITE [ENGINE [ADDRESS...]]  (SITE a build's site/, ENGINE chromium
+// or firefox; web/node_modules holds the drivers, npm ci in web/).
 import {serve} from '../web/server.mjs';
+import {launch} from '../web/test/driver.mjs';
 
-const [site, native, engine = 'chromium', rounds = '5', jobs = '1,7,15', arrays = '100000'] =
-  process.argv.slice(2);
-if (site === undefined || native === undefined) {
-  console.error('usage: node bench/page.mjs SITE NATIVE_COMPARE [ENGINE] [ROUNDS] [JOBS,...] [R]');
+const [site, engine = 'chromium', ...addresses] = process.argv.slice(2);
+if (site === undefined) {
+  console.error('usage: node bench/page.mjs SITE [ENGINE [ADDRESS...]]');
   process.exit(2);
 }
 const server = await serve({dir: site, port: 0});
-const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(engine);
-const times = {native: []};
-for (let round = 0; round < Number(rounds); ++round) {
-  const start = performance.now();
-  execFileSync(native, ['--random', arrays], {stdio: 'ignore'});
-  times.native.push(performance.now() - start);
-  for (const count of jobs.split(',')) {
-    const tab = await browser.open(base + `compare.html?random=${arrays}&jobs=${count}`);
-    const begun = performance.now();
-    await tab.until(() => window.sortlab.status() !== null);
-    const name = `page, ${count} worker${count === '1' ? '' : 's'}`;
-    (times[name] ??= []).push(performance.now() - begun);
-    await tab.close();
-  }
-}
-const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
-const reference = median(times.native);
-for (const [name, list] of Object.entries(times)) {
-  const time = median(list);
-  console.log(`${name}: ${time.toFixed(0)} ms, ${(time / reference).toFixed(2)} of native`);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const asked = addresses.length > 0 ? addresses
+  : ['trace.html?method=shell&input=random', 'trace.html?method=bubble&input=random',
+    'trace.html?method=heap&input=random&full-counts'];
+
+console.log('| page | steps | time | steps a second | frames a second | tasks over 50 ms | ' +
+  'steps a second / 5,000 | / the terminal player\'s 1,000 |');
+console.log('|---|---|---|---|---|---|---|---|');
+for (const address of asked) {
+  const tab = await browser.open(base + address, {width: 1000, height: 900});
+  await tab.until(() => window.sortlabTrace?.total() !== null && window.sortlabTrace.step() === 0);
+  await tab.evaluate(() => {
+    self.sortlabBench = {longest: 0};
+    if (PerformanceObserver.supportedEntryTypes.includes('longtask')) {
+      new PerformanceObserver((found) => {
+        for (const task of found.getEntries()) {
+          self.sortlabBench.longest = Math.max(self.sortlabBench.longest, task.duration);
+        }
+      }).observe({type: 'longtask'});
+    } else {
+      self.sortlabBench.longest = null;  // an engine that tells no long tasks
+    }
+    const speed = document.getElementById('speed');
+    speed.value = speed.max;
+    speed.dispatchEvent(new Event('input', {bubbles: true}));
+    self.sortlabBench.from = performance.now();
+    document.getElementById('play').click();
+  });
+  await tab.until(() => !window.sortlabTrace.playing() &&
+    window.sortlabTrace.step() === window.sortlabTrace.total());
+  const got = await tab.evaluate(() => ({
+    time: performance.now() - self.sortlabBench.from,
+    frames: window.sortlabTrace.frames(),
+    steps: window.sortlabTrace.total(),
+    longest: self.sortlabBench.longest,
+  }));
+  const seconds = got.time / 1000;
+  const rate = got.steps / seconds;
+  console.log(`| ${address} | ${got.steps.toLocaleString('en')} | ${seconds.toFixed(2)} s | ` +
+    `${Math.round(rate).toLocaleString('en')} | ${(got.frames / seconds).toFixed(1)} | ` +
+    `${got.longest === null ? 'not told' : got.longest === 0 ? 'none'
+      : `the longest ${Math.round(got.longest)} ms`} | ` +
+    `**${(rate / 5000).toFixed(2)}** | ${(rate / 1000).toFixed(1)} |`);
+  await tab.close();
 }
 await browser.close();
 server.close();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -88,14 +89,17 @@ std::vector<Listed> questions_of(std::vector<const char*> args, const std::strin
 // The kinds of question each method has, from what its description says it does: every method
 // writes and works in passes (rounds, sifts, partitions); the heap sort sifts and the Hoare sort,
 // straight insertion and straight selection scan; the Hoare sort alone partitions a stretch.
-const std::map<std::string, std::vector<std::string>> kinds_by_method = {
-    {"shell", {"moves", "counts"}},
-    {"heap", {"moves", "scans", "counts"}},
-    {"hoare", {"moves", "scans", "counts", "splits"}},
-    {"insertion", {"moves", "scans", "counts"}},
-    {"selection", {"moves", "scans", "counts"}},
-    {"bubble", {"moves", "counts"}},
-};
+// Each method's kinds of question, from its second implementation's entry.
+const std::map<std::string, std::vector<std::string>> kinds_by_method = [] {
+    std::map<std::string, std::vector<std::string>> kinds;
+    for (const second_methods::Method& method : second_methods::methods) {
+        std::istringstream words(method.asked);
+        for (std::string kind; words >> kind;) {
+            kinds[method.name].push_back(kind);
+        }
+    }
+    return kinds;
+}();
 
 std::string values_text(const std::vector<int>& values) {
     std::string text;

@@ -322,18 +322,20 @@ inline void bubble(Values& a, Record& record) {
     }
 }
 
-// Each method by its name for the tools, in the order of the program's methods.
+// Each method by its name for the tools, in the order of the program's methods, with the kinds of
+// question the practice puts of its steps, in their order.
 struct Method {
     const char* name;
     void (*sort)(Values& a, Record& record);
+    const char* asked;
 };
 inline constexpr Method methods[] = {
-    {"shell", shell},          // the sorting menu's 1
-    {"heap", heap},            // its 2
-    {"hoare", hoare},          // its 3
-    {"insertion", insertion},  // the companions' alone
-    {"selection", selection},  // the companions' alone
-    {"bubble", bubble},        // the companions' alone
+    {"shell", shell, "moves counts"},                // the sorting menu's 1
+    {"heap", heap, "moves scans counts"},            // its 2
+    {"hoare", hoare, "moves scans counts splits"},   // its 3
+    {"insertion", insertion, "moves scans counts"},  // the companions' alone
+    {"selection", selection, "moves scans counts"},  // the companions' alone
+    {"bubble", bubble, "moves counts"},              // the companions' alone
 };
 
 // The names of the methods, in order; those of sortlab's sorting menu are the first three.

@@ -1,19 +1,21 @@
 // The comparison view: sortlab-compare run with the form's fields as its options, its table (or
 // its CSV, shown as a table and saved as it is), the progress of a long run, and the plot that
 // the program draws itself as SVG. The form shows the fields of the options that the program's
-// --help lists, so that an option the program gains needs only its line in FIELDS.
+// description (--describe, JSON) lists, so that an option the program gains needs only its line
+// in FIELDS.
 import {Run, refuseWithoutHeaders} from './run.js';
 import {navigation} from './site.js';
 
-// Each option that the form may pass: its name, its label, and a number (at least LEAST), a text
-// or a flag. The workers are threads of the program, each a Web Worker; left empty, the program
-// takes as many as the browser offers, as the hint says. The figures are the same for any count.
+// Each option that the form may pass: its name, its label, and a number, a text or a flag. The
+// workers are threads of the program, each a Web Worker; left empty, the program takes as many
+// as the browser offers, as the hint says. The figures are the same for any count.
 const FIELDS = [
   {option: 'sizes', label: 'Sizes', kind: 'text', hint: 'array sizes'},
   {option: 'inputs', label: 'Inputs', kind: 'text', hint: 'kinds of input'},
+  {option: 'methods', label: 'Methods', kind: 'text', hint: null},  // its hint: the choices
   {option: 'random', label: 'R, random arrays', kind: 'number', hint: '1000'},
   {option: 'seed', label: 'Seed', kind: 'number', hint: '5489'},
-  {option: 'jobs', label: 'Workers', kind: 'number', least: 1,
+  {option: 'jobs', label: 'Workers', kind: 'number',
     hint: String(navigator.hardwareConcurrency || 1)},
   {option: 'csv', label: 'CSV', kind: 'flag'},
   {option: 'full-counts', label: 'Count every comparison and store (K, W)', kind: 'flag'},
@@ -50,8 +52,11 @@ function build() {
       input.checked = address.has(field.option);
       label.append(input, ' ', field.label);
     } else {
-      input.type = field.kind === 'number' ? 'number' : 'text';
-      if (field.kind === 'number') input.min = String(field.least ?? 0);
+      // A number is typed as text, so that a value the program cannot take reaches it and is
+      // answered, never silently emptied by the browser.
+      input.type = 'text';
+      if (field.kind === 'number') input.inputMode = 'numeric';
+      input.autocomplete = 'off';
       input.placeholder = field.hint;
       input.value = address.get(field.option) ?? '';
       label.append(field.label, ' ', input);
@@ -89,6 +94,9 @@ function shareSettings() {
   const query = fields.toString().replace(/=(&|$)/g, '$1');
   $('share').href = 'compare.html' + (query === '' ? '' : '?' + query);
 }
+
+// The program's messages without the usage that follows a refusal: the page's form is its usage.
+const withoutUsage = (text) => text.replace(/^usage: [^]*$/m, '').trimEnd();
 
 const latin1 = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
 
@@ -157,7 +165,7 @@ function start(event) {
           $('done').textContent = shown.replace(/^sortlab-compare: /, '');
         } else if (shown !== '') {
           problems += shown;
-          $('problems').textContent = problems;
+          $('problems').textContent = withoutUsage(problems);
           $('problems').hidden = false;
         }
       }
@@ -214,14 +222,18 @@ function stop() {
   $('state').textContent = 'sortlab-compare was stopped.';
 }
 
-// The options come from the program's own --help; then the form, and a run at once when the
-// address names a field.
+// The options come from the program's own description; then the form, and a run at once when
+// the address names a field.
 if (!refuseWithoutHeaders($('view'))) {
   $('state').textContent = 'Loading sortlab-compare.';
-  const help = compare(['--help'], {
+  const described = compare(['--describe'], {
     exit: () => {
-      const listed = new Set(Array.from(help.output().matchAll(/^\s+--([a-z-]+)/gm), (m) => m[1]));
-      offered = FIELDS.filter((field) => listed.has(field.option));
+      const options = new Map(JSON.parse(described.output()).options.map((option) =>
+        [option.name, option]));
+      const listed = new Set(options.keys());
+      offered = FIELDS.filter((field) => listed.has(field.option))
+        .map((field) => ({...field, hint: field.hint ?? options.get(field.option).choices
+          ?.join(',') ?? ''}));
       drawsPlot = listed.has('svg');
       writesReport = listed.has('report');
       build();

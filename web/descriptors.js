@@ -98,6 +98,10 @@ var SORTLABIO = (function () {
         if (!tty.isatty(fd) || fd === 0) return 0;
         return (fd === 1 ? process.stdout : process.stderr).columns || 0;
       },
+      // The player takes its own height under Node.js, as it always has.
+      rows: function () {
+        return 0;
+      },
       // The system's monotonic clock, as the native program reads it.
       uptime: function () {
         var now = process.hrtime();
@@ -114,9 +118,9 @@ var SORTLABIO = (function () {
   }
 
   // In the page's worker: SORTLABCHANNEL = {control: Int32Array(2), data: Uint8Array, origin,
-  // columns, clock}. control[0] is 0 while a read waits and 1 once the page has answered; control[1]
-  // is then the number of bytes in data, or 0 for the end of the input. The question whether a
-  // key comes in time waits the same way, and control[1] is then 1 (it does) or 0 (it does not).
+  // columns, rows, clock}. control[0] is 0 while a read waits and 1 once the page has answered;
+  // control[1] is then the number of bytes in data, or 0 for the end of the input. The question
+  // whether a key comes in time waits the same way, and control[1] is then 1 (it does) or 0.
   var raw = false;
   var ask = function (message) {
     var channel = SORTLABCHANNEL;
@@ -150,6 +154,10 @@ var SORTLABIO = (function () {
     },
     columns: function () {
       return SORTLABCHANNEL.columns;
+    },
+    // The height the page gives, 0 where it gives none: the player then lays out for its own.
+    rows: function () {
+      return SORTLABCHANNEL.rows || 0;
     },
     // The page's clock: its first reading is the one the page gave (the wall clock's
     // milliseconds, or a seed asked for), and it goes on in milliseconds from there.

@@ -39,8 +39,10 @@ addEventListener('beforeunload', () => {
 // One run of PROGRAM with ARGS. The callbacks: write(fd, bytes), keys(raw), reading(raw) when
 // the program waits for input that is not there yet, exit(status, files), abort(what). FILES are
 // the names of files to give back at the end; SETUP may hold inputs, {name: bytes} put in the
-// program's file system before it starts, and clock, the first reading of its clock (UPTIME),
-// which goes on from there in milliseconds (the lab seeds its generator with it).
+// program's file system before it starts; clock, the first reading of its clock (UPTIME),
+// which goes on from there in milliseconds (the lab seeds its generator with it); rows, the
+// terminal's height that the program is told (0 or none: the program takes its own); and keep,
+// false for a run whose writer reads its output as it comes, so that none of it is kept here.
 export class Run {
   constructor(program, args, callbacks, files = [], setup = {}) {
     this.callbacks = callbacks;
@@ -49,6 +51,7 @@ export class Run {
     this.poll = null;         // the question whether a key comes in time: {until}, or null
     this.raw = false;         // raw keys asked for
     this.stdout = [];         // every byte written to standard output, in pieces
+    this.keep = setup.keep ?? true;
     this.exitStatus = null;   // the exit status once ended
     this.over = false;        // ended, failed or stopped
     this.control = new SharedArrayBuffer(8);
@@ -56,13 +59,17 @@ export class Run {
     this.worker = new Worker(new URL('worker.js', import.meta.url), {type: 'module'});
     running.add(this);
     this.worker.onmessage = (event) => this.message(event.data);
+    // A worker whose script cannot be loaded gets a bare error event, with no message, in
+    // Firefox: the page still says which program failed, and where it was when it is known.
     this.worker.onerror = (event) => {
       event.preventDefault();
-      if (!this.over) this.finish(() => callbacks.abort?.(event.message));
+      const where = event.filename ? ` (${event.filename}:${event.lineno})` : '';
+      const what = event.message || `the worker of ${program} failed with no message${where}`;
+      if (!this.over) this.finish(() => callbacks.abort?.(what));
     };
     this.worker.postMessage({
       program, args, files, control: this.control, data: this.data,
-      origin: performance.timeOrigin, columns: 80, inputs: setup.inputs ?? {},
+      origin: performance.timeOrigin, columns: 80, rows: setup.rows ?? 0, inputs: setup.inputs ?? {},
       clock: setup.clock ?? wallClock(),
     });
   }
@@ -71,7 +78,7 @@ export class Run {
     if (this.over) return;
     switch (m.type) {
       case 'write':
-        if (m.fd === 1) this.stdout.push(m.bytes);
+        if (m.fd === 1 && this.keep) this.stdout.push(m.bytes);
         this.callbacks.write?.(m.fd, m.bytes);
         break;
       case 'keys':

@@ -142,12 +142,18 @@ function screenLines() {
 
 // The screen as text for screen readers, one element a line; a line is rewritten only when it
 // changed, so that the polite live region tells only what is new.
+// A page that speaks its own sentences (data-mirror="quiet") keeps the mirror out of the live
+// regions, so that its lines are read when asked for and never announced at each step.
 const mirrored = document.createElement('div');
 mirrored.id = 'mirror';
 mirrored.className = 'mirror';
-mirrored.setAttribute('aria-live', 'polite');
 mirrored.setAttribute('aria-label', 'The terminal\'s screen as text');
-mirrored.setAttribute('role', 'log');
+if (view.mirror === 'quiet') {
+  mirrored.setAttribute('role', 'region');
+} else {
+  mirrored.setAttribute('aria-live', 'polite');
+  mirrored.setAttribute('role', 'log');
+}
 function mirror() {
   const rows = screenLines();
   while (mirrored.children.length > rows.length) mirrored.lastChild.remove();
@@ -218,8 +224,11 @@ function start(args = runArgs, setup = runSetup) {
 }
 
 if (!refuseWithoutHeaders(screen)) {
+  // The cursor blinks only for those who have not asked for less motion.
+  const still = matchMedia('(prefers-reduced-motion: reduce)');
   term = new Terminal({cols: 80, rows: 30, convertEol: true, scrollback: 2000,
-    fontFamily: 'monospace', fontSize: 15, cursorBlink: true, theme: themeNow()});
+    fontFamily: 'monospace', fontSize: 15, cursorBlink: !still.matches, theme: themeNow()});
+  still.addEventListener('change', () => { term.options.cursorBlink = !still.matches; });
   term.open(screen);
   screen.after(mirrored);
   // On a screen narrower than the terminal's 80 columns its box scrolls sideways: the box is
@@ -243,14 +252,29 @@ if (!refuseWithoutHeaders(screen)) {
   }
 }
 
-// For the page's own module: a new run, the screen's lines after each change, keys typed.
+// Ends the run, its screen cleared, with no word of it: the page says why itself.
+function stop() {
+  if (run === null) return;
+  run.stop();
+  run = null;
+  waiting = null;
+  term?.reset();
+  state.textContent = '';
+  again.hidden = true;
+  changed();
+}
+
+// For the page's own module: a new run or none, the screen's lines after each change, keys
+// typed, and whether the program takes them raw.
 export const terminal = {
   start,
+  stop,
   focus: () => term?.focus(),
   watch: (watcher) => watchers.push(watcher),
   lines: screenLines,
   keys: (text) => typed(text),
   running: () => run !== null && !run.over,
+  rawKeys: () => run !== null && !run.over && run.raw,
   waiting: () => waiting,
 };
 

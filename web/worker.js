@@ -1,7 +1,7 @@
 // The module worker in which one program runs: the page (web/run.js) sends {program, args,
-// control, data, origin, columns, clock, inputs, files}; the program's reads and writes then go
-// through web/descriptors.js, and when it ends the worker tells its status with the files it was
-// asked to give back.
+// control, data, origin, columns, rows, clock, inputs, files}; the program's reads and writes
+// then go through web/descriptors.js, and when it ends the worker tells its status with the
+// files it was asked to give back.
 
 // The loader that emscripten makes for a program is a classic script, which a module worker
 // cannot take by importScripts: it is run as one, in the worker's global scope (an indirect eval),
@@ -41,6 +41,7 @@ self.onmessage = (event) => {
     data: new Uint8Array(start.data),
     origin: start.origin,
     columns: start.columns,
+    rows: start.rows,
     clock: start.clock,
   };
   // The files that the program wrote to its own file system (MEMFS), read back for the page.

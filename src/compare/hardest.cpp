@@ -322,6 +322,8 @@ unsigned long long hardest_bound(std::string_view method, int size, bool by_move
             return n * (n - 1) / 2;
         case STRUCTURE::CYCLES:
             return by_moves ? n - 1 : n * (n - 1) / 2;
+        case STRUCTURE::NONE:
+            return 0;
     }
     return 0;
 }

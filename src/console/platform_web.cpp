@@ -20,6 +20,7 @@ EM_JS(int, WEBWRITE, (int FD, const char* TEXT, int SIZE),
 EM_JS(int, WEBAWAIT, (int FD), { return SORTLABIO.await(FD); });
 EM_JS(int, WEBTERMINAL, (int FD), { return SORTLABIO.terminal(FD); });
 EM_JS(int, WEBCOLUMNS, (int FD), { return SORTLABIO.columns(FD); });
+EM_JS(int, WEBROWS, (int FD), { return SORTLABIO.rows(FD); });
 EM_JS(unsigned, WEBUPTIME, (), { return SORTLABIO.uptime(); });
 // Raw keys on (1) or off (0): the page then hands each key as it is typed, without echo.
 EM_JS(void, WEBKEYS, (int RAW), { SORTLABIO.keys(RAW); });
@@ -104,8 +105,8 @@ long long PLATFORMKEYS(char* BUFFER, std::size_t SIZE, int MILLISECONDS) {
     return PLATFORMREAD(BUFFER, SIZE);
 }
 
-int PLATFORMROWS(int /*FD*/) {
-    return 0;  // the page's terminal takes the player's own size
+int PLATFORMROWS(int FD) {
+    return WEBROWS(FD);  // the height the page gives, or 0: the player then takes its own
 }
 
 }  // namespace sortlab

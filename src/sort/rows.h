@@ -150,6 +150,9 @@ enum class MARKER : unsigned char { CIRCLE, SQUARE, UP, DIAMOND, DOWN, PLUS, CRO
 // it counts the four counters over every ordering of 1..n without sorting each (where it can),
 // the bounds that no array passes, and how its search for the hardest arrays is tuned.
 enum class STRUCTURE : unsigned char {
+    // Nothing known of it: every ordering visited up to 12 values and refused past them, the
+    // search tuned as the first method's, no bound. Any number of methods may follow it.
+    NONE,
     CHAINS,      // the chains of a gap halved down to 1: not counted, every ordering is visited
     HEAPS,       // the heaps that the build's sifts make, and the sifts of the sorting phase
     PARTITIONS,  // the patterns of the partitions around the middle element's value

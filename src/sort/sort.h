@@ -109,7 +109,7 @@ struct METHOD {
     std::string_view COLOUR;
     MARKER SHAPE = MARKER::CIRCLE;
     void (*HARDEST)(SMALLINT* VALUES, SMALLINT COUNT) = nullptr;
-    STRUCTURE FOLLOWS = STRUCTURE::CHAINS;
+    STRUCTURE FOLLOWS = STRUCTURE::NONE;
 };
 
 // The methods: the sorting menu's first, in its order. The colours are of the Okabe-Ito palette,
@@ -190,12 +190,12 @@ constexpr bool EACHDRAWNAPART() {
 static_assert(EACHDRAWNAPART(), "a colour #rrggbb and a marker for each method, each its own");
 
 // What a method's counters follow decides its counting, its bounds and its search in
-// sortlab-compare, so that no two methods may follow the same: a row that forgot to say would take
-// another method's figures.
+// sortlab-compare, so that no two methods may follow the same known structure: a row would take
+// another method's figures. A row that says nothing follows none, and is visited and searched.
 constexpr bool EACHFOLLOWSITSOWN() {
     for (std::size_t K = 0; K < std::size(METHODS); ++K) {
         for (std::size_t L = 0; L < K; ++L) {
-            if (METHODS[K].FOLLOWS == METHODS[L].FOLLOWS) {
+            if (METHODS[K].FOLLOWS != STRUCTURE::NONE && METHODS[K].FOLLOWS == METHODS[L].FOLLOWS) {
                 return false;
             }
         }

@@ -2,10 +2,11 @@
 // saves, its boxes on a phone, and a long run's progress and stop.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {ended, nativeOut, nativeStatus, notBlank} from './support.mjs';
 
 export function compareTests(run) {
-  describe('the comparison page', {timeout: 120000}, () => {
+  describe('the comparison page', {timeout: SUITE_MILLISECONDS}, () => {
     const csv = 'compare --csv_--random_40_--seed_1';
 
     test('an address with fields runs at once and gives the native CSV', async () => {
@@ -43,6 +44,14 @@ export function compareTests(run) {
         }
         await tab.close();
       }
+      // A value that is no number reaches the program as it stands, and its refusal is its one
+      // line, without the usage that follows it on the command line.
+      const tab = await run.open(run.at('compare.html?random=abc'));
+      await ended(tab);
+      assert.equal(await tab.evaluate(() => window.sortlab.status()), 2);
+      assert.equal(await tab.text('#problems'),
+        'sortlab-compare: --random takes a whole number from 1 to 10000000, not \'abc\'');
+      await tab.close();
     });
 
     test('the results: a caption, a scroll region the keyboard reaches, a link, the plot saved', async () => {

@@ -4,6 +4,7 @@ import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {arrayOfCsv, ended, native, nativeOut, randomFill, screenOf} from './support.mjs';
 
 const label = 'Count every comparison and store (K, W)';
@@ -13,7 +14,7 @@ const labelHeight = (tab, id) => tab.evaluate((at) =>
   document.getElementById(at).closest('label').getBoundingClientRect().height, id);
 
 export function countsTests(run) {
-  describe('the full counts', {timeout: 300000}, () => {
+  describe('the full counts', {timeout: SUITE_MILLISECONDS}, () => {
     test('the comparison page\'s checkbox passes --full-counts, and the address keeps it', async () => {
       const tab = await run.open(run.at('compare.html'));
       await tab.present('#field-full-counts');
@@ -71,11 +72,12 @@ export function countsTests(run) {
     const counterOf = (row) => `M = ${row[5].padStart(6)} C = ${row[6].padStart(6)} ` +
       `K = ${row[7].padStart(6)} W = ${row[8].padStart(6)}`;
 
-    // Each method with the value it holds aside, and the line of its code that asks the comparison.
+    // Each method, whether it compares with a value held aside, and the line of its code that
+    // asks the comparison.
     const cases = [
-      ['hoare', 'the pivot', /^ {2}while A\[J\] > x/],
-      ['heap', 'the sifted value', /^ {2}if v ≥ the child/],
-      ['shell', null, /^ {2}compare A\[i\] with A\[i\+D\]/],
+      ['hoare', true, /^ {2}while X < A\[J\]/],
+      ['heap', true, /^ {2}if v >= the child/],
+      ['shell', false, /^ {2}if A\[I\+D\] < A\[I\]/],
     ];
     for (const [method, held, line] of cases) {
       test(`the trace page shows the comparisons of ${method} as steps, with K and W`, async () => {
@@ -84,7 +86,7 @@ export function countsTests(run) {
         assert.deepEqual(rows[0], ['step', 'event', 'i', 'j', 'writes', 'M', 'C', 'K', 'W', 'first',
           'second', 'less']);
         // The first comparison with a value held aside, or the first of all for the Shell method.
-        const step = rows.findIndex((row) => row[1] === 'compare' && (held === null || row[2] === ''));
+        const step = rows.findIndex((row) => row[1] === 'compare' && (!held || row[2] === ''));
         const row = rows[step];
         const total = rows.length - 1;
         const tab = await run.open(run.at(
@@ -99,9 +101,10 @@ export function countsTests(run) {
         if (i > 0) assert.equal(values[i], first);
         assert.equal(values[j], second);
         assert.equal(row[11], first < second ? '1' : '0');
-        const side = (at, value) => (at > 0 ? `A[${at}] = ${value}` : `${held} ${value}`);
-        assert.equal(await tab.text('#say'), `Compared ${side(i, first)} with ` +
-          `${side(j, second)}: ${first < second ? 'less' : 'not less'} (K + 1).`);
+        // The page's sentence is the player's, word for word, and names the two values compared.
+        const say = await tab.text('#say');
+        assert.ok((await screenOf(tab)).includes(`Step ${step} of ${total}: ${say}`), say);
+        assert.match(say, new RegExp(`\\b${first}\\b.*\\b${second}\\b.*; K \\+ 1$`));
         assert.equal(await tab.count('#bars rect.bar.at'), [i, j].filter((at) => at > 0).length);
         assert.equal(await tab.count('#code li.now'), 1);
         assert.match(await tab.text('#code li.now'), line);

@@ -13,6 +13,9 @@ import puppeteer from 'puppeteer-core';
 // A net against a page that never reaches a state, never a measure of speed: every wait is for a
 // state of the page, and only a page that has stopped for good meets this.
 export const SAFETY_MILLISECONDS = 240000;
+// A suite's net lies past it, so that a page that has stopped is told by the wait it stopped at,
+// with what the page shows, and never as a suite cancelled without a word.
+export const SUITE_MILLISECONDS = SAFETY_MILLISECONDS + 60000;
 
 const asRoot = process.getuid?.() === 0;
 
@@ -298,8 +301,9 @@ class Tab {
   }
 }
 
-// Chromium through playwright-core: one context a tab, with its viewport, scheme, touch, clock
-// and clipboard, the requests noted and every one that would leave 127.0.0.1 refused.
+// Chromium through playwright-core: one context a tab, with its viewport, scheme, touch, clock,
+// clipboard and a script of the test's run before the page's own (init), the requests noted and
+// every one that would leave 127.0.0.1 refused.
 async function launchChromium() {
   const browser = await chromium.launch({
     executablePath: program('CHROMIUM', ['chromium', 'chromium-browser']),
@@ -324,6 +328,7 @@ async function launchChromium() {
       if (options.clock !== undefined) {
         await context.addInitScript((now) => { Date.now = () => now; }, options.clock);
       }
+      if (options.init !== undefined) await context.addInitScript(options.init);
       const tab = new Tab('chromium', await context.newPage(), () => context.close());
       await tab.goto(address);
       return tab;
@@ -371,6 +376,7 @@ async function launchFirefox() {
       if (options.clock !== undefined) {
         await page.evaluateOnNewDocument((now) => { Date.now = () => now; }, options.clock);
       }
+      if (options.init !== undefined) await page.evaluateOnNewDocument(options.init);
       const tab = new Tab('firefox', page, () => context.close());
       tab.downloads = downloads;
       await tab.goto(address);

@@ -3,6 +3,7 @@
 // contrast of the bars' marks, and axe-core on every page in both colour schemes.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {randomFill, ratio, screenOf, violations} from './support.mjs';
 
 // The values that the lab's listing shows on SCREEN, the first fill after the menus' answers.
@@ -12,7 +13,7 @@ function listed(screen) {
 }
 
 export function everyoneTests(run) {
-  describe('every page for everyone', {timeout: 300000}, () => {
+  describe('every page for everyone', {timeout: SUITE_MILLISECONDS}, () => {
     test('index.html?seed=S fills the array that the random fill draws from S', async () => {
       const tab = await run.open(run.at('index.html?seed=2026'));
       await tab.until(() => window.sortlab.waiting() === 'line');
@@ -80,10 +81,19 @@ export function everyoneTests(run) {
       await tab.close();
     });
 
-    test('the screen is a polite live region, and Esc then Tab leaves the terminal', async () => {
+    test('the page speaks in one live region, and Esc then Tab leaves the terminal', async () => {
       const tab = await atStepTwo();
-      assert.equal(await tab.attribute('#mirror', 'aria-live'), 'polite');
-      assert.equal(await tab.attribute('#mirror', 'role'), 'log');
+      // The page's own sentences are spoken; the terminal's mirror is read when asked for, not
+      // announced at every step.
+      assert.equal(await tab.attribute('#spoken', 'role'), 'status');
+      assert.equal(await tab.attribute('#mirror', 'aria-live'), null);
+      assert.equal(await tab.count('[aria-live], [role=status], [role=log]'), 1);
+      // The lab's page has no sentences of its own: its screen is the polite log.
+      const lab = await run.open(run.at('index.html'));
+      await lab.until(() => window.sortlab.waiting() === 'line');
+      assert.equal(await lab.attribute('#mirror', 'aria-live'), 'polite');
+      assert.equal(await lab.attribute('#mirror', 'role'), 'log');
+      await lab.close();
       await tab.click('#screen');
       const inside = () => tab.evaluate(() =>
         document.getElementById('screen').contains(document.activeElement));
@@ -141,15 +151,51 @@ export function everyoneTests(run) {
 
       // A marked bar is told from a plain one beside it by more than its hue: its colour 3:1
       // against the plain bar's, or an outline that is.
-      test(`a mark tells itself from a plain bar 3:1 in the ${scheme} scheme`, {todo:
-        'a marked bar differs from a plain one by its hue alone: it is yet to gain an outline ' +
-        'or a pattern'}, async () => {
+      test(`a mark tells itself from a plain bar 3:1 in the ${scheme} scheme`, async () => {
         const colours = await barColours(scheme);
         const filled = ratio(colours.at, colours.bar);
         const outlined = colours.outline !== 'none' && parseFloat(colours.width) > 0
           ? ratio(colours.outline, colours.bar) : 0;
         assert.ok(filled >= 3 || outlined >= 3,
           `a mark beside a plain bar: ${filled.toFixed(2)}, its outline ${outlined.toFixed(2)}`);
+      });
+
+      // Every mark that the pictures draw, by its class as the page's style paints it: 3:1 or
+      // more against the panel, the stretch's tint and a plain bar that it may sit on or beside.
+      test(`every mark of the pictures stands out 3:1 in the ${scheme} scheme`, async () => {
+        const tab = await run.open(run.at('trace.html?method=insertion&values=5,3,8,1'), {scheme});
+        await tab.until(() => window.sortlabTrace.step() === 0);
+        const paints = await tab.evaluate(() => {
+          const svg = document.getElementById('bars');
+          const paint = (tag, kind, property) => {
+            const made = document.createElementNS('http://www.w3.org/2000/svg', tag);
+            made.setAttribute('class', kind);
+            svg.append(made);
+            const colour = getComputedStyle(made)[property];
+            made.remove();
+            return colour;
+          };
+          const marks = [['rect', 'bar at', 'fill'], ['rect', 'bar written', 'fill'],
+            ['rect', 'bar at', 'stroke'], ['path', 'pointer', 'fill'], ['rect', 'frame', 'stroke'],
+            ['line', 'edge', 'stroke'], ['line', 'pivot', 'stroke'], ['line', 'held', 'stroke'],
+            ['circle', 'chain', 'fill'], ['line', 'chain-line', 'stroke'], ['rect', 'path', 'fill'],
+            ['polyline', 'path-line', 'stroke'], ['path', 'sorted', 'stroke'],
+            ['path', 'least', 'fill'], ['circle', 'node at', 'fill'], ['circle', 'node onpath', 'fill']];
+          return {panel: getComputedStyle(svg).backgroundColor,
+            stretch: paint('rect', 'stretch', 'fill'), bar: paint('rect', 'bar', 'fill'),
+            marks: marks.map(([tag, kind, property]) => [`${kind} ${property}`,
+              paint(tag, kind, property)])};
+        });
+        for (const [name, colour] of paints.marks) {
+          for (const ground of ['panel', 'stretch', 'bar']) {
+            const r = ratio(colour, paints[ground]);
+            assert.ok(r >= 3, `${name} against the ${ground}: ${r.toFixed(2)}`);
+          }
+        }
+        for (const ground of ['panel', 'stretch']) {
+          assert.ok(ratio(paints.bar, paints[ground]) >= 3, `a plain bar on the ${ground}`);
+        }
+        await tab.close();
       });
 
       test(`axe-core finds nothing in the ${scheme} scheme`, async () => {

@@ -5,6 +5,8 @@ import {describe} from 'node:test';
 import {compareTests} from './compare.pages.mjs';
 import {countsTests} from './counts.pages.mjs';
 import {everyoneTests} from './everyone.pages.mjs';
+import {learnTests} from './learn.pages.mjs';
+import {playerTests} from './player.pages.mjs';
 import {reportTests} from './report.pages.mjs';
 import {session} from './support.mjs';
 import {terminalTests} from './terminal.pages.mjs';
@@ -16,8 +18,10 @@ export function pageTests(engine) {
     terminalTests(run);
     compareTests(run);
     traceTests(run);
+    playerTests(run);
     countsTests(run);
     everyoneTests(run);
+    learnTests(run);
     reportTests(run);
   });
 }

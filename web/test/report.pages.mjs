@@ -14,6 +14,7 @@ import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {serve} from '../server.mjs';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {base, ended, native} from './support.mjs';
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -45,7 +46,7 @@ async function findings(tab) {
 const solid = (text) => text.replace(/\s+/g, '');
 
 export function reportTests(run) {
-  describe('the report', {timeout: 120000}, () => {
+  describe('the report', {timeout: SUITE_MILLISECONDS}, () => {
     let server;
     let folder;
     const asked = [];   // the paths that the report's server was asked for

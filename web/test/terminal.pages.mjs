@@ -7,12 +7,13 @@ import {cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writ
   from 'node:fs';
 import {tmpdir} from 'node:os';
 import {basename, join} from 'node:path';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {serve} from '../server.mjs';
 import {base, ended, nativeOut, nativeStatus, notBlank, repo, screenOf, scripts, site}
   from './support.mjs';
 
 export function terminalTests(run) {
-  describe('the terminal page', {timeout: 300000}, () => {
+  describe('the terminal page', {timeout: SUITE_MILLISECONDS}, () => {
     test('a typed session shows what the program shows, and the page offers a new start', async () => {
       const tab = await run.open(run.at('index.html'));
       await tab.until(() => window.sortlab.waiting() === 'line');
@@ -130,7 +131,7 @@ export function terminalTests(run) {
 
   // The raw keys, through the player's page with a probe in the player's place: a program that
   // writes back the bytes of each read (web/test/keys_probe.cpp, built beside the site).
-  describe('raw keys', {timeout: 60000}, () => {
+  describe('raw keys', {timeout: SUITE_MILLISECONDS}, () => {
     let folder;
     let probed;
     before(async () => {
@@ -172,7 +173,7 @@ export function terminalTests(run) {
     });
   });
 
-  describe('a server without the two headers', {timeout: 60000}, () => {
+  describe('a server without the two headers', {timeout: SUITE_MILLISECONDS}, () => {
     for (const view of ['index.html', 'compare.html']) {
       test(`${view} says which headers to add`, async () => {
         const tab = await run.open(run.bare(view));

@@ -3,12 +3,13 @@
 // race's counter lines, and the trace page on a phone.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {SUITE_MILLISECONDS} from './driver.mjs';
 import {arrayOfCsv, hasTrace, nativeOut, notBlank, randomFill, screenOf} from './support.mjs';
 
 const skip = !hasTrace && 'this build has no sortlab-trace';
 
 export function traceTests(run) {
-  describe('the trace page', {timeout: 60000, skip}, () => {
+  describe('the trace page', {timeout: SUITE_MILLISECONDS, skip}, () => {
     test('the player takes raw keys and steps', async () => {
       const tab = await run.open(run.at('trace.html?method=shell'));
       await tab.until(() => window.sortlab.waiting() === 'raw' &&
@@ -28,7 +29,7 @@ export function traceTests(run) {
     });
   });
 
-  describe('the trace and race pages', {timeout: 300000, skip}, () => {
+  describe('the trace and race pages', {timeout: SUITE_MILLISECONDS, skip}, () => {
     test('autoplay moves the player on by itself, and the page follows it', async () => {
       const tab = await run.open(run.at('trace.html?method=shell&input=descending'));
       await tab.until(() => window.sortlab.waiting() === 'raw');
@@ -49,10 +50,8 @@ export function traceTests(run) {
         /^Step 50 of \d+/m.test(window.sortlab.screen()));
       const csv = nativeOut('trace heap_--input_random_--seed_2026_--array_3_--csv');
       const start = randomFill(2026, 3);
-      // Each bar's height is its value times the plot's 200 units over the largest value.
-      const heights = async () => tab.evaluate((most) => Array.from(
-        document.querySelectorAll('#bars rect.bar'), (bar) =>
-          Math.round(Number(bar.getAttribute('height')) * most / 200)), Math.max(...start));
+      // Each bar carries the value it stands for.
+      const heights = () => tab.evaluate(() => window.sortlabTrace.bars());
       assert.deepEqual(await heights(), arrayOfCsv(csv, start, 50));
       assert.notDeepEqual(arrayOfCsv(csv, start, 50), start);
       const total = csv.trim().split('\n').length - 1;
@@ -91,11 +90,14 @@ export function traceTests(run) {
       const tab = await run.open(run.at('trace.html?method=hoare&input=descending&step=1'));
       await tab.until(() => window.sortlabTrace.step() === 1 &&
         /^Step 1 of/m.test(window.sortlab.screen()));
-      assert.equal(await tab.text('#say'),
-        `Partition A[1]..A[200] around the pivot ${pivot}, the value in the middle.`);
-      assert.match(await tab.text('#code li.now'), /^partition A\[L\.\.R\]/);
-      const pivotLine = Number(await tab.attribute('#bars .pivot', 'y1'));
-      assert.equal(Math.round(200 - pivotLine), Number(pivot));  // 200 units for the largest, 200
+      // The player's own sentence, the same in the terminal.
+      const say = `partition A[1]..A[200] around the pivot ${pivot}; not counted`;
+      assert.equal(await tab.text('#say'), say);
+      assert.ok((await screenOf(tab)).includes(`: ${say}`), await screenOf(tab));
+      assert.match(await tab.text('#code li.now'), /^partition A\[L\]\.\.A\[R\]/);
+      const labels = await tab.evaluate(() => Array.from(
+        document.querySelectorAll('#bars text.tag'), (label) => label.textContent));
+      assert.ok(labels.includes(`pivot ${pivot}`), labels.join(', '));
       await tab.close();
     });
 
@@ -104,7 +106,8 @@ export function traceTests(run) {
       await tab.until(() => window.sortlab.waiting() === 'raw');
       const options = (id) => tab.evaluate((s) => Array.from(document.querySelectorAll(s),
         (option) => option.value), `#${id} option`);
-      assert.deepEqual(await options('method'), ['shell', 'heap', 'hoare']);
+      assert.deepEqual(await options('method'),
+        ['shell', 'heap', 'hoare', 'insertion', 'selection', 'bubble']);
       assert.ok((await options('input')).includes('descending'));
       // The last kind, which the help lists on the item's second line.
       assert.ok((await options('input')).includes('few'));
@@ -115,10 +118,14 @@ export function traceTests(run) {
       const bars = await tab.evaluate(() => Array.from(document.querySelectorAll('#bars rect.bar'),
         (bar) => Number(bar.dataset.value)));
       assert.deepEqual(bars, Array.from({length: 200}, (_, k) => (k * 37) % 101));
-      await tab.fill('#values', '7');  // one value: two at least are needed
+      // One value, where two at least are needed: the program's reason in one sentence of the
+      // page, never its usage.
+      await tab.fill('#values', '7');
       await tab.click('#go');
       await tab.present('#problems:not([hidden])');
-      assert.match(await tab.text('#problems'), /values/);
+      assert.match(await tab.text('#problems'), /^The values, .*2 to 10000/);
+      assert.doesNotMatch(await tab.text('#problems'), /Usage|--help/);
+      assert.equal(await tab.count('#problems p'), 1);
       await tab.close();
     });
 
@@ -130,14 +137,14 @@ export function traceTests(run) {
       for (const key of ['a', '+', '+', '+']) await tab.press(key);
       await tab.until(() => window.sortlabRace.tick() >= 10);
       await tab.press('a');
-      assert.match(await tab.text('#playing'), /^$/);
+      await tab.until(() => !window.sortlabRace.playing());
       await tab.press('e');
       await tab.until(() => window.sortlabRace.tick() === window.sortlabRace.last());
       const counters = ['shell', 'heap', 'hoare'].map((method) => nativeOut(
         `trace ${method}_--input_random_--seed_2026_--array_3_--text`).trim().split('\n').pop());
       assert.deepEqual(await tab.evaluate(() => window.sortlabRace.counters()), counters);
       assert.match(await tab.evaluate(() => location.search),
-        /^\?input=random&seed=2026&array=3&tick=\d+$/);
+        /^\?methods=shell,heap,hoare&input=random&seed=2026&array=3&tick=\d+$/);
       assert.deepEqual(tab.failures, []);
       await tab.close();
     });
