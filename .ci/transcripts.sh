@@ -79,6 +79,10 @@ inside page "--random 40 --seed 1 --csv --svg plot.svg --report report.html"
 mapfile -t methods < <("${emulator[@]}" "$build/sortlab-trace$exe" --describe < /dev/null |
   jq -r '.methods[].name')
 [ ${#methods[@]} -gt 0 ] || { echo "sortlab-trace --describe lists no methods" >&2; exit 1; }
+# The description itself, from which the page tests take the methods' names.
+"${emulator[@]}" "$build/sortlab-trace$exe" --describe > "$out/trace --describe.out" \
+  2> "$errors/trace --describe.err" < /dev/null
+echo "$?" > "$out/trace --describe.status"
 for method in "${methods[@]}"; do
   for input in ascending descending zero "random --seed 2026 --array 3" \
     "random --seed 2026 --array 3 --full-counts"; do

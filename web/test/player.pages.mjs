@@ -5,11 +5,11 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {SUITE_MILLISECONDS} from './driver.mjs';
-import {arrayOfCsv, hasTrace, nativeOut, screenOf} from './support.mjs';
+import {arrayOfCsv, choiceOf, hasTrace, methodNames, nativeOut, screenOf} from './support.mjs';
 
 const skip = !hasTrace && 'this build has no sortlab-trace';
 const EIGHT = [5, 3, 8, 1, 9, 2, 7, 4];
-const METHODS = ['shell', 'heap', 'hoare', 'insertion', 'selection', 'bubble'];
+const METHODS = hasTrace ? methodNames() : [];
 
 // Run in the page before its own scripts: the page's clock stands still and its animation frames
 // wait until the test runs them, sortlabFrames(COUNT, MILLISECONDS) moving the clock by
@@ -227,7 +227,7 @@ export function playerTests(run) {
 
     // Each address with a value the page cannot take, and the start of its one sentence.
     const bad = [
-      ['trace.html?method=x&input=descending', /^Method: 'x' is none of shell, heap, hoare, insertion, selection or bubble, so /],
+      ['trace.html?method=x&input=descending', new RegExp(`^Method: 'x' is none of ${choiceOf(methodNames())}, so `)],
       ['trace.html?method=heap&input=zzz', /^Input: 'zzz' is none of .*, so random is used\.$/],
       ['trace.html?method=heap&values=5,x,3', /^Values: '5,x,3' is not a list of whole numbers/],
       ['trace.html?method=heap&input=random&seed=abc', /^Seed: 'abc' is not a whole number from /],

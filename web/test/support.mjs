@@ -26,6 +26,11 @@ export const base = (server) => `http://127.0.0.1:${server.address().port}/`;
 export const nativeOut = (name) => readFileSync(join(native, `${name}.out`)).toString('latin1');
 export const nativeStatus = (name) => Number(readFileSync(join(native, `${name}.status`), 'utf8'));
 export const hasTrace = existsSync(join(site, 'trace.html'));
+// The methods' names, in the program's order, as the native sortlab-trace describes them.
+export const methodNames = () => JSON.parse(nativeOut('trace --describe')).methods.map((m) => m.name);
+// NAMES as the programs list a choice: "a, b or c".
+export const choiceOf = (names) => names.length < 2 ? names.join('') :
+  `${names.slice(0, -1).join(', ')} or ${names[names.length - 1]}`;
 
 // The servers and the browser ENGINE of one run, started before its tests and ended after them,
 // when every request that its pages made must have stayed on 127.0.0.1. `at(path)` is the

@@ -4,7 +4,7 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {SUITE_MILLISECONDS} from './driver.mjs';
-import {arrayOfCsv, hasTrace, nativeOut, notBlank, randomFill, screenOf} from './support.mjs';
+import {arrayOfCsv, hasTrace, methodNames, nativeOut, notBlank, randomFill, screenOf} from './support.mjs';
 
 const skip = !hasTrace && 'this build has no sortlab-trace';
 
@@ -106,8 +106,7 @@ export function traceTests(run) {
       await tab.until(() => window.sortlab.waiting() === 'raw');
       const options = (id) => tab.evaluate((s) => Array.from(document.querySelectorAll(s),
         (option) => option.value), `#${id} option`);
-      assert.deepEqual(await options('method'),
-        ['shell', 'heap', 'hoare', 'insertion', 'selection', 'bubble']);
+      assert.deepEqual(await options('method'), methodNames());
       assert.ok((await options('input')).includes('descending'));
       // The last kind, which the help lists on the item's second line.
       assert.ok((await options('input')).includes('few'));
