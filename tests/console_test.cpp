@@ -2,6 +2,7 @@
 // in every base.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -106,6 +107,19 @@ TEST(NumberFormats, EveryNumberOfDigits) {
         const char* const end = sortlab::DIGITSINTO(line, value);
         EXPECT_EQ(std::string(static_cast<const char*>(line), end),
                   testing_support::field(value, 0));
+    }
+}
+
+// Every number around the small ones that come from a table (0..999) and past them, against the
+// standard library's digits; whatever it stores stays within the 20 bytes it may use.
+TEST(NumberFormats, DigitsOfEveryNumberNearTheSmallOnes) {
+    for (long long value = -1100; value <= 11000; ++value) {
+        std::array<char, 40> line{};
+        line.fill('#');
+        const char* const end = sortlab::DIGITSINTO(line.data(), value);
+        ASSERT_EQ(std::string(static_cast<const char*>(line.data()), end), std::to_string(value));
+        EXPECT_EQ(sortlab::SIGNEDLENGTH(value), static_cast<int>(std::to_string(value).size()));
+        EXPECT_EQ(std::string(line.begin() + 20, line.end()), std::string(20, '#')) << value;
     }
 }
 

@@ -106,7 +106,9 @@ constexpr bool FIELDINTO(char* AT, long long VALUE, int WIDTH) {
 long long ROUNDED(REAL VALUE);  // the whole number that WRITEREAL writes for VALUE
 // The digits of VALUE, after a '-' where it is negative, as WRITEINT(VALUE, 0) writes them, from AT
 // on (at most 20 characters): for a line built whole before it is written. The end of them.
+// SIGNEDLENGTH is how many characters they are.
 char* DIGITSINTO(char* AT, long long VALUE);
+int SIGNEDLENGTH(long long VALUE);
 // Room for SIZE bytes (at most a few KiB) of output written in place, for a line built whole:
 // OUTPUTROOM gives where they go, what is pending written first where they would not fit, and
 // OUTPUTKEPT(END) keeps what was written there up to END.
