@@ -11,6 +11,7 @@ import {Picture} from './bars.js';
 import {capitalised, description, lowered, methodOf, optionOf} from './description.js';
 import {PageKeys} from './keys.js';
 import {NOTCHES, Player, paceOf, pageTime} from './player.js';
+import {fill, ownValuesChanged, wireOwnValues, wirePlaybar} from './playbar.js';
 import {refuseWithoutHeaders} from './run.js';
 import {Scene} from './scene.js';
 import {navigation} from './site.js';
@@ -243,39 +244,14 @@ function raceFields(event) {
   race(asked);
 }
 
-function ownValuesChanged() {
-  const own = byId('values').value.trim() !== '';
-  for (const id of ['input', 'seed', 'array', 'size']) byId(id).disabled = own;
-}
 
-function fill(select, names, chosen) {
-  select.replaceChildren(...names.map((name) => {
-    const option = document.createElement('option');
-    option.value = option.textContent = name;
-    return option;
-  }));
-  select.value = chosen;
-}
 
 if (!refuseWithoutHeaders(byId('view'))) {
   byId('controls').addEventListener('submit', raceFields);
   soundControls(heard, byId('sound'), byId('volume'));
   for (const select of [...choosers, byId('input')]) select.addEventListener('change', raceFields);
-  byId('values').addEventListener('input', ownValuesChanged);
-  byId('file').addEventListener('change', async () => {
-    const file = byId('file').files[0];
-    if (file === undefined) return;
-    byId('values').value = await file.text();
-    ownValuesChanged();
-    raceFields();
-  });
-  byId('first').addEventListener('click', () => player.to(0));
-  byId('back').addEventListener('click', () => player.by(-1));
-  byId('play').addEventListener('click', () => player.toggle());
-  byId('on').addEventListener('click', () => player.by(1));
-  byId('last').addEventListener('click', () => player.to(player.total));
-  byId('ticks').addEventListener('input', () => player.to(Number(byId('ticks').value)));
-  byId('speed').addEventListener('input', () => speed(Number(byId('speed').value)));
+  wireOwnValues(byId, raceFields);
+  wirePlaybar(player, byId, 'ticks', speed);
   new ResizeObserver(() => { if (lanes.length > 0) player.redraw(); }).observe(byId('race'));
   // A swipe across the lanes ticks: to the left one on, to the right one back.
   let touched = null;
@@ -302,7 +278,7 @@ if (!refuseWithoutHeaders(byId('view'))) {
     if (asked.values !== undefined) {
       byId('values').value = asked.values;
       byId('own').open = true;
-      ownValuesChanged();
+      ownValuesChanged(byId);
     }
     delete asked.full;
     if (methodOf(about, asked.methods[0]) === undefined) return;

@@ -15,6 +15,7 @@ import {description, methodOf, optionOf} from './description.js';
 import {PageKeys} from './keys.js';
 import {markLine, showMethod} from './panel.js';
 import {NOTCHES, Player, paceOf, pageTime} from './player.js';
+import {fill, ownValuesChanged, wireOwnValues, wirePlaybar} from './playbar.js';
 import {isolated} from './run.js';
 import {Scene} from './scene.js';
 import {heardMove, rangeOf, sound, soundControls, valueOfStep} from './sound.js';
@@ -293,19 +294,7 @@ function traceFields(event) {
   trace(asked);
 }
 
-function ownValuesChanged() {
-  const own = field('values').value.trim() !== '';
-  for (const id of ['input', 'seed', 'array', 'size']) field(id).disabled = own;
-}
 
-function fill(select, names, chosen) {
-  select.replaceChildren(...names.map((name) => {
-    const option = document.createElement('option');
-    option.value = option.textContent = name;
-    return option;
-  }));
-  select.value = chosen;
-}
 
 if (isolated()) {
   terminal.watch(followTerminal);
@@ -314,21 +303,8 @@ if (isolated()) {
     field(id).addEventListener('change', traceFields);
   }
   soundControls(heard, field('sound'), field('volume'));
-  field('values').addEventListener('input', ownValuesChanged);
-  field('file').addEventListener('change', async () => {
-    const file = field('file').files[0];
-    if (file === undefined) return;
-    field('values').value = await file.text();
-    ownValuesChanged();
-    traceFields();
-  });
-  field('first').addEventListener('click', () => player.to(0));
-  field('back').addEventListener('click', () => player.by(-1));
-  field('play').addEventListener('click', () => player.toggle());
-  field('on').addEventListener('click', () => player.by(1));
-  field('last').addEventListener('click', () => player.to(player.total));
-  field('step').addEventListener('input', () => player.to(Number(field('step').value)));
-  field('speed').addEventListener('input', () => speed(Number(field('speed').value)));
+  wireOwnValues(field, traceFields);
+  wirePlaybar(player, field, 'step', speed);
   field('tree').addEventListener('click', () => {
     if (picture === null) return;
     picture.tree = !picture.tree;
@@ -365,7 +341,7 @@ if (isolated()) {
     if (asked.values !== undefined) {
       field('values').value = asked.values;
       field('own').open = true;
-      ownValuesChanged();
+      ownValuesChanged(field);
     }
     field('full').checked = asked.full;
     trace(asked, address.get('step'), problems);
