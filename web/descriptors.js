@@ -13,8 +13,8 @@
 
 // The threads that sortlab-compare makes ready before it starts (each a Web Worker, or a worker
 // thread of Node.js): one fewer than its workers, for its own thread is one of them; the workers
-// as --jobs asks, else the hardware's threads, as the program counts them, and one (the fewest
-// there can be) for a run that only tells its help, version or description.
+// as --jobs asks, else the hardware's threads, as the program counts them. A thread asked for
+// beyond these fails to start, and the others take its share.
 var SORTLABPOOL = (function () {
   'use strict';
   var args = Module['arguments'] ||
@@ -23,8 +23,6 @@ var SORTLABPOOL = (function () {
   for (var k = 0; k < args.length && args[k] !== '--'; ++k) {
     var option = /^--j(?:o(?:bs?)?)?(?:=(.*))?$/.exec(args[k]);
     if (option) jobs = Number(option[1] !== undefined ? option[1] : args[k + 1]);
-    // --help, --version or --describe, or a shortening of one (anything else so named is refused).
-    if (/^--(?:he|ver|de)[a-z]*$/.test(args[k])) return 1;
   }
   if (!(jobs >= 1)) {
     jobs = typeof navigator === 'object' && navigator.hardwareConcurrency ?

@@ -5,28 +5,13 @@
 
 // The loader that emscripten makes for a program is a classic script, which a module worker
 // cannot take by importScripts: it is run as one, in the worker's global scope (an indirect eval),
-// where it finds self.Module and its descriptors find self.SORTLABCHANNEL. Each thread of the
-// program starts a Web Worker of its own from the script of its threads (PROGRAM.worker.js), which
-// then runs the loader: both are handed to it as they were fetched here, for Firefox fetches a
-// Worker's script that a worker starts from the network even where the service worker answers
-// the page.
+// where it finds self.Module and its descriptors find self.SORTLABCHANNEL.
 async function load(program) {
-  const fetched = async (name) => {
-    const url = new URL(name, import.meta.url);
-    const answer = await fetch(url);
-    if (!answer.ok) throw new Error(`${url.pathname}: ${answer.status} ${answer.statusText}`);
-    return {url, text: await answer.text()};
-  };
-  const [loader, threads] = await Promise.all([fetched(`${program}.js`),
-    fetched(`${program}.worker.js`).catch(() => null)]);
-  const script = (text) => new Blob([text], {type: 'text/javascript'});
-  self.Module.mainScriptUrlOrBlob = script(loader.text);
-  if (threads !== null) {
-    const threadsUrl = URL.createObjectURL(script(threads.text));
-    self.Module.locateFile = (path, folder) =>
-      path === `${program}.worker.js` ? threadsUrl : folder + path;
-  }
-  (0, eval)(`${loader.text}\n//# sourceURL=${loader.url.href}\n`);
+  const url = new URL(`${program}.js`, import.meta.url);
+  const answer = await fetch(url);
+  if (!answer.ok) throw new Error(`${url.pathname}: ${answer.status} ${answer.statusText}`);
+  const loader = await answer.text();
+  (0, eval)(`${loader}\n//# sourceURL=${url.href}\n`);
 }
 
 self.onmessage = (event) => {
@@ -59,6 +44,8 @@ self.onmessage = (event) => {
   self.Module = {
     arguments: start.args,
     thisProgram: start.program,
+    // The script that each of the program's threads loads in its own Web Worker.
+    mainScriptUrlOrBlob: new URL(`${start.program}.js`, import.meta.url).href,
     // Nothing of the programs' own goes through emscripten's printing; whatever might is kept.
     print: (line) => postMessage({type: 'write', fd: 1, bytes: new TextEncoder().encode(line + '\n')}),
     printErr: (line) => postMessage({type: 'write', fd: 2, bytes: new TextEncoder().encode(line + '\n')}),
