@@ -18,9 +18,6 @@ case $target in
   *) exit 0 ;;
 esac
 out="$PWD/build-ci/gmp/$target"
-# WebAssembly's programs share their memory among their threads, and every object linked into
-# them must be built for it, GMP's too: its own folder, apart from one built before without.
-[ "$target" != emscripten ] || out+=-threads
 if [ ! -f "$out/lib/libgmp.a" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
@@ -58,8 +55,7 @@ if [ ! -f "$out/lib/libgmp.a" ]; then
       # emscripten's optimiser finds its parser among Debian's own Node.js modules.
       export NODE_PATH=/usr/share/nodejs
       emconfigure ./configure --build="$(./config.guess)" --host=none --disable-assembly \
-        CFLAGS="-O2 -pthread" CXXFLAGS="-O2 -pthread" "${options[@]}" > "$work/configure.log" 2>&1 ||
-        { tail -20 "$work/configure.log"; exit 1; }
+        "${options[@]}" > "$work/configure.log" 2>&1 || { tail -20 "$work/configure.log"; exit 1; }
       emmake make -j "$jobs" > "$work/make.log" 2>&1 || { tail -20 "$work/make.log"; exit 1; }
     else
       ./configure --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix "${options[@]}" \

@@ -6,20 +6,19 @@
 import {Run, refuseWithoutHeaders} from './run.js';
 import {navigation} from './site.js';
 
-// Each option that the form may pass: its name, its label, and a number, a text or a flag. The
-// workers are threads of the program, each a Web Worker; left empty, the program takes as many
-// as the browser offers, as the hint says. The figures are the same for any count.
+// Each option that the form may pass: its name, its label, and a number, a text or a flag.
+// A field marked threads is shown only where the build runs threads (none does).
 const FIELDS = [
   {option: 'sizes', label: 'Sizes', kind: 'text', hint: 'array sizes'},
   {option: 'inputs', label: 'Inputs', kind: 'text', hint: 'kinds of input'},
   {option: 'methods', label: 'Methods', kind: 'text', hint: null},  // its hint: the choices
   {option: 'random', label: 'R, random arrays', kind: 'number', hint: '1000'},
   {option: 'seed', label: 'Seed', kind: 'number', hint: '5489'},
-  {option: 'jobs', label: 'Workers', kind: 'number',
-    hint: String(navigator.hardwareConcurrency || 1)},
+  {option: 'jobs', label: 'Jobs', kind: 'number', hint: '1', threads: true},
   {option: 'csv', label: 'CSV', kind: 'flag'},
   {option: 'full-counts', label: 'Count every comparison and store (K, W)', kind: 'flag'},
 ];
+const THREADS = false;
 // Where the program writes its plot (--svg) and its report (--report), read back when it ends:
 // names in the program's own folder, so that the command line that the report shows runs as it
 // stands in any folder.
@@ -231,7 +230,8 @@ if (!refuseWithoutHeaders($('view'))) {
       const options = new Map(JSON.parse(described.output()).options.map((option) =>
         [option.name, option]));
       const listed = new Set(options.keys());
-      offered = FIELDS.filter((field) => listed.has(field.option))
+      offered = FIELDS
+        .filter((field) => listed.has(field.option) && (!field.threads || THREADS))
         .map((field) => ({...field, hint: field.hint ?? options.get(field.option).choices
           ?.join(',') ?? ''}));
       drawsPlot = listed.has('svg');

@@ -10,27 +10,6 @@
 
 /* global Module, HEAPU8, SORTLABCHANNEL, FS, NODEFS */
 /* eslint-disable no-var */
-
-// The threads that sortlab-compare makes ready before it starts (each a Web Worker, or a worker
-// thread of Node.js): one fewer than its workers, for its own thread is one of them; the workers
-// as --jobs asks, else the hardware's threads, as the program counts them. A thread asked for
-// beyond these fails to start, and the others take its share.
-var SORTLABPOOL = (function () {
-  'use strict';
-  var args = Module['arguments'] ||
-      (typeof process === 'object' && process.argv ? process.argv.slice(2) : []);
-  var jobs = 0;
-  for (var k = 0; k < args.length && args[k] !== '--'; ++k) {
-    var option = /^--j(?:o(?:bs?)?)?(?:=(.*))?$/.exec(args[k]);
-    if (option) jobs = Number(option[1] !== undefined ? option[1] : args[k + 1]);
-  }
-  if (!(jobs >= 1)) {
-    jobs = typeof navigator === 'object' && navigator.hardwareConcurrency ?
-      navigator.hardwareConcurrency :
-      (typeof require === 'function' ? require('os').cpus().length : 1);
-  }
-  return Math.max(1, Math.min(Math.floor(jobs), 256) - 1);
-})();
 var SORTLABIO = (function () {
   'use strict';
   var inNode = typeof process === 'object' && typeof require === 'function' &&

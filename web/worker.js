@@ -44,8 +44,6 @@ self.onmessage = (event) => {
   self.Module = {
     arguments: start.args,
     thisProgram: start.program,
-    // The script that each of the program's threads loads in its own Web Worker.
-    mainScriptUrlOrBlob: new URL(`${start.program}.js`, import.meta.url).href,
     // Nothing of the programs' own goes through emscripten's printing; whatever might is kept.
     print: (line) => postMessage({type: 'write', fd: 1, bytes: new TextEncoder().encode(line + '\n')}),
     printErr: (line) => postMessage({type: 'write', fd: 2, bytes: new TextEncoder().encode(line + '\n')}),

@@ -5,9 +5,7 @@ set(SORTLAB_EMSCRIPTEN_ROOT /usr/share/emscripten CACHE PATH "emscripten's own f
 include(${SORTLAB_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
 find_program(SORTLAB_NODE NAMES node nodejs REQUIRED)
-# The tests run the Hoare sort of 10000 values, thousands of calls deep, on the program's own
-# thread, whose engine stack Node.js keeps to 984 KiB, where a worker thread has 4 MiB: the same.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${SORTLAB_NODE} --stack-size=4000)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${SORTLAB_NODE})
 
 # Debian's emscripten finds its JavaScript optimiser's parser (acorn) only among Debian's own
 # Node.js modules, and the link is where it runs.
@@ -28,15 +26,6 @@ string(CONCAT CMAKE_EXE_LINKER_FLAGS_INIT
 # Hoare sort's blocks), as on x86-64, and the compiler uses them wherever it finds a loop of lanes.
 string(APPEND CMAKE_C_FLAGS_INIT " -msimd128")
 string(APPEND CMAKE_CXX_FLAGS_INIT " -msimd128")
-
-# Threads: every program is built with shared memory (and every object linked into one must be),
-# so that sortlab-compare's workers are threads, each a Web Worker (under Node.js a worker thread)
-# of its own. sortlab-compare makes its Workers ready before it starts (CMakeLists.txt), for in a
-# page a new Worker may not start while the thread that made it waits for it; elsewhere (the test
-# suite under Node.js) a thread's Worker is made as the thread starts.
-string(APPEND CMAKE_C_FLAGS_INIT " -pthread")
-string(APPEND CMAKE_CXX_FLAGS_INIT " -pthread")
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -pthread -Wno-pthreads-mem-growth")
 
 # No GoogleTest is built for WebAssembly: it is built here from its sources (Debian: googletest).
 set(SORTLAB_GTEST_FROM_SOURCE ON CACHE BOOL "Build GoogleTest from its sources with this toolchain")

@@ -91,28 +91,5 @@ export function compareTests(run) {
       assert.equal(await tab.evaluate(() => window.sortlab.status()), null);
       await tab.close();
     });
-
-    test('the workers: by default every core the browser offers, and the same table for any count', async () => {
-      const first = await run.open(run.at('compare.html'));
-      await first.present('#field-jobs');
-      const cores = await first.evaluate(() => navigator.hardwareConcurrency);
-      assert.equal(await first.attribute('#field-jobs', 'placeholder'), String(cores));
-      await first.close();
-      // Enough arrays of each size that every worker takes a share of each batch.
-      const fields = 'random=3000&seed=11&sizes=10,200&csv';
-      const outputs = [];
-      for (const jobs of [1, Math.max(cores, 2), 3]) {
-        const tab = await run.open(run.at(`compare.html?${fields}&jobs=${jobs}`));
-        await ended(tab);
-        assert.equal(await tab.evaluate(() => window.sortlab.status()), 0, `${jobs} workers`);
-        outputs.push(await tab.evaluate(() => window.sortlab.output()));
-        assert.match(await tab.attribute('#share', 'href'), new RegExp(`jobs=${jobs}(&|$)`));
-        await tab.close();
-      }
-      // A row for each of the four kinds of input, two sizes and three methods, after the header.
-      assert.equal(outputs[0].split('\n').filter((row) => row !== '').length, 1 + 4 * 2 * 3);
-      assert.equal(outputs[1], outputs[0]);
-      assert.equal(outputs[2], outputs[0]);
-    });
   });
 }
