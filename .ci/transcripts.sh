@@ -79,6 +79,8 @@ inside page "--random 40 --seed 1 --csv --svg plot.svg --report report.html"
 mapfile -t methods < <("${emulator[@]}" "$build/sortlab-trace$exe" --describe < /dev/null |
   jq -r '.methods[].name')
 [ ${#methods[@]} -gt 0 ] || { echo "sortlab-trace --describe lists no methods" >&2; exit 1; }
+simple=$("${emulator[@]}" "$build/sortlab-trace$exe" --describe < /dev/null |
+  jq -r '[.methods[] | select(.menu == null) | .name][0]')
 # The description itself, from which the page tests take the methods' names.
 "${emulator[@]}" "$build/sortlab-trace$exe" --describe > "$out/trace --describe.out" \
   2> "$errors/trace --describe.err" < /dev/null
@@ -123,11 +125,12 @@ for method in "${methods[@]}"; do
   done
 done
 # The moves alone of the heap sort, asked before every step; every question of the Hoare sort and
-# of straight insertion on eight values, short enough for a page's test to answer them all; and the
-# Shell method's trace of the same eight values, which the pages' sound follows.
+# of the first method that sortlab's menu lacks, on eight values, short enough for a page's test
+# to answer them all; and the Shell method's trace of the same eight values, which the pages' sound
+# follows.
 for args in "heap --input random --seed 7 --quiz --questions moves --every step --csv" \
   "hoare --size 8 --input random --seed 7 --quiz --every step --csv" \
-  "insertion --size 8 --input random --seed 7 --quiz --csv" \
+  "$simple --size 8 --input random --seed 7 --quiz --csv" \
   "shell --size 8 --input random --seed 7 --csv"; do
   name="trace ${args// /_}"
   # shellcheck disable=SC2086

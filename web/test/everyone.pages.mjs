@@ -4,7 +4,7 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {SUITE_MILLISECONDS} from './driver.mjs';
-import {randomFill, ratio, screenOf, violations} from './support.mjs';
+import {randomFill, ratio, screenOf, simpleMethods, violations} from './support.mjs';
 
 // The values that the lab's listing shows on SCREEN, the first fill after the menus' answers.
 function listed(screen) {
@@ -163,7 +163,7 @@ export function everyoneTests(run) {
       // Every mark that the pictures draw, by its class as the page's style paints it: 3:1 or
       // more against the panel, the stretch's tint and a plain bar that it may sit on or beside.
       test(`every mark of the pictures stands out 3:1 in the ${scheme} scheme`, async () => {
-        const tab = await run.open(run.at('trace.html?method=insertion&values=5,3,8,1'), {scheme});
+        const tab = await run.open(run.at(`trace.html?method=${simpleMethods()[0]}&values=5,3,8,1`), {scheme});
         await tab.until(() => window.sortlabTrace.step() === 0);
         const paints = await tab.evaluate(() => {
           const svg = document.getElementById('bars');

@@ -6,7 +6,7 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {SUITE_MILLISECONDS} from './driver.mjs';
-import {hasTrace, nativeOut, violations} from './support.mjs';
+import {hasTrace, nativeOut, simpleMethods, violations} from './support.mjs';
 import {csvRows} from '../practice.js';
 
 const skip = !hasTrace && 'this build has no sortlab-trace';
@@ -112,8 +112,9 @@ export function learnTests(run) {
     });
 
     test('a shared link puts the same exercise, one question a pass chosen by its seed', async () => {
-      const questions = nativeQuestions('insertion --size 8 --input random --seed 7 --quiz --csv');
-      const tab = await run.open(run.at('trace.html?method=insertion&size=8&input=random&seed=7&quiz'));
+      const [method] = simpleMethods();
+      const questions = nativeQuestions(`${method} --size 8 --input random --seed 7 --quiz --csv`);
+      const tab = await run.open(run.at(`trace.html?method=${method}&size=8&input=random&seed=7&quiz`));
       await tab.until(() => window.sortlabTrace.total() !== null);
       await tab.click('#play');
       // Playing, the player stops by itself at each question; the answer chosen on the bars.
@@ -288,7 +289,7 @@ export function learnTests(run) {
 
     test('in the race each method has its own voice and place, and nothing before it is asked', async () => {
       const tab = await run.open(run.at(
-        'race.html?methods=shell,insertion,hoare&input=random&size=8&seed=7'), {init: FAKE_AUDIO});
+        `race.html?methods=shell,${simpleMethods()[0]},hoare&input=random&size=8&seed=7`), {init: FAKE_AUDIO});
       await tab.until(() => window.sortlabRace.last() !== null);
       await tab.click('#on');
       await tab.until(() => window.sortlabRace.tick() === 1);

@@ -5,7 +5,7 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {SUITE_MILLISECONDS} from './driver.mjs';
-import {arrayOfCsv, choiceOf, hasTrace, methodNames, nativeOut, screenOf} from './support.mjs';
+import {arrayOfCsv, choiceOf, hasTrace, methodNames, nativeOut, screenOf, simpleMethods} from './support.mjs';
 
 const skip = !hasTrace && 'this build has no sortlab-trace';
 const EIGHT = [5, 3, 8, 1, 9, 2, 7, 4];
@@ -99,7 +99,7 @@ export function playerTests(run) {
     });
 
     test('a key typed before the page is ready is acted on once it is', async () => {
-      const tab = await run.open(run.at(`trace.html?method=insertion&values=${EIGHT.join(',')}`),
+      const tab = await run.open(run.at(`trace.html?method=${simpleMethods()[0]}&values=${EIGHT.join(',')}`),
         {init: heldBack});
       await tab.press('e');
       assert.equal(await tab.evaluate(() => window.sortlabTrace.kept()), 1);
@@ -169,7 +169,7 @@ export function playerTests(run) {
     });
 
     test('the race says each method as it finishes, with its counter line', async () => {
-      const methods = ['insertion', 'selection', 'bubble'];
+      const methods = simpleMethods().slice(0, 3);
       const tab = await run.open(run.at(
         `race.html?methods=${methods.join(',')}&values=${EIGHT.join(',')}`), {init: handTime});
       await tab.until(() => {

@@ -29,6 +29,9 @@ export const hasTrace = existsSync(join(site, 'trace.html'));
 // The methods' names, in the program's order, as the native sortlab-trace describes them.
 export const methodNames = () => JSON.parse(nativeOut('trace --describe')).methods.map((m) => m.name);
 // NAMES as the programs list a choice: "a, b or c".
+// The methods that sortlab's menu does not offer, the companions' alone, in the program's order.
+export const simpleMethods = () => JSON.parse(nativeOut('trace --describe')).methods
+  .filter((m) => m.menu === null).map((m) => m.name);
 export const choiceOf = (names) => names.length < 2 ? names.join('') :
   `${names.slice(0, -1).join(', ')} or ${names[names.length - 1]}`;
 
